@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace tavorix::test {
 namespace {
@@ -407,6 +408,52 @@ TEST_F(Calculadoras, TheReformOfficialAndBonusBoxesAsTheyAreTicked)
         EXPECT_FALSE(porcentaje->isVisible());
         calcular(40, 50);
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The value taken from list 2 belongs to its tariff: another tariff chosen whose list has no entries computes
+// with B at 0, not with the value picked before. 5 x 10 = 50.00, then 0 x 10 + 1 = 1.00.
+TEST_F(Calculadoras, AnotherTariffDropsTheValueOfTheListBefore)
+{
+    const Status hecho = app.db.transaction([&] {
+        for (const auto& [codigo, formula] : {std::pair{"QB1", "m._B*10"}, {"QB2", "m._B*10+1"}})
+            insertar(cuota_ip, {{"tarifa", codigo},
+                                {"version", "C"},
+                                {"colegio", 37},
+                                {"tipo", "1"},
+                                {"denominacion", QString("EJEMPLO Lista ") + codigo},
+                                {"formula", formula},
+                                {"b_tabla2", true},
+                                {"label_tabla2", "Uso"},
+                                {"moneda", "Euro"}});
+        insertar(cuota_t2, {{"tarifa", "QB1"},
+                            {"version", "C"},
+                            {"colegio", 37},
+                            {"tipo", "Vivienda"},
+                            {"k_tabla2", Decimal(5)}});
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana = abrir(pantallas::calCip,
+                         {.encargo = "00001", .moneda = "Euro", .tarifa = "QB1", .ambito = "C", .colegio = 37});
+    auto& calculadora = dynamic_cast<CalculadoraTablas&>(*ventana);
+    mostrarActiva(calculadora);
+    clic(hijo(calculadora, "Calcular"));
+    EXPECT_EQ(calculadora.importe(), 50);
+
+    QTreeWidget& arbol = *calculadora.arbol();
+    QTreeWidgetItem* otra = nullptr;
+    for (QTreeWidgetItemIterator it(&arbol); *it; ++it)
+        if ((*it)->text(0).startsWith("QB2"))
+            otra = *it;
+    ASSERT_TRUE(otra);
+    clicNodo(&arbol, otra);
+    clic(hijo(calculadora, "Calcular"));
+    EXPECT_EQ(calculadora.importe(), 1);
 }
 
 } // namespace
