@@ -405,3 +405,44 @@ TEST_F(CodigosOperandos, OpenedInPesetasTheBudgetIsTakenAsPassed)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Lists E1 and E2 each hold the entries of their own list of the tariff chosen, and their values belong to it:
+// E1 2 x 10 + E2 3 = 23.00; another tariff whose lists have no entries computes with both at 0, 1.00.
+TEST_F(CodigosOperandos, EachListHoldsItsOwnEntriesAndAnotherTariffDropsThem)
+{
+    const auto conListas = [](Record& t) {
+        t.set(t_hono_t.e_tabla_1, true);
+        t.set(t_hono_t.e_tabla_2, true);
+    };
+    tarifa("L1", "m._E1*10+m._E2", conListas);
+    tarifa("L2", "m._E1*10+m._E2+1", conListas);
+    ASSERT_TRUE(succeeds(app.db.transaction([&] {
+        subtabla("L1", 1, "Primera", Decimal(2));
+        subtabla("L1", 2, "Segunda", Decimal(3));
+        subtabla("L1", 2, "Tercera", Decimal(4));
+    })));
+    auto ventana = abrirCon(delEncargo());
+    elegir(*ventana, "L1EJEMPLO L1");
+    const auto entradas = [&](const char* nombre) {
+        QStringList todas;
+        auto* lista = ventana->findChild<QComboBox*>(nombre);
+        for (int i = 0; lista && i < lista->count(); ++i)
+            todas << lista->itemText(i).trimmed();
+        return todas;
+    };
+    EXPECT_EQ(entradas("ListaE1"), QStringList{"Primera"});
+    EXPECT_EQ(entradas("ListaE2"), (QStringList{"Segunda", "Tercera"}));
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    EXPECT_EQ(texto(*ventana, "Cuota"), "23,00");
+
+    elegir(*ventana, "L2EJEMPLO L2");
+    EXPECT_TRUE(entradas("ListaE1").isEmpty());
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    EXPECT_EQ(texto(*ventana, "Cuota"), "1,00");
+}
+
+} // namespace
+} // namespace tavorix::test
