@@ -446,3 +446,36 @@ TEST_F(CodigosOperandos, EachListHoldsItsOwnEntriesAndAnotherTariffDropsThem)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Without a scope the commission's code chooses the last tariff of that code as stored, whatever its version.
+TEST_F(CodigosOperandos, WithoutAScopeTheLastTariffOfTheCodeIsChosen)
+{
+    for (const bool antiguaPrimero : {true, false}) {
+        SCOPED_TRACE(antiguaPrimero);
+        app.db.execute("DELETE FROM t_hono_t");
+        app.db.execute("DELETE FROM t_honot1");
+        const auto antigua = [&] {
+            Record fila = tarifaPorCodigos(app, "KA", 0, "EJEMPLO Antigua");
+            fila.set(t_hono_t.version, "A");
+            fila.set(t_hono_t.formula, "100");
+            app.db.insert(t_hono_t, fila);
+        };
+        if (antiguaPrimero)
+            antigua();
+        tarifa("KA", "200");
+        if (!antiguaPrimero)
+            antigua();
+        auto peticion = delEncargo();
+        peticion.ambito = "";
+        auto ventana = abrirCon(peticion);
+        EXPECT_EQ(ventana->findChild<QLabel*>("Tarifa")->text().trimmed(),
+                  antiguaPrimero ? "EJEMPLO KA" : "EJEMPLO Antigua");
+        EXPECT_EQ(texto(*ventana, "Cuota"), antiguaPrimero ? "200,00" : "100,00");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
