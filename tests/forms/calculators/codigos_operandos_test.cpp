@@ -9,6 +9,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -475,6 +476,41 @@ TEST_F(CodigosOperandos, WithoutAScopeTheLastTariffOfTheCodeIsChosen)
                   antiguaPrimero ? "EJEMPLO KA" : "EJEMPLO Antigua");
         EXPECT_EQ(texto(*ventana, "Cuota"), antiguaPrimero ? "200,00" : "100,00");
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The tree of the quota by codes: the root open over the three groups, the college's named in proper case as
+// the collection box is, and under it only the commission's college's own tariffs.
+TEST_F(CodigosOperandos, TheTreesGroupsNameTheCollege)
+{
+    app.ajustes._nombrecol = "DORVENTAL DEL NORTE";
+    app.db.execute("DELETE FROM colegios");
+    tarifa("KC", "200");
+    ASSERT_TRUE(succeeds(app.db.transaction(
+        [&] { app.db.insert(t_hono_t, tarifaPorCodigos(app, "KO", 12, "EJEMPLO De otro colegio")); })));
+    auto ventana = abrirCon(delEncargo());
+    auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
+    ASSERT_TRUE(arbol);
+    ASSERT_EQ(arbol->topLevelItemCount(), 1);
+    QTreeWidgetItem* raiz = arbol->topLevelItem(0);
+    EXPECT_EQ(raiz->text(0), "Archivo de tablas");
+    EXPECT_TRUE(raiz->isExpanded());
+    QStringList grupos;
+    for (int i = 0; i < raiz->childCount(); ++i)
+        grupos << raiz->child(i)->text(0);
+    EXPECT_EQ(grupos, (QStringList{"Tarifas R.D. 314/1979 - Baremos 1987", "Nuevos Baremos",
+                                   "Del Colegio actual [Dorvental Del Norte]"}));
+    ASSERT_EQ(raiz->childCount(), 3);
+    QTreeWidgetItem* propio = raiz->child(2);
+    ASSERT_EQ(propio->childCount(), 1);
+    EXPECT_EQ(propio->child(0)->text(0), "KCEJEMPLO KC");
+    EXPECT_EQ(ventana->findChild<QCheckBox*>("PerteneceAlColegio")->text(),
+              "Cobro a través del Colegio de Dorvental Del Norte");
 }
 
 } // namespace
