@@ -155,7 +155,8 @@ Arbol arbolCodigos(const std::vector<TarifaDelArbol>& tarifas, const QString& am
                        ? t.version
                        : QString();
         },
-        [](const TarifaDelArbol& t) { return t.tarifa + t.denominacion.trimmed(); },
+        // The code fills the two characters of its field, so a one-letter code stands apart from the name.
+        [](const TarifaDelArbol& t) { return t.tarifa.leftJustified(2, ' ') + t.denominacion.trimmed(); },
         [&](const TarifaDelArbol& t) {
             return t.tarifa.trimmed() == tarifa.trimmed() && (ambito.isEmpty() || t.version == ambito);
         });

@@ -737,3 +737,91 @@ TEST_F(Prima, WithoutACommissionThePlusPolicyIsTheBoxTicked)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Back on all the members, the boxes stand for no one in particular: share 100, no guarantee, coefficient 1 and
+// no PLUS policy; a member chosen shows his own. Each choice works the premium out, here refused for want of a
+// tariff.
+TEST_F(Prima, BackOnAllTheMembersTheBoxesStandForNoOne)
+{
+    app.db.execute(
+        "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, garantia_e, coef_malus, "
+        "garantia_a, polizaplus) VALUES ('00301', 'Socio', 'Uno', 9, 19966320, 120000, 1.1, 2014, 1), "
+        "('00302', 'Socio', 'Dos', 9, 24957900, 150000, 1.3, 2014, 0)");
+    std::unique_ptr<Formulario> ventana = abrir(
+        pantallas::calSrc, {.encargo = "00001", .moneda = "Euro", .miembros = {{"00302", 40}, {"00301", 60}}});
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    mostrarActiva(calculadora);
+    QComboBox* miembros = calculadora.miembros();
+    ASSERT_EQ(miembros->count(), 3);
+    const auto caja = [&](const char* nombre) { return calculadora.findChild<QLineEdit*>(nombre)->text(); };
+    const struct {
+        Qt::Key tecla;
+        const char* nombre;
+        const char* participacion;
+        const char* garantia;
+        const char* coeficiente;
+        bool plus;
+    } casos[] = {{Qt::Key_End, "Socio Uno", "60,000", "120.000,00", "1,10", true},
+                 {Qt::Key_Home, "TODOS", "100,000", "0,00", "1,00", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        guion.espera("Se desconoce la TARIFA");
+        miembros->setFocus();
+        pulsar(caso.tecla);
+        EXPECT_TRUE(guion.cumplido());
+        ASSERT_EQ(miembros->currentText().trimmed(), caso.nombre);
+        EXPECT_EQ(caja("Participacion"), caso.participacion);
+        EXPECT_EQ(caja("Garantia"), caso.garantia);
+        EXPECT_EQ(caja("CoefPersonal"), caso.coeficiente);
+        EXPECT_EQ(calculadora.findChild<QCheckBox*>("PolizaPlus")->isChecked(), caso.plus);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Each official-work entry's factor on a premium of the fixed amount 16,638.60 pesetas, 100.00 euros, with no
+// minimum, zone 1 and the member's whole share: "Pago 10 %" a tenth of the official factor 0.8, 8.00;
+// "Pago 100 %" the factor, 80.00; "Funcionario. Prima Cero" nothing; the other entries leave it whole.
+TEST_F(Prima, EachOfficialWorkEntryTakesItsFactor)
+{
+    app.reloj.stopAt(Date(2026, 3, 10));
+    app.ajustes._fijo = 16'638.6_d;
+    app.ajustes._s_obra_of = 0.8_d;
+    app.ajustes._cz = 1;
+    app.db.execute("INSERT INTO seguro_t (tarifa, denominacion, formula1, moneda) "
+                   "VALUES ('ZF', 'EJEMPLO Prima fija', 'm._fijo', 'PTA')");
+    app.db.execute(
+        "INSERT INTO personal (codigo, nombre, apellido1, num_mut, garantia, garantia_e, coef_malus, "
+        "garantia_a, polizaplus) VALUES ('00401', 'Socio', 'Oficial', 9, 0, 0, 1, 2014, 0)");
+    std::unique_ptr<Formulario> ventana = abrir(pantallas::calSrc, {.encargo = "00001",
+                                                                    .moneda = "Euro",
+                                                                    .tipoIntervencion = "35",
+                                                                    .tipoObra = "11",
+                                                                    .miembros = {{"00401", 100}}});
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    mostrarActiva(calculadora);
+    clicEnTarifa(calculadora, "ZF");
+    auto* oficial = calculadora.findChild<QComboBox*>("ObraOficial");
+    ASSERT_TRUE(oficial);
+    const char* primas[] = {"100,00", "8,00", "80,00", "100,00", "0,00", "100,00"};
+    for (int entrada = 0; entrada < 6; ++entrada) {
+        SCOPED_TRACE(entrada);
+        oficial->setFocus();
+        pulsar(Qt::Key_Home);
+        for (int i = 0; i < entrada; ++i)
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(oficial->currentIndex(), entrada);
+        clic(calculadora.findChild<QPushButton*>("Calcular"));
+        EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), primas[entrada]);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

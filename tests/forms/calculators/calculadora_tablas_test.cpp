@@ -5,11 +5,13 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace tavorix::test {
 namespace {
@@ -319,6 +321,133 @@ TEST_F(Calculadoras, ChoosingATariffMakesRoomForItsBoxes)
             caja->hasHeightForWidth() ? caja->heightForWidth(caja->width()) : caja->minimumSizeHint().height();
         EXPECT_GE(caja->height(), necesita);
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The boxes of reform, official work and bonus, ticked one at a time on a quota of formula 80 and minimum 100
+// at a share of 50 %: the minimum is 50 and the quota 80 x 0.5 = 40.00; reform (1.2) takes the reform minimum,
+// 60, and the quota to 80 x 1.2 x 0.5 = 48.00; official work 0.2 gives 8.00, or the college's 0.5 when it is
+// not 1, 20.00; a bonus of 10 % proposed by the tariff gives 36.00. Unticked, the bonus box goes with its
+// percentage.
+TEST_F(Calculadoras, TheReformOfficialAndBonusBoxesAsTheyAreTicked)
+{
+    app.ajustes._k_reforma = 1.2_d;
+    app.ajustes._k_obra_of = 0.2_d;
+    app.ajustes._ccof = 1;
+    app.ajustes._cc = 1;
+    const Status hecho = app.db.transaction([&] {
+        insertar(cuota_ip, {{"tarifa", "QR"},
+                            {"version", "C"},
+                            {"colegio", 37},
+                            {"tipo", "1"},
+                            {"denominacion", "EJEMPLO Cuota con opciones"},
+                            {"formula", "80"},
+                            {"minimo", 100},
+                            {"minimo_reforma", 100},
+                            {"obra_reforma", true},
+                            {"obra_oficial", true},
+                            {"bonificacion", true},
+                            {"c_bonificacion", 10},
+                            {"moneda", "Euro"}});
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana = abrir(pantallas::calCip, {.encargo = "00001",
+                                             .moneda = "Euro",
+                                             .tarifa = "QR",
+                                             .participacion = 50,
+                                             .ambito = "C",
+                                             .colegio = 37});
+    auto& calculadora = dynamic_cast<CalculadoraTablas&>(*ventana);
+    mostrarActiva(calculadora);
+    auto* reforma = hijo<QCheckBox>(calculadora, "ObraReforma");
+    auto* oficial = hijo<QCheckBox>(calculadora, "EncargoOficial");
+    auto* bonificacion = hijo<QCheckBox>(calculadora, "Bonificacion");
+    ASSERT_TRUE(reforma && oficial && bonificacion);
+    auto* porcentaje = hijo<QLineEdit>(calculadora, "PorcBonificacion");
+    const auto calcular = [&](Decimal cuota, Decimal minimo) {
+        clic(hijo(calculadora, "Calcular"));
+        EXPECT_EQ(calculadora.importe(), cuota);
+        EXPECT_EQ(calculadora.minimo(), minimo);
+    };
+    {
+        SCOPED_TRACE("nothing ticked");
+        calcular(40, 50);
+    }
+    {
+        SCOPED_TRACE("reform");
+        clic(reforma);
+        calcular(48, 60);
+        clic(reforma);
+    }
+    {
+        SCOPED_TRACE("official");
+        clic(oficial);
+        calcular(8, 50);
+        app.ajustes._ccof = 0.5_d;
+        calcular(20, 50);
+        clic(oficial);
+    }
+    {
+        SCOPED_TRACE("bonus");
+        clic(bonificacion);
+        ASSERT_TRUE(porcentaje->isVisible());
+        EXPECT_EQ(porcentaje->text().trimmed(), "10");
+        calcular(36, 50);
+        clic(bonificacion);
+        EXPECT_FALSE(porcentaje->isVisible());
+        calcular(40, 50);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The value taken from list 2 belongs to its tariff: another tariff chosen whose list has no entries computes
+// with B at 0, not with the value picked before. 5 x 10 = 50.00, then 0 x 10 + 1 = 1.00.
+TEST_F(Calculadoras, AnotherTariffDropsTheValueOfTheListBefore)
+{
+    const Status hecho = app.db.transaction([&] {
+        for (const auto& [codigo, formula] : {std::pair{"QB1", "m._B*10"}, {"QB2", "m._B*10+1"}})
+            insertar(cuota_ip, {{"tarifa", codigo},
+                                {"version", "C"},
+                                {"colegio", 37},
+                                {"tipo", "1"},
+                                {"denominacion", QString("EJEMPLO Lista ") + codigo},
+                                {"formula", formula},
+                                {"b_tabla2", true},
+                                {"label_tabla2", "Uso"},
+                                {"moneda", "Euro"}});
+        insertar(cuota_t2, {{"tarifa", "QB1"},
+                            {"version", "C"},
+                            {"colegio", 37},
+                            {"tipo", "Vivienda"},
+                            {"k_tabla2", Decimal(5)}});
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana = abrir(pantallas::calCip,
+                         {.encargo = "00001", .moneda = "Euro", .tarifa = "QB1", .ambito = "C", .colegio = 37});
+    auto& calculadora = dynamic_cast<CalculadoraTablas&>(*ventana);
+    mostrarActiva(calculadora);
+    clic(hijo(calculadora, "Calcular"));
+    EXPECT_EQ(calculadora.importe(), 50);
+
+    QTreeWidget& arbol = *calculadora.arbol();
+    QTreeWidgetItem* otra = nullptr;
+    for (QTreeWidgetItemIterator it(&arbol); *it; ++it)
+        if ((*it)->text(0).startsWith("QB2"))
+            otra = *it;
+    ASSERT_TRUE(otra);
+    clicNodo(&arbol, otra);
+    clic(hijo(calculadora, "Calcular"));
+    EXPECT_EQ(calculadora.importe(), 1);
 }
 
 } // namespace

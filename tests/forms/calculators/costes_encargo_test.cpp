@@ -327,3 +327,45 @@ TEST_F(CostesDelEncargo, ACurrencyChangeKeepsTheGridOnItsRow)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A row deleted leaves the grid on the first row; a line added by hand becomes the current row, and the totals
+// take its amount. The keyboard is back in the grid after each.
+TEST_F(CostesDelEncargo, ADeletedRowLeavesTheGridOnTheFirstAndANewLineIsCurrent)
+{
+    auto peticion = parametros;
+    peticion.tiposIntervencion = {"14", "15"};
+    auto ventana = abrir(pantallas::formCostes, peticion);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    QTableWidget* grid = rejilla(costes);
+    ASSERT_EQ(grid->rowCount(), 4);
+    clicCelda(grid, 3, 0);
+    ASSERT_EQ(grid->currentRow(), 3);
+    guion.espera("¿Confirma la eliminación del coste de tramitación seleccionado?", Respuesta::Si);
+    alAbrirse([](QWidget& linea) { clic(linea.findChild<QPushButton*>("Cmdeliminar1")); });
+    clic(costes.boton("CmdBorrar"));
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(costes.focusWidget(), grid);
+
+    clicCelda(grid, 1, 0);
+    alAbrirse([](QWidget& linea) {
+        auto* importe = linea.findChild<QLineEdit*>("txtImporte");
+        QTest::mouseClick(importe, Qt::LeftButton);
+        pulsar(Qt::Key_Delete);
+        teclear("12.5");
+        clic(linea.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    clic(costes.boton("CmdNuevo"));
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->currentRow(), 3);
+    EXPECT_EQ(costes.filas().at(3)[costes_col.importe], 12.5_d);
+    EXPECT_EQ(costes.findChild<QLineEdit*>("txtTotal")->text(), "12,50");
+    EXPECT_EQ(costes.focusWidget(), grid);
+    costes.reject();
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -260,3 +260,38 @@ TEST_F(Costes, TheLineButtonsTellWhatTheyDo)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A quota handed back in another currency first turns the whole screen to it: every row and budget is
+// converted, the selector shows it, and the row then takes the amount as handed back. 800 euros are 133,109
+// pesetas; the budget of 200,000 euros is 33,277,200.
+TEST_F(Costes, AQuotaInAnotherCurrencyTurnsTheScreenToIt)
+{
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    ASSERT_EQ(costes.filas().size(), 2);
+    alAbrirse([](QWidget& ventana) {
+        auto& calculadora = dynamic_cast<CalculadoraTablas&>(ventana);
+        EXPECT_TRUE(calculadora.calcular());
+        auto* moneda = calculadora.findChild<QComboBox*>("ComboMoneda");
+        moneda->setFocus();
+        pulsar(Qt::Key_Down);
+        EXPECT_EQ(moneda->currentText(), "PTA");
+        calculadora.findChild<QPushButton*>("Cmdaceptar")->click();
+    });
+    clic(costes.findChild<QPushButton*>("cmdCalcula0"));
+    EXPECT_EQ(costes.findChild<QComboBox*>("ComboMoneda")->currentText(), "PTA");
+    EXPECT_EQ(costes.filas().at(0)[costes_col.importe], 133'109);
+    for (int fila : {0, 1}) {
+        SCOPED_TRACE(fila);
+        EXPECT_EQ(costes.filas().at(fila)[costes_col.moneda].trimmed(), "PTA");
+        EXPECT_EQ(costes.filas().at(fila)[costes_col.pem], 33'277'200);
+    }
+    EXPECT_EQ(costes.findChild<QLineEdit*>("txtTotal")->text(), "133.109");
+    costes.reject();
+}
+
+} // namespace
+} // namespace tavorix::test

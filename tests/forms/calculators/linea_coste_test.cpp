@@ -314,3 +314,70 @@ TEST_F(LineaDeCosteDialogo, TheLineOpensInItsConcepts)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The first kind lists the masters of the quota method the settings choose, and any first letter but "T" and
+// "G" is that kind; its line carries the quota tables' version whatever the master. The third kind lists the
+// college's expenses.
+TEST_F(LineaDeCosteDialogo, EachQuotaMethodOffersItsOwnMasters)
+{
+    for (const char* tabla : {"hono_tab", "seguro_t", "t_hono_t"})
+        app.db.execute(QString("DELETE FROM %1").arg(tabla));
+    const Status hecho = app.db.transaction([&] {
+        const auto master = [&](const Table& tabla, const char* codigo, const char* version, int colegio,
+                                const char* tipo = nullptr) {
+            Record fila = app.db.newRecord(tabla);
+            fila.setValue(*tabla.field(u"tarifa"), QString(codigo));
+            fila.setValue(*tabla.field(u"denominacion"), QString("EJEMPLO ") + codigo);
+            if (version) {
+                fila.setValue(*tabla.field(u"version"), QString(version));
+                fila.setValue(*tabla.field(u"colegio"), colegio);
+            }
+            if (tipo)
+                fila.setValue(*tabla.field(u"tipo"), QString(tipo));
+            app.db.insert(tabla, fila);
+        };
+        master(hono_tab, "H1", "N", 0);
+        master(hono_tab, "H2", "A", 0);
+        master(seguro_t, "S1", nullptr, 0);
+        master(seguro_t, "S2", nullptr, 0);
+        master(t_hono_t, "K1", "C", 37);
+        master(t_hono_t, "K2", "C", 8);
+        master(t_hono_t, "K3", "A", 0);
+        master(cuota_ip, "G1", "G", 37, "3");
+        master(cuota_ip, "G2", "G", 8, "3");
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    const struct {
+        int cip;
+        const char* ciptabla;
+        const char* clase;
+        int tarifas;
+        const char* primera;
+        const char* version;
+    } casos[] = {
+        {2, "", "C", 1, "H1", "N"}, {2, "A", "X", 1, "H2", "A"}, {3, "", "C", 2, "S1", "N"},
+        {4, "", "C", 1, "K1", "N"}, {1, "A", "C", 1, "Q3", "A"}, {1, "", "G", 1, "G1", "G"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(caso.cip).arg(caso.ciptabla, caso.clase).toStdString());
+        app.ajustes._cip = caso.cip;
+        app.ajustes._ciptabla = caso.ciptabla;
+        auto ventana = abrirLinea({.opcion = "NUEVO", .importe = 12, .tipoCoste = caso.clase, .colegio = 37});
+        EXPECT_EQ(codigos(*ventana).size(), caso.tarifas) << codigos(*ventana).join('|').toStdString();
+        EXPECT_EQ(ventana->findChild<QLineEdit*>("txtTarifa")->text().trimmed(), caso.primera);
+        clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+        const auto dada = respuesta(*ventana).linea;
+        ASSERT_TRUE(dada);
+        EXPECT_EQ(dada->tipoCoste, QString(caso.clase) == "G" ? "G" : "C");
+        EXPECT_EQ(dada->version, caso.version);
+        EXPECT_EQ(dada->tarifa, caso.primera);
+        EXPECT_EQ(dada->concepto,
+                  QString(caso.primera) == "Q3" ? "EJEMPLO Cuota antigua" : QString("EJEMPLO ") + caso.primera);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

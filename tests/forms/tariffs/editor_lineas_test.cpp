@@ -825,3 +825,58 @@ TEST_F(EditoresSobreLaReferencia, TheVisaRightsNameTheCollegeShown)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A line added belongs to the scope the editor was opened on: its version, and the member's college only for
+// the college's own versions (C, and T in the quota tables), 0 for the general scales; the lists E keep their
+// list number too.
+TEST_F(EditoresSobreLaReferencia, ANewLineTakesTheScopesVersionAndCollege)
+{
+    const int propio = app.ajustes._ncolegio;
+    const struct {
+        const char* como;
+        pantallas::EditorDeTabla pantalla;
+        pantallas::PeticionTabla peticion;
+        const Table* lineas;
+        QString version;
+        int colegio;
+        int subtabla; ///< 0 where the table has none
+    } casos[] = {
+        {"K of version A", pantallas::tablatK, {.tarifa = "EA", .ambito = "A"}, &t_honot1, "A", 0, 0},
+        {"K of the college", pantallas::tablatK, {.tarifa = "ZZ", .ambito = "C"}, &t_honot1, "C", propio, 0},
+        {"C of version N", pantallas::tablatC, {.tarifa = "ZZ", .ambito = "N"}, &t_honotc, "N", 0, 0},
+        {"list E2 of the college",
+         pantallas::tablatD,
+         {.tarifa = "ZZ", .tabla = 2, .ambito = "C"},
+         &t_honot2,
+         "C",
+         propio,
+         2},
+        {"list 2 of processing costs",
+         pantallas::tablac2,
+         {.tarifa = "ZZ", .tabla = 2, .ambito = "T"},
+         &cuota_t2,
+         "T",
+         propio,
+         0},
+        {"fees table 1 of version N", pantallas::tablah1, {.tarifa = "ZZ", .ambito = "N"}, &hono_t1, "N", 0, 0},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        auto ventana = abrir(caso.pantalla, caso.peticion);
+        auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+        clic(tabla.boton("CmdNuevo"));
+        const Record& nueva = tabla.filas().at(tabla.filas().size() - 1);
+        EXPECT_EQ(nueva.value(*caso.lineas->field(u"version")).toText(), caso.version);
+        EXPECT_EQ(nueva.value(*caso.lineas->field(u"colegio")).toNumber(), caso.colegio);
+        if (caso.subtabla) {
+            EXPECT_EQ(nueva.value(*caso.lineas->field(u"subtabla")).toNumber(), caso.subtabla);
+        }
+        tabla.findChild<QPushButton*>("Cmdcancelar")->click();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
