@@ -48,15 +48,6 @@ protected:
         return std::unique_ptr<Screen>(dynamic_cast<Screen*>(formulario.release()));
     }
 
-    void escribir(FormDatos& form, const FieldBase& campo, const QString& texto)
-    {
-        form.control(campo)->widget()->setFocus();
-        pulsar(Qt::Key_A, Qt::ControlModifier);
-        pulsar(Qt::Key_Delete);
-        teclear(texto);
-        pulsar(Qt::Key_Tab);
-    }
-
     /// What the print dialog was asked, instead of showing it.
     std::optional<PeticionImpresion> impresion;
     void capturarImpresion()
@@ -148,7 +139,7 @@ TEST_F(RegistrosTest, AProfessionalCollegeLeftForTheListIsAskedAboutAndTheCardNa
     ASSERT_TRUE(registroCol);
     const qint64 antes = app.db.count(col_prof);
     clic(registroCol->boton("cmdAdd"));
-    escribir(*registroCol, col_prof.domicilio, "Calle Mayor 1");
+    escribirEnCampo(*registroCol, col_prof.domicilio, "Calle Mayor 1");
 
     // Turning to the list with a college being typed asks; No gives it up.
     const QString pregunta = "Se encontraba editando un registro\n¿Desea grabar los cambios realizados?";
@@ -213,8 +204,8 @@ TEST_F(RegistrosTest, PostalCodesAreKeptOneProvinceAtATime)
     clic(registroCp->boton("cmdAdd"));
     EXPECT_FALSE(registroCp->provincias()->isEnabled());
     EXPECT_EQ(registroCp->fila()[cpostal.provincia], "37");
-    escribir(*registroCp, cpostal.cp, "37900");
-    escribir(*registroCp, cpostal.poblacion, "SANTA MARTA DE TORMES");
+    escribirEnCampo(*registroCp, cpostal.cp, "37900");
+    escribirEnCampo(*registroCp, cpostal.poblacion, "SANTA MARTA DE TORMES");
     clic(registroCp->boton("cmdAdd"));
     EXPECT_TRUE(registroCp->provincias()->isEnabled());
     EXPECT_EQ(registroCp->cursor().size(), 3);
@@ -292,8 +283,8 @@ TEST_F(RegistrosTest, APostalCodeSavedForAnotherProvinceLeavesTheListOfTheOneCho
 
     for (const auto& [codigo, provincia] : {std::pair{"37995", "24"}, {"37996", "37"}}) {
         clic(registroCp->boton("cmdAdd"));
-        escribir(*registroCp, cpostal.cp, codigo);
-        escribir(*registroCp, cpostal.poblacion, "EJEMPLO");
+        escribirEnCampo(*registroCp, cpostal.cp, codigo);
+        escribirEnCampo(*registroCp, cpostal.poblacion, "EJEMPLO");
         registroCp->control(cpostal.provincia)->widget()->setFocus();
         teclear(provincia);
         pulsar(Qt::Key_Tab);
@@ -318,9 +309,9 @@ TEST_F(RegistrosTest, ACollegesCodeGivesItsNumberAndItsCostsDocumentOpensFromCos
     auto registroCol = abrirRegistro<ColegiosRegistro>(pantallas::colegios);
     ASSERT_TRUE(registroCol);
     clic(registroCol->boton("cmdAdd"));
-    escribir(*registroCol, colegios.codigo, "07");
+    escribirEnCampo(*registroCol, colegios.codigo, "07");
     EXPECT_EQ(registroCol->control(colegios.cod_provin)->valor().toText(), "7");
-    escribir(*registroCol, colegios.provincia, "BALEARES");
+    escribirEnCampo(*registroCol, colegios.provincia, "BALEARES");
     EXPECT_EQ(registroCol->fila()[colegios.prov_text], "BALEARES");
 
     // A document from another folder is stored with its path...
@@ -352,8 +343,8 @@ TEST_F(RegistrosTest, AnAddedCollegeStandsInItsPlaceInTheCodeOrder)
     auto registroCol = abrirRegistro<ColegiosRegistro>(pantallas::colegios);
     ASSERT_TRUE(registroCol);
     clic(registroCol->boton("cmdAdd"));
-    escribir(*registroCol, colegios.codigo, "40");
-    escribir(*registroCol, colegios.provincia, "SEGOVIA");
+    escribirEnCampo(*registroCol, colegios.codigo, "40");
+    escribirEnCampo(*registroCol, colegios.provincia, "SEGOVIA");
     clic(registroCol->boton("cmdAdd"));
     ASSERT_FALSE(registroCol->editable());
 
@@ -408,7 +399,7 @@ TEST_F(RegistrosTest, ARenamedLocalityMovesToItsPlaceAndStaysCurrent)
     ASSERT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "ALBA DE TORMES");
 
     clic(registroCp->boton("cmdEdit"));
-    escribir(*registroCp, cpostal.poblacion, "ZARZA DE PUMAREDA");
+    escribirEnCampo(*registroCp, cpostal.poblacion, "ZARZA DE PUMAREDA");
     clic(registroCp->boton("cmdAdd"));
     ASSERT_FALSE(registroCp->editable());
     EXPECT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "ZARZA DE PUMAREDA");
@@ -502,11 +493,11 @@ TEST_F(RegistrosTest, MunicipalitiesBelongToTheCollegesProvinceAndPrintWithItsTw
     auto* provincia = qobject_cast<QLineEdit*>(registroMun->control(munici.provincia)->widget());
     ASSERT_TRUE(provincia);
     EXPECT_TRUE(provincia->isReadOnly()); // the college's, even while a row is typed
-    escribir(*registroMun, munici.municipio, "12");
+    escribirEnCampo(*registroMun, munici.municipio, "12");
     EXPECT_EQ(registroMun->control(munici.cod_muni)->valor().toText(), "0012");
-    escribir(*registroMun, munici.cod_muni, "7");
+    escribirEnCampo(*registroMun, munici.cod_muni, "7");
     EXPECT_EQ(registroMun->control(munici.cod_muni)->valor().toText(), "0007");
-    escribir(*registroMun, munici.nombre, "Arévalo");
+    escribirEnCampo(*registroMun, munici.nombre, "Arévalo");
     clic(registroMun->boton("cmdAdd"));
     EXPECT_FALSE(registroMun->editable());
 
@@ -664,9 +655,9 @@ TEST_F(TablasTest, ThePostalCodeButtonsOfTheTablesSearchByTheCodeAlone)
         clic(tabla->boton("cmdEdit"));
         QTabBar* pestanas = tabla->findChild<QTabWidget*>()->tabBar();
         QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(c.pagina).center());
-        escribir(*tabla, c.cp, "");
-        escribir(*tabla, c.provincia, "");
-        escribir(*tabla, c.poblacion, "Villamayor");
+        escribirEnCampo(*tabla, c.cp, "");
+        escribirEnCampo(*tabla, c.provincia, "");
+        escribirEnCampo(*tabla, c.poblacion, "Villamayor");
         auto* buscar = tabla->findChild<QToolButton*>("botoncp_" + c.cp.name());
         ASSERT_TRUE(buscar);
         alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
@@ -675,7 +666,7 @@ TEST_F(TablasTest, ThePostalCodeButtonsOfTheTablesSearchByTheCodeAlone)
         EXPECT_EQ(tabla->control(c.provincia)->valor().toText(), "");
         EXPECT_EQ(tabla->control(c.poblacion)->valor().toText(), "Villamayor");
 
-        escribir(*tabla, c.cp, "37800");
+        escribirEnCampo(*tabla, c.cp, "37800");
         alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
         clic(buscar);
         EXPECT_EQ(tabla->control(c.poblacion)->valor().toText(), "ALBA DE TORMES");
@@ -733,7 +724,7 @@ TEST_F(TablasTest, TheTechniciansTableTakesDigitsOnlyForTelephones)
     ASSERT_TRUE(tabla);
     EXPECT_EQ(tabla->windowTitle(), "Técnicos y Colaboradores");
     clic(tabla->boton("cmdEdit"));
-    escribir(*tabla, tecnicos.telefono, "92-31-2345");
+    escribirEnCampo(*tabla, tecnicos.telefono, "92-31-2345");
     clic(tabla->boton("cmdAdd"));
     EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.telefono], "92312345");
 }
@@ -749,12 +740,12 @@ TEST_F(TablasTest, TheTechniciansTableShowsAStoredTaxNumberWholeAndTakesNineType
     EXPECT_EQ(nif->text(), " 67890123B");
 
     clic(tabla->boton("cmdEdit"));
-    escribir(*tabla, tecnicos.telefono, "923000000");
+    escribirEnCampo(*tabla, tecnicos.telefono, "923000000");
     clic(tabla->boton("cmdAdd"));
     EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.nif], " 67890123B");
 
     clic(tabla->boton("cmdEdit"));
-    escribir(*tabla, tecnicos.nif, "123456789012");
+    escribirEnCampo(*tabla, tecnicos.nif, "123456789012");
     clic(tabla->boton("cmdAdd"));
     EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.nif], "123456789");
 }
@@ -910,7 +901,7 @@ TEST_F(RegistrosTest, TheCollegesMailAndWebButtonsWaitWhileTheCollegeIsEdited)
     clic(registroCol->boton("cmdEdit"));
     for (QToolButton* boton : botones())
         EXPECT_FALSE(boton->isEnabled()) << boton->objectName().toStdString();
-    escribir(*registroCol, colegios.web, "coaat-quelmar.es");
+    escribirEnCampo(*registroCol, colegios.web, "coaat-quelmar.es");
     EXPECT_EQ(registroCol->control(colegios.web)->valor().toText(), "www.coaat-quelmar.es");
     clic(registroCol->boton("cmdAdd"));
     EXPECT_FALSE(registroCol->editable());

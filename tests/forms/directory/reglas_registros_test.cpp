@@ -51,21 +51,6 @@ protected:
         return std::any_cast<std::optional<pantallas::LugarElegido>>(f.resultado());
     }
 
-    static void escribir(FormDatos& form, const FieldBase& campo, const QString& texto)
-    {
-        form.control(campo)->widget()->setFocus();
-        pulsar(Qt::Key_A, Qt::ControlModifier);
-        pulsar(Qt::Key_Delete);
-        teclear(texto);
-        pulsar(Qt::Key_Tab);
-    }
-
-    static void pestana(QWidget& pantalla, int pagina)
-    {
-        QTabBar* barra = pantalla.findChild<QTabWidget*>("Pageframe1")->tabBar();
-        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
-    }
-
     void codigosDeMuestra()
     {
         app.db.execute("DELETE FROM cciudad");
@@ -139,7 +124,7 @@ TEST_F(ReglasRegistrosTest, ThePostalCodesRegisterReopensItsChooserAfterADiscard
 
     clic(registroCp->boton("cmdEdit"));
     EXPECT_FALSE(registroCp->provincias()->isEnabled());
-    escribir(*registroCp, cpostal.poblacion, "ALBA");
+    escribirEnCampo(*registroCp, cpostal.poblacion, "ALBA");
     clic(registroCp->boton("cmdEdit"));
     EXPECT_TRUE(registroCp->provincias()->isEnabled());
     EXPECT_EQ(app.db.count(cpostal, where(cpostal.poblacion, "ALBA DE TORMES")), 1);
@@ -158,7 +143,7 @@ TEST_F(ReglasRegistrosTest, AProvinceChosenOnTheListPageIsListed)
     codigosDeMuestra();
     auto registroCp = abrirComo<CPostalRegistro>(pantallas::cPostal);
     ASSERT_TRUE(registroCp);
-    pestana(*registroCp, 1);
+    clicPestana(*registroCp, 1, "Pageframe1");
     QAbstractItemModel& lista = *registroCp->rejilla()->model();
     ASSERT_EQ(lista.rowCount(), 1);
     registroCp->provincias()->setFocus();
@@ -184,11 +169,11 @@ TEST_F(ReglasRegistrosTest, TheCollegesWebAndMailBoxesMendAndRefuse)
         const char* queda;
     };
     for (const auto& [escrito, queda] : {Caso{"coaat.es", "www.coaat.es"}, {"WWW.coaat.es", "WWW.coaat.es"}}) {
-        escribir(*registroCol, colegios.web, escrito);
+        escribirEnCampo(*registroCol, colegios.web, escrito);
         EXPECT_EQ(registroCol->control(colegios.web)->valor().toText(), queda) << escrito;
     }
     guion.espera("El texto introducido no corresponde a un correo electrónico");
-    escribir(*registroCol, colegios.email, "colegio.es");
+    escribirEnCampo(*registroCol, colegios.email, "colegio.es");
     EXPECT_TRUE(guion.cumplido());
     EXPECT_EQ(guion.mensajes.back().titulo, "e-mail incorrecto");
     EXPECT_EQ(QApplication::focusWidget(), registroCol->control(colegios.email)->widget());
@@ -295,7 +280,7 @@ TEST_F(ReglasRegistrosTest, TheTechniciansTableOpensItsPostalCodeButtonAndCodeFo
         EXPECT_EQ(cp->isEnabled(), conCp);
         EXPECT_EQ(!codigo->isReadOnly() && codigo->isEnabled(), codigoEscrito);
     }
-    escribir(*tabla, tecnicos.nombre, "Lucía Gómez Prieto");
+    escribirEnCampo(*tabla, tecnicos.nombre, "Lucía Gómez Prieto");
     clic(tabla->boton("cmdAdd"));
     ASSERT_FALSE(tabla->editable());
     EXPECT_FALSE(cp->isEnabled());
@@ -327,7 +312,7 @@ TEST_F(ReglasRegistrosTest, TheClientsPicturePageAsksForAPendingEditAndLeavesThe
     };
     const QString antes = app.db.find(clientes.codigo, "00001").value()[clientes.telefono_p];
     clic(tabla->boton("cmdEdit"));
-    escribir(*tabla, clientes.telefono_p, "923111111");
+    escribirEnCampo(*tabla, clientes.telefono_p, "923111111");
     guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?", Respuesta::No);
     ASSERT_EQ(pagina("Imagen"), "Imagen");
     EXPECT_TRUE(guion.cumplido());

@@ -53,21 +53,6 @@ protected:
         return std::unique_ptr<Screen>(dynamic_cast<Screen*>(formulario.release()));
     }
 
-    static void escribir(FormDatos& form, const FieldBase& campo, const QString& texto)
-    {
-        form.control(campo)->widget()->setFocus();
-        pulsar(Qt::Key_A, Qt::ControlModifier);
-        pulsar(Qt::Key_Delete);
-        teclear(texto);
-        pulsar(Qt::Key_Tab);
-    }
-
-    static void pestana(QWidget& pantalla, int pagina)
-    {
-        QTabBar* barra = pantalla.findChild<QTabWidget*>()->tabBar();
-        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
-    }
-
     static QAbstractButton* conTip(QWidget& pantalla, const QString& tip)
     {
         for (auto* boton : pantalla.findChildren<QAbstractButton*>())
@@ -105,8 +90,8 @@ TEST_F(TareasTest, ATechnicianAddedOnTheTableIsStoredUnderTheProposedCodeAndTheL
     auto* codigo = qobject_cast<QLineEdit*>(tabla->control(tecnicos.codigo)->widget());
     EXPECT_EQ(codigo->text(), "00002");
     EXPECT_FALSE(codigo->isReadOnly());
-    escribir(*tabla, tecnicos.nombre, "Pedro Ruiz Gil");
-    escribir(*tabla, tecnicos.titulo, "Ingeniero");
+    escribirEnCampo(*tabla, tecnicos.nombre, "Pedro Ruiz Gil");
+    escribirEnCampo(*tabla, tecnicos.titulo, "Ingeniero");
     clic(tabla->boton("cmdAdd"));
     EXPECT_FALSE(tabla->editable());
     EXPECT_TRUE(codigo->isReadOnly());
@@ -156,7 +141,7 @@ TEST_F(TareasTest, ATablesTypedCodeIsRefusedWhenTakenOrEmptyAndTheProposalComesB
             const QString propuesto = codigo->text();
             ASSERT_FALSE(propuesto.isEmpty());
             guion.espera(caso.mensaje);
-            escribir(*tabla, campo, caso.escrito);
+            escribirEnCampo(*tabla, campo, caso.escrito);
             ASSERT_TRUE(guion.cumplido());
             EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
             EXPECT_EQ(codigo->text(), propuesto);
@@ -171,7 +156,7 @@ TEST_F(TareasTest, AddingAClientFromTheRepresentativesPageTurnsToDatosOnTheCode)
     auto tabla = abrirComo<TablaClientes>(pantallas::tablaClientes);
     ASSERT_TRUE(tabla);
     auto* paginas = tabla->findChild<QTabWidget*>();
-    pestana(*tabla, 1);
+    clicPestana(*tabla, 1);
     ASSERT_EQ(paginas->currentIndex(), 1);
     clic(tabla->boton("cmdAdd"));
     EXPECT_EQ(paginas->currentIndex(), 0);
@@ -215,9 +200,9 @@ TEST_F(TareasTest, TheClientsTableButtonsFollowTheBar)
         comprobar({false, true});
     }
 
-    pestana(*tabla, 4);
+    clicPestana(*tabla, 4);
     ASSERT_EQ(tabla->findChild<QTabWidget*>()->currentIndex(), 4);
-    pestana(*tabla, 1);
+    clicPestana(*tabla, 1);
     for (const char* boton : {"cmdAdd", "cmdEdit", "cmdDelete"})
         EXPECT_TRUE(tabla->boton(boton)->isEnabled()) << boton;
 }
@@ -230,7 +215,7 @@ TEST_F(TareasTest, ALongLocalityFromThePostalCodeSearchIsCutToTheClientsFields)
     auto tabla = abrirComo<TablaClientes>(pantallas::tablaClientes);
     ASSERT_TRUE(tabla);
     clic(tabla->boton("cmdEdit"));
-    escribir(*tabla, clientes.p_cod_post, "37185");
+    escribirEnCampo(*tabla, clientes.p_cod_post, "37185");
     alAbrirse([](QWidget& dialogo) {
         EXPECT_EQ(dialogo.windowTitle(), "Buscar código postal");
         pulsar(Qt::Key_Return);
@@ -253,7 +238,7 @@ TEST_F(TareasTest, ALongLocalityFromThePostalCodeSearchIsCutToTheTechniciansFiel
                      "('37', '37185', 'VILLAMAYOR DE LA ARMUÑA DEL CAMPO CHARRO', '0354')");
     auto ficha = abrirFicha<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar, "00001"});
     ASSERT_TRUE(ficha);
-    escribir(*ficha, tecnicos.cp, "37185");
+    escribirEnCampo(*ficha, tecnicos.cp, "37185");
     // The card's own town is not among the code's: the user chooses the one listed.
     alAbrirse([](QWidget& dialogo) {
         auto* lista = dialogo.findChild<QComboBox*>();
@@ -299,8 +284,8 @@ TEST_F(TareasTest, APartnerIsTypedInWithHisTownAndCollegeAndStored)
     soloEstosCodigos("('37', 'Salamanca')", "('37', '37185', 'VILLAMAYOR', '0354')");
     auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Nuevo});
     ASSERT_TRUE(ficha);
-    escribir(*ficha, otrossoc.nombre, "Elena");
-    escribir(*ficha, otrossoc.apellido1, "Marcos");
+    escribirEnCampo(*ficha, otrossoc.nombre, "Elena");
+    escribirEnCampo(*ficha, otrossoc.apellido1, "Marcos");
     guion.espera("Nombre y apellidos del Socio desconocido");
     clic(ficha->boton("Cmdaceptar1"));
     ASSERT_EQ(guion.mensajes.size(), 1u);
@@ -308,9 +293,9 @@ TEST_F(TareasTest, APartnerIsTypedInWithHisTownAndCollegeAndStored)
     EXPECT_EQ(guion.mensajes[0].icono, Icono::Stop);
     EXPECT_EQ(guion.mensajes[0].botones, Botones::Aceptar);
     EXPECT_EQ(enfocado(), "nombre");
-    escribir(*ficha, otrossoc.apellido2, "Vidal");
+    escribirEnCampo(*ficha, otrossoc.apellido2, "Vidal");
 
-    escribir(*ficha, otrossoc.cod_postal, "37185");
+    escribirEnCampo(*ficha, otrossoc.cod_postal, "37185");
     alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
     clic(ficha->findChild<QToolButton*>("botoncp_cod_postal"));
     EXPECT_EQ(ficha->control(otrossoc.localidad)->valor().toText(), "VILLAMAYOR");
@@ -431,7 +416,7 @@ TEST_F(TareasTest, ACollegeMadeWhilePickingForATechnicianIsPickedAndStored)
             auto* tipo = qobject_cast<QComboBox*>(nueva->control(col_prof.tipo)->widget());
             tipo->setFocus();
             tipo->setCurrentIndex(tipo->findText("Arquitectos Ténicos"));
-            escribir(*nueva, col_prof.c_nombre, "Colegio de Aparejadores");
+            escribirEnCampo(*nueva, col_prof.c_nombre, "Colegio de Aparejadores");
             clic(nueva->boton("Cmdaceptar1"));
         });
         clic(qobject_cast<QAbstractButton*>(lista.findChild<QWidget*>("cmd_nueva")));
@@ -468,7 +453,7 @@ TEST_F(TareasTest, PrintingAMemberWithChangesAsksAndPrintsWhatIsStored)
         SCOPED_TRACE(c.telefono);
         impresion.reset();
         guion.mensajes.clear();
-        escribir(*ficha, personal.telefono1, c.telefono);
+        escribirEnCampo(*ficha, personal.telefono1, c.telefono);
         guion.espera("¿Desea confirmar los datos del Colegiado?", c.respuesta);
         clic(ficha->boton("Cmdimprimir1"));
         ASSERT_EQ(guion.mensajes.size(), 1u);
@@ -495,10 +480,10 @@ TEST_F(TareasTest, TheMembersBoxesActOnTheirNeighbours)
     soloEstosCodigos("('37', 'Salamanca')", "('37', '37185', 'VILLAMAYOR', '0354')");
     auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar, "00002"});
     ASSERT_TRUE(ficha);
-    pestana(*ficha, 1);
-    escribir(*ficha, personal.n_premaat, "321");
+    clicPestana(*ficha, 1);
+    escribirEnCampo(*ficha, personal.n_premaat, "321");
     EXPECT_EQ(ficha->fila()[personal.premaat], true);
-    escribir(*ficha, personal.n_premaat, "0");
+    escribirEnCampo(*ficha, personal.n_premaat, "0");
     EXPECT_EQ(ficha->fila()[personal.premaat], false);
 
     auto* otro = qobject_cast<QAbstractButton*>(ficha->control(personal.otro_segur)->widget());
@@ -508,12 +493,12 @@ TEST_F(TareasTest, TheMembersBoxesActOnTheirNeighbours)
     EXPECT_FALSE(aseguradora->isEnabled());
     clic(otro);
     EXPECT_TRUE(aseguradora->isEnabled());
-    escribir(*ficha, personal.nomb_segur, "ASEMAS");
+    escribirEnCampo(*ficha, personal.nomb_segur, "ASEMAS");
     clic(otro);
     EXPECT_FALSE(aseguradora->isEnabled());
     EXPECT_EQ(ficha->control(personal.nomb_segur)->valor().toText(), "");
 
-    pestana(*ficha, 0);
+    clicPestana(*ficha, 0);
     QWidget* correo = ficha->control(personal.email)->widget();
     correo->setFocus();
     pulsar(Qt::Key_A, Qt::ControlModifier);
@@ -526,8 +511,8 @@ TEST_F(TareasTest, TheMembersBoxesActOnTheirNeighbours)
     EXPECT_EQ(QApplication::focusWidget(), correo);
     teclear("@example.com");
 
-    escribir(*ficha, personal.cod_postal, "37185");
-    escribir(*ficha, personal.localidad, "");
+    escribirEnCampo(*ficha, personal.cod_postal, "37185");
+    escribirEnCampo(*ficha, personal.localidad, "");
     alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
     clic(ficha->findChild<QToolButton*>("botoncp_cod_postal"));
     EXPECT_EQ(ficha->control(personal.localidad)->valor().toText(), "VILLAMAYOR");
@@ -592,7 +577,7 @@ TEST_F(TareasTest, ACompanysPartnerIsRemovedAfterAskingAndTheCompanyPrintsByName
     QAbstractButton* editar = conTip(*ficha, "Editar Socio");
     ASSERT_TRUE(editar);
     clic(editar);
-    escribir(*ficha, soc_prof.soc_nombre, "Ortega Arquitectura, S.L.P.");
+    escribirEnCampo(*ficha, soc_prof.soc_nombre, "Ortega Arquitectura, S.L.P.");
     clic(ficha->boton("Cmdvalidar1"));
     EXPECT_TRUE(ficha->isVisible());
     const Record guardada = app.db.find(soc_prof.codigo, "00001").value();
@@ -665,7 +650,7 @@ TEST_F(TareasTest, ANewMemberStartsWithTheTablesDefaults)
     EXPECT_EQ(ficha->control(personal.modo_ejerc)->valor().toText(), "1");
     EXPECT_EQ(ficha->control(personal.tipo)->valor().toText(), "R");
     EXPECT_FALSE(ficha->control(personal.principal)->widget()->isVisible());
-    pestana(*ficha, 1);
+    clicPestana(*ficha, 1);
     auto* ejercicio = qobject_cast<QAbstractSpinBox*>(ficha->control(personal.garantia_a)->widget());
     ASSERT_TRUE(ejercicio);
     EXPECT_EQ(ejercicio->text(), "2024");
@@ -673,7 +658,7 @@ TEST_F(TareasTest, ANewMemberStartsWithTheTablesDefaults)
 
     auto vista = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Ver, "00002"});
     ASSERT_TRUE(vista);
-    pestana(*vista, 1);
+    clicPestana(*vista, 1);
     auto* visto = qobject_cast<QAbstractSpinBox*>(vista->control(personal.garantia_a)->widget());
     ASSERT_TRUE(visto);
     EXPECT_TRUE(!visto->isEnabled() || visto->isReadOnly());
@@ -689,7 +674,7 @@ TEST_F(TareasTest, ACompanyClosedOrCancelledKeepsItsPartnersAndADeletedOneHandsO
         SCOPED_TRACE(porCierre ? "close box" : "Cancelar");
         auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
         ASSERT_TRUE(ficha);
-        escribir(*ficha, soc_prof.soc_reg, "SP-099");
+        escribirEnCampo(*ficha, soc_prof.soc_reg, "SP-099");
         clicCelda(ficha->socios(), 1, 0);
         guion.espera("¿Desea suprimir este Socio?", Respuesta::Si);
         clic(conTip(*ficha, "Borrar Socio"));
@@ -739,7 +724,7 @@ TEST_F(TareasTest, ThePostalCodeSearchSaysItIsSearchingUntilItHasFound)
     soloEstosCodigos("('37', 'Salamanca')", "('37', '37185', 'VILLAMAYOR', '0354')");
     auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Nuevo});
     ASSERT_TRUE(ficha);
-    escribir(*ficha, otrossoc.cod_postal, "37185");
+    escribirEnCampo(*ficha, otrossoc.cod_postal, "37185");
     QStringList notasAlAbrir;
     alAbrirse([&](QWidget& dialogo) {
         notasAlAbrir = guion.notas;
@@ -774,8 +759,8 @@ TEST_F(TareasTest, ANewCompanyKeepsTheMemberWhenAPartnerOfTheSameCodeIsRemoved)
     ASSERT_TRUE(ficha);
     EXPECT_EQ(ficha->windowTitle(), "Sociedad Profesional  [Nuevo]");
     EXPECT_EQ(ficha->control(soc_prof.codigo)->valor().toText(), "00002");
-    escribir(*ficha, soc_prof.soc_nombre, "Estudio Ortega, S.L.P.");
-    escribir(*ficha, soc_prof.soc_cif, "B76543214");
+    escribirEnCampo(*ficha, soc_prof.soc_nombre, "Estudio Ortega, S.L.P.");
+    escribirEnCampo(*ficha, soc_prof.soc_cif, "B76543214");
     QAbstractButton* nuevo = conTip(*ficha, "Nuevo Socio");
     QAbstractButton* editar = conTip(*ficha, "Editar Socio");
     QAbstractButton* borrar = conTip(*ficha, "Borrar Socio");
@@ -824,15 +809,15 @@ TEST_F(TareasTest, ANewMemberIsStoredOnceTheChecksHaveFilledHisCollegeAndQualifi
     auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Nuevo});
     ASSERT_TRUE(ficha);
     auto* paginas = ficha->findChild<QTabWidget*>();
-    escribir(*ficha, personal.nombre, "Pilar");
-    escribir(*ficha, personal.apellido1, "Sanz");
-    escribir(*ficha, personal.apellido2, "Rey");
-    escribir(*ficha, personal.dni_nif, "34567890V");
-    pestana(*ficha, 1);
-    escribir(*ficha, personal.colegiado, "1500");
-    escribir(*ficha, personal.coef_malus, "1");
-    escribir(*ficha, personal.titulacion, "");
-    pestana(*ficha, 0);
+    escribirEnCampo(*ficha, personal.nombre, "Pilar");
+    escribirEnCampo(*ficha, personal.apellido1, "Sanz");
+    escribirEnCampo(*ficha, personal.apellido2, "Rey");
+    escribirEnCampo(*ficha, personal.dni_nif, "34567890V");
+    clicPestana(*ficha, 1);
+    escribirEnCampo(*ficha, personal.colegiado, "1500");
+    escribirEnCampo(*ficha, personal.coef_malus, "1");
+    escribirEnCampo(*ficha, personal.titulacion, "");
+    clicPestana(*ficha, 0);
 
     struct Paso {
         const char* mensaje;
@@ -940,7 +925,7 @@ TEST_F(TareasTest, ThePlusPolicyIsTickedAndStored)
 {
     auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar, "00002"});
     ASSERT_TRUE(ficha);
-    pestana(*ficha, 1);
+    clicPestana(*ficha, 1);
     auto* plus = qobject_cast<QAbstractButton*>(ficha->control(personal.polizaplus)->widget());
     ASSERT_TRUE(plus);
     EXPECT_TRUE(plus->isEnabled());
@@ -964,12 +949,12 @@ TEST_F(TareasTest, TheProvinceChooserWaitsWhileAPostalCodeIsEdited)
     ASSERT_EQ(registroCp->cursor().size(), 1);
     clic(registroCp->boton("cmdEdit"));
     EXPECT_FALSE(registroCp->provincias()->isEnabled());
-    escribir(*registroCp, cpostal.poblacion, "VILLAMAYOR DE ARMUÑA");
+    escribirEnCampo(*registroCp, cpostal.poblacion, "VILLAMAYOR DE ARMUÑA");
     clic(registroCp->boton("cmdEdit"));
     EXPECT_TRUE(registroCp->provincias()->isEnabled());
     EXPECT_EQ(app.db.scalar("SELECT poblacion FROM cpostal WHERE cp = '37185'").toText(), "VILLAMAYOR");
     clic(registroCp->boton("cmdEdit"));
-    escribir(*registroCp, cpostal.poblacion, "VILLAMAYOR DE ARMUÑA");
+    escribirEnCampo(*registroCp, cpostal.poblacion, "VILLAMAYOR DE ARMUÑA");
     clic(registroCp->boton("cmdAdd"));
     EXPECT_TRUE(registroCp->provincias()->isEnabled());
     EXPECT_EQ(app.db.scalar("SELECT poblacion FROM cpostal WHERE cp = '37185'").toText(),
@@ -985,7 +970,7 @@ TEST_F(TareasTest, APartnersCardClosedWithChangesAsksAndNoGivesThemUp)
     auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Editar, "00001"});
     ASSERT_TRUE(ficha);
     EXPECT_EQ(ficha->windowTitle(), "Datos del Socio Elena Marcos Vidal");
-    escribir(*ficha, otrossoc.titulacion, "Ingeniera");
+    escribirEnCampo(*ficha, otrossoc.titulacion, "Ingeniera");
     guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
     ficha->close();
     ASSERT_EQ(guion.mensajes.size(), 1u);
@@ -1123,7 +1108,7 @@ TEST_F(TareasTest, TheCompanysCollegeIsStoredByNameAndCode)
     ASSERT_TRUE(colegio);
     auto* paginas = ficha->findChild<QTabWidget*>();
     for (int pagina = 0; pagina < paginas->count() && !colegio->isVisible(); ++pagina)
-        pestana(*ficha, pagina);
+        clicPestana(*ficha, pagina);
     ASSERT_TRUE(colegio->isVisible());
     colegio->setFocus();
     teclear("TOLEDO");
@@ -1142,21 +1127,21 @@ TEST_F(TareasTest, AFirmsTaxNumberIsCleanedCheckedOrGivenItsLetter)
 {
     auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaContrata, {Accion::Editar, "00001"});
     ASSERT_TRUE(ficha);
-    escribir(*ficha, contrata.c_nif, "a-12345674");
+    escribirEnCampo(*ficha, contrata.c_nif, "a-12345674");
     EXPECT_EQ(ficha->control(contrata.c_nif)->valor().toText(), "A12345674");
     guion.espera("El CIF introducido no es correcto");
-    escribir(*ficha, contrata.c_nif, "A12345675");
+    escribirEnCampo(*ficha, contrata.c_nif, "A12345675");
     ASSERT_EQ(guion.mensajes.size(), 1u);
     EXPECT_EQ(guion.mensajes[0].titulo, "Validar CIF");
     EXPECT_EQ(ficha->control(contrata.c_nif)->valor().toText(), "A12345675");
     guion.espera("No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?", Respuesta::Si);
-    escribir(*ficha, contrata.c_nif, "45678901");
+    escribirEnCampo(*ficha, contrata.c_nif, "45678901");
     EXPECT_EQ(ficha->control(contrata.c_nif)->valor().toText(), "45678901G");
     guion.espera("La letra del NIF no es correcta\n¿Desea que TAVORIX asigne la letra correcta?",
                  Respuesta::No);
-    escribir(*ficha, contrata.c_nif, "45678901A");
+    escribirEnCampo(*ficha, contrata.c_nif, "45678901A");
     EXPECT_EQ(ficha->control(contrata.c_nif)->valor().toText(), "45678901");
-    escribir(*ficha, contrata.c_nif, "45678901g");
+    escribirEnCampo(*ficha, contrata.c_nif, "45678901g");
     clic(ficha->boton("Cmdaceptar1"));
     EXPECT_EQ(app.db.find(contrata.codigo, "00001").value()[contrata.c_nif], "45678901G");
 }
@@ -1233,9 +1218,9 @@ TEST_F(TareasTest, ATableRowBeingEditedIsAskedAboutAndYesStoresIt)
         auto tabla = abrirComo<TablaTecnicos>(pantallas::tablaTecnicos);
         ASSERT_TRUE(tabla);
         clic(tabla->boton("cmdEdit"));
-        escribir(*tabla, tecnicos.titulo, "Ingeniera");
+        escribirEnCampo(*tabla, tecnicos.titulo, "Ingeniera");
         guion.espera(pregunta, Respuesta::Si);
-        pestana(*tabla, 1);
+        clicPestana(*tabla, 1);
         EXPECT_TRUE(guion.cumplido());
         EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
         EXPECT_EQ(tabla->findChild<QTabWidget*>()->currentIndex(), 1);
@@ -1247,7 +1232,7 @@ TEST_F(TareasTest, ATableRowBeingEditedIsAskedAboutAndYesStoresIt)
         auto tabla = abrirComo<TablaClientes>(pantallas::tablaClientes);
         ASSERT_TRUE(tabla);
         clic(tabla->boton("cmdEdit"));
-        escribir(*tabla, clientes.telefono_p, "923999999");
+        escribirEnCampo(*tabla, clientes.telefono_p, "923999999");
         guion.espera(pregunta, Respuesta::Si);
         tabla->close();
         EXPECT_TRUE(guion.cumplido());
@@ -1311,7 +1296,7 @@ TEST_F(TareasTest, ACardsTownWithoutACodeIsLookedUpAndBringsItsCode)
                      "('37', '37185', 'VILLAMAYOR', '0354'), ('37', '37160', 'VILLAMAYOR DE ARMUÑA', '')");
     auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Nuevo});
     ASSERT_TRUE(ficha);
-    escribir(*ficha, otrossoc.localidad, "Villamayor");
+    escribirEnCampo(*ficha, otrossoc.localidad, "Villamayor");
     QStringList entradas;
     alAbrirse([&](QWidget& dialogo) {
         if (auto* lista = dialogo.findChild<QComboBox*>()) {
@@ -1363,7 +1348,7 @@ TEST_F(TareasTest, AStoredOtherInsurerIsTypedInOnlyWhileTheCardEdits)
         SCOPED_TRACE(accion == Accion::Editar ? "EDITAR" : "VER");
         auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {accion, "00002"});
         ASSERT_TRUE(ficha);
-        pestana(*ficha, 1);
+        clicPestana(*ficha, 1);
         auto* nombre = qobject_cast<QLineEdit*>(ficha->control(personal.nomb_segur)->widget());
         ASSERT_TRUE(nombre);
         EXPECT_EQ(nombre->text(), "ASEMAS");
@@ -1412,7 +1397,7 @@ TEST_F(TareasTest, TheGuaranteeBoxShowsTheMembersOwnAmountInEuros)
                    "WHERE codigo = '00002'");
     auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar, "00002"});
     ASSERT_TRUE(ficha);
-    pestana(*ficha, 1);
+    clicPestana(*ficha, 1);
     QComboBox* garantias = ficha->garantias();
     // What the closed box reads: its row, or the text it shows without one.
     const auto visto = [garantias] {
@@ -1441,7 +1426,7 @@ TEST_F(TareasTest, TheListShowsWhatAnEditCardChanged)
     alAbrirse([](QWidget& ficha) {
         auto* tarjeta = dynamic_cast<FormPlantilla*>(&ficha);
         ASSERT_TRUE(tarjeta);
-        escribir(*tarjeta, clientes.p_nombre, "Ana Álvarez Muñoz e Hijos");
+        escribirEnCampo(*tarjeta, clientes.p_nombre, "Ana Álvarez Muñoz e Hijos");
         clic(tarjeta->boton("Cmdaceptar1"));
     });
     clic(lista->boton("cmd_editar"));
@@ -1484,7 +1469,7 @@ TEST_F(TareasTest, EachCardsMapButtonSendsItsOwnAddress)
         if (!boton->isVisible()) {
             for (int pagina = 0; pagina < ficha->findChild<QTabWidget*>()->count() && !boton->isVisible();
                  ++pagina)
-                pestana(*ficha, pagina);
+                clicPestana(*ficha, pagina);
         }
         ASSERT_TRUE(boton->isVisible());
         clic(boton);

@@ -40,16 +40,6 @@ QLineEdit* caja(FormTabla& form, const FieldBase& campo)
     return qobject_cast<QLineEdit*>(form.control(campo)->widget());
 }
 
-void escribir(FormTabla& form, const FieldBase& campo, const QString& texto)
-{
-    QLineEdit* destino = caja(form, campo);
-    destino->setFocus();
-    destino->selectAll();
-    pulsar(Qt::Key_Delete);
-    teclear(texto);
-    pulsar(Qt::Key_Tab);
-}
-
 // Entering add mode turns Add into Save and Edit into Revert, under the mouse and in the status bar; leaving
 // it turns them back. The IBAN and the BIC are upper-cased as typed, the IBAN's second box repeats it once it
 // is left, and neither that box nor the account number takes entries.
@@ -79,7 +69,7 @@ TEST_F(ReglasRegistros, TheBankBarSaysWhatItsButtonsDoInEachMode)
         dicen("Guardar registro", "Guardar modificaciones", "Revertir registro", "Revertir modificaciones");
     }
 
-    escribir(*form, bancos.iban, "es91");
+    escribirEnCampo(*form, bancos.iban, "es91");
     EXPECT_EQ(caja(*form, bancos.iban)->text(), "ES91");
     bool repetido = false;
     for (QLineEdit* otra : form->findChildren<QLineEdit*>())
@@ -88,7 +78,7 @@ TEST_F(ReglasRegistros, TheBankBarSaysWhatItsButtonsDoInEachMode)
             EXPECT_TRUE(otra->isReadOnly() || !otra->isEnabled());
         }
     EXPECT_TRUE(repetido) << "the second IBAN box";
-    escribir(*form, bancos.bic, "bschesmmxxx");
+    escribirEnCampo(*form, bancos.bic, "bschesmmxxx");
     EXPECT_EQ(caja(*form, bancos.bic)->text(), "BSCHESMMXXX");
     EXPECT_TRUE(caja(*form, bancos.cc)->isReadOnly() || !caja(*form, bancos.cc)->isEnabled());
 
@@ -110,10 +100,10 @@ TEST_F(ReglasRegistros, AnAccountPartThatIsNoNumberIsRefused)
     QApplication::setActiveWindow(form);
     clic(form->boton("cmdAdd"));
     ASSERT_TRUE(form->editable());
-    escribir(*form, bancos.n_entidad, "0049");
-    escribir(*form, bancos.n_oficina, "0678");
-    escribir(*form, bancos.n_dc, "15");
-    escribir(*form, bancos.n_cc, "12 45");
+    escribirEnCampo(*form, bancos.n_entidad, "0049");
+    escribirEnCampo(*form, bancos.n_oficina, "0678");
+    escribirEnCampo(*form, bancos.n_dc, "15");
+    escribirEnCampo(*form, bancos.n_cc, "12 45");
     EXPECT_EQ(caja(*form, bancos.n_cc)->text(), "0000012 45");
     const qint64 antes = app.db.count(bancos);
     guion.espera("Codigo Cuenta Cliente INCORRECTO");
@@ -137,7 +127,7 @@ TEST_F(ReglasRegistros, ModificarAgainGivesUpAConceptsChanges)
     EXPECT_EQ(conceptos.ayuda(), "Conceptos de facturación");
     clic(conceptos.boton("cmdEdit"));
     ASSERT_TRUE(conceptos.editable());
-    escribir(conceptos, concepto.concepto, "EJEMPLO cambiado");
+    escribirEnCampo(conceptos, concepto.concepto, "EJEMPLO cambiado");
     clic(conceptos.boton("cmdEdit"));
     EXPECT_FALSE(conceptos.editable());
     EXPECT_EQ(caja(conceptos, concepto.concepto)->text().trimmed(), "Honorarios de dirección");

@@ -919,17 +919,6 @@ QLineEdit* caja(FormBancos& form, const FieldBase& campo)
     return qobject_cast<QLineEdit*>(form.control(campo)->widget());
 }
 
-/// Types into the box of the field what the user would, then leaves it with Tab.
-void escribir(FormBancos& form, const FieldBase& campo, const QString& texto)
-{
-    QLineEdit* destino = caja(form, campo);
-    destino->setFocus();
-    destino->selectAll();
-    pulsar(Qt::Key_Delete);
-    teclear(texto);
-    pulsar(Qt::Key_Tab);
-}
-
 // A new account typed part by part: each part is padded on leaving, the BIC comes from the entity code,
 // the control digits are checked as a whole, and the row is stored as it was shown.
 TEST_F(BancosDesdeMenu, ANewAccountIsTypedPartByPartAndStoredWithItsBic)
@@ -949,14 +938,14 @@ TEST_F(BancosDesdeMenu, ANewAccountIsTypedPartByPartAndStoredWithItsBic)
     EXPECT_EQ(form->fila()[bancos.bic].trimmed(), "");
     EXPECT_TRUE(guion.mensajes.empty());
 
-    escribir(*form, bancos.c_entidad, "Banco del Oeste");
-    escribir(*form, bancos.n_entidad, "0049");
-    escribir(*form, bancos.n_oficina, "678");
+    escribirEnCampo(*form, bancos.c_entidad, "Banco del Oeste");
+    escribirEnCampo(*form, bancos.n_entidad, "0049");
+    escribirEnCampo(*form, bancos.n_oficina, "678");
     EXPECT_EQ(caja(*form, bancos.n_oficina)->text(), "0678");
     // 00490678 weighs 8·6 + 7·3 + 6·7 + 0·9 + 9·10 + 4·5 = 221; 11 - 221 mod 11 = 10, written 1.
     // 0000000001 weighs 1·6 = 6; 11 - 6 = 5. The digits are 15; typed swapped they are refused.
-    escribir(*form, bancos.n_dc, "51");
-    escribir(*form, bancos.n_cc, "1");
+    escribirEnCampo(*form, bancos.n_dc, "51");
+    escribirEnCampo(*form, bancos.n_cc, "1");
     EXPECT_EQ(caja(*form, bancos.n_cc)->text(), "0000000001");
     EXPECT_EQ(caja(*form, bancos.cc)->text(), "0049-0678-51-0000000001");
     clic(bic);
@@ -970,7 +959,7 @@ TEST_F(BancosDesdeMenu, ANewAccountIsTypedPartByPartAndStoredWithItsBic)
     EXPECT_TRUE(form->editable());
     EXPECT_EQ(app.db.count(bancos), 1);
 
-    escribir(*form, bancos.n_dc, "15");
+    escribirEnCampo(*form, bancos.n_dc, "15");
     clic(form->boton("cmdAdd"));
     ASSERT_FALSE(form->editable());
     EXPECT_TRUE(caja(*form, bancos.codigo)->isReadOnly());
@@ -992,7 +981,7 @@ TEST_F(BancosDesdeMenu, WhatTheBankRegisterRefusesAndHowItSaysSo)
     clic(form->boton("cmdAdd"));
     ASSERT_TRUE(form->editable());
 
-    escribir(*form, bancos.n_entidad, "9999");
+    escribirEnCampo(*form, bancos.n_entidad, "9999");
     guion.espera(
         "Código BIC no encontrado o desconocido\nCompruebe si la Entidad tiene asignado el código BIC");
     clic(form->findChild<QToolButton*>("cmdbic"));
@@ -1010,9 +999,9 @@ TEST_F(BancosDesdeMenu, WhatTheBankRegisterRefusesAndHowItSaysSo)
 
     // Visiting the empty parts fills them with zeros: 99990000 weighs 9·10 + 9·5 + 9·8 + 9·4 = 243, and
     // 11 - 243 mod 11 = 10, written 1; 0000000000 weighs 0, and 11 - 0 = 11, written 0.
-    escribir(*form, bancos.n_oficina, "");
-    escribir(*form, bancos.n_dc, "10");
-    escribir(*form, bancos.n_cc, "");
+    escribirEnCampo(*form, bancos.n_oficina, "");
+    escribirEnCampo(*form, bancos.n_dc, "10");
+    escribirEnCampo(*form, bancos.n_cc, "");
     EXPECT_EQ(caja(*form, bancos.cc)->text(), "9999-0000-10-0000000000");
 
     QLineEdit* correo = caja(*form, bancos.email);
@@ -1145,7 +1134,7 @@ TEST_F(BancosDesdeMenu, ARefusedNewBankIsGivenUpByRevertAndTheScreenGoesBackToWh
     ASSERT_EQ(form->fila()[bancos.codigo], "00001");
     clic(form->boton("cmdAdd"));
     ASSERT_TRUE(form->agregando());
-    escribir(*form, bancos.c_entidad, "Caja Nueva");
+    escribirEnCampo(*form, bancos.c_entidad, "Caja Nueva");
     guion.espera("Faltan datos del Codigo Cuenta Cliente");
     clic(form->boton("cmdAdd"));
     ASSERT_TRUE(guion.cumplido());

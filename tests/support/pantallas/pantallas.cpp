@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -263,6 +265,22 @@ QString cuadroEnBase64(QColor color)
     salida.open(QIODevice::WriteOnly);
     cuadro.save(&salida, "PNG");
     return QString::fromLatin1(png.toBase64());
+}
+
+void escribirEnCampo(FormDatos& form, const FieldBase& campo, const QString& texto)
+{
+    form.control(campo)->widget()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    teclear(texto);
+    pulsar(Qt::Key_Tab);
+}
+
+void clicPestana(QWidget& pantalla, int pagina, const char* marco)
+{
+    QTabBar* barra =
+        (marco ? pantalla.findChild<QTabWidget*>(marco) : pantalla.findChild<QTabWidget*>())->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
 }
 
 } // namespace tavorix::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clases/ficha.h"
+#include "clases/form_datos.h"
 #include "clases/registro.h"
 #include "support/practica/practica.h"
 #include "varios/menu.h"
@@ -111,6 +112,13 @@ void clicNodo(QTreeWidget* arbol, QTreeWidgetItem* nodo, bool doble = false);
 
 /// Clicks a section of a list's header with the mouse.
 void clicCabecera(QHeaderView* cabecera, int seccion);
+
+/// Types over what the field's box holds, everything in it selected and deleted first, and leaves the box with
+/// Tab, as a user changing the field does.
+void escribirEnCampo(FormDatos& form, const FieldBase& campo, const QString& texto);
+
+/// Clicks the tab of that page of the screen's page frame: the one of that name, or the first.
+void clicPestana(QWidget& pantalla, int pagina, const char* marco = nullptr);
 
 /// Runs `accion` on the next modal window that opens, once it is shown; for dialogs that wait for the user.
 /// A window that opens only after the test has ended is left alone.
