@@ -64,12 +64,6 @@ protected:
         QApplication::processEvents();
         return ventana;
     }
-
-    static QString texto(QWidget& ventana, const char* nombre)
-    {
-        auto* caja = ventana.findChild<QLineEdit*>(nombre);
-        return caja ? caja->text().trimmed() : QString("<%1?>").arg(nombre);
-    }
 };
 
 // The commission's intervention type chooses the tariff and its quota is shown at once, with the first entry of
@@ -81,7 +75,7 @@ TEST_F(CalculoPorCodigos, TheQuotaAtOpeningAndASubTablePickThatWaits)
     auto* lista = ventana->findChild<QComboBox*>("ListaE1");
     ASSERT_TRUE(lista);
     EXPECT_EQ(lista->currentText().trimmed(), "Uno");
-    EXPECT_EQ(texto(*ventana, "Cuota"), "201,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "201,00");
     EXPECT_EQ(enfocado(), "Arbol");
     auto* teoricos = ventana->findChild<QLineEdit*>("Teoricos");
     EXPECT_FALSE(teoricos && teoricos->isVisible()) << "no percentage of the fees";
@@ -90,9 +84,9 @@ TEST_F(CalculoPorCodigos, TheQuotaAtOpeningAndASubTablePickThatWaits)
     pulsar(Qt::Key_Down);
     ASSERT_EQ(lista->currentText().trimmed(), "Dos");
     EXPECT_EQ(enfocado(), "Calcular");
-    EXPECT_EQ(texto(*ventana, "Cuota"), "201,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "201,00");
     clic(ventana->findChild<QPushButton*>("Calcular"));
-    EXPECT_EQ(texto(*ventana, "Cuota"), "205,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "205,00");
     EXPECT_EQ(enfocado(), "Arbol");
 }
 
@@ -132,7 +126,7 @@ TEST_F(CalculoPorCodigos, TheBracketsOfCoefficientCHoldTheirBoundsAndKIgnoresThe
     QApplication::setActiveWindow(ventana.get());
     QApplication::processEvents();
     // No row of intervention 14 names works type 5, so no tariff is chosen at opening.
-    EXPECT_EQ(texto(*ventana, "Cuota"), "0,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "0,00");
 
     auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
     ASSERT_TRUE(arbol);
@@ -148,7 +142,7 @@ TEST_F(CalculoPorCodigos, TheBracketsOfCoefficientCHoldTheirBoundsAndKIgnoresThe
     // first entry of its list, 1.
     elegir("KA");
     clic(ventana->findChild<QPushButton*>("Calcular"));
-    EXPECT_EQ(texto(*ventana, "Cuota"), "201,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "201,00");
 
     elegir("KR");
     auto* tramo = ventana->findChild<QLineEdit*>("ValorTramo");
@@ -166,7 +160,7 @@ TEST_F(CalculoPorCodigos, TheBracketsOfCoefficientCHoldTheirBoundsAndKIgnoresThe
         pulsar(Qt::Key_Delete);
         teclear(caso.valor);
         clic(ventana->findChild<QPushButton*>("Calcular"));
-        EXPECT_EQ(texto(*ventana, "Cuota"), caso.cuota);
+        EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), caso.cuota);
     }
 }
 
@@ -186,15 +180,15 @@ TEST_F(CalculoPorCodigos, TheOfficialWorkEntriesAndThePercentageOfTheFees)
     for (const auto& [entrada, cuota] : {std::pair{1, "10,05"}, {2, "100,50"}, {4, "0,00"}, {5, "201,00"}}) {
         oficial->setCurrentIndex(entrada);
         clic(ventana->findChild<QPushButton*>("Calcular"));
-        EXPECT_EQ(texto(*ventana, "Cuota"), cuota) << entrada;
+        EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), cuota) << entrada;
     }
 
     app.ajustes._porc_hon = 80;
     oficial->setCurrentIndex(0);
     auto otra = abrirCon();
     EXPECT_TRUE(otra->findChild<QLineEdit*>("Teoricos")->isVisible());
-    EXPECT_EQ(texto(*otra, "Teoricos"), "201,00");
-    EXPECT_EQ(texto(*otra, "Cuota"), "160,80");
+    EXPECT_EQ(textoDeCaja(*otra, "Teoricos"), "201,00");
+    EXPECT_EQ(textoDeCaja(*otra, "Cuota"), "160,80");
 }
 
 // Without the quota captions the window and its quota say so; a formula that gives no number is reported and
@@ -207,7 +201,7 @@ TEST_F(CalculoPorCodigos, TheCaptionsAndAFormulaThatGivesNoNumber)
     for (QLabel* etiqueta : ventana->findChildren<QLabel*>())
         rotulo = rotulo || etiqueta->text().remove('&') == "CUOTA";
     EXPECT_TRUE(rotulo);
-    ASSERT_EQ(texto(*ventana, "Cuota"), "201,00");
+    ASSERT_EQ(textoDeCaja(*ventana, "Cuota"), "201,00");
 
     auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
     QTreeWidgetItem* mal = nullptr;
@@ -221,7 +215,7 @@ TEST_F(CalculoPorCodigos, TheCaptionsAndAFormulaThatGivesNoNumber)
     ASSERT_EQ(guion.mensajes.size(), 1u);
     EXPECT_EQ(guion.mensajes[0].titulo, "Error en Macro de fórmula");
     EXPECT_EQ(guion.mensajes[0].icono, Icono::Stop);
-    EXPECT_EQ(texto(*ventana, "Cuota"), "0,00") << "as the choice of the tariff left it";
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "0,00") << "as the choice of the tariff left it";
     EXPECT_EQ(enfocado(), "Arbol");
 }
 
@@ -255,12 +249,12 @@ TEST_F(CalculoPorCodigos, CollegeNineAsksWhetherTheMemberIsExempt)
     EXPECT_EQ(guion.mensajes[0].icono, Icono::Aviso);
     EXPECT_EQ(guion.mensajes[0].botones, Botones::AceptarCancelar);
     EXPECT_EQ(guion.mensajes[0].porDefecto, Respuesta::Cancelar);
-    EXPECT_EQ(texto(*ventana, "Cuota"), "0,00");
-    EXPECT_EQ(texto(*ventana, "Teoricos"), "300,00") << "the fees stay";
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "0,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Teoricos"), "300,00") << "the fees stay";
 
     guion.espera(pregunta, Respuesta::Cancelar);
     clic(ventana->findChild<QPushButton*>("Calcular"));
-    EXPECT_EQ(texto(*ventana, "Cuota"), "300,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "300,00");
 
     // Exempt, the quota goes back as 0 without the question of an amount not worked out: the fees were.
     guion.espera(pregunta, Respuesta::Aceptar);
@@ -284,7 +278,7 @@ TEST_F(CalculoPorCodigos, TheQuotaGoesBackAsShown)
     teclear("33.3");
     pulsar(Qt::Key_Tab);
     // 201 x 0.333 = 66.933
-    EXPECT_EQ(texto(*ventana, "Cuota"), "66,93");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "66,93");
     clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
     const auto dada = std::any_cast<std::optional<honorarios::ResultadoCalculadora>>(ventana->resultado());
     ASSERT_TRUE(dada);
@@ -387,9 +381,9 @@ TEST_F(CalculoPorCodigos, TheCollegeCoefficientThePercentageAndTheShareWorkedOut
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         clic(colegio);
-        EXPECT_EQ(texto(*ventana, "Teoricos"), caso.teoricos);
-        EXPECT_EQ(texto(*ventana, "Minimo"), caso.minimo);
-        EXPECT_EQ(texto(*ventana, "Cuota"), caso.cuota);
+        EXPECT_EQ(textoDeCaja(*ventana, "Teoricos"), caso.teoricos);
+        EXPECT_EQ(textoDeCaja(*ventana, "Minimo"), caso.minimo);
+        EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), caso.cuota);
         EXPECT_EQ(enfocado(), "Arbol");
     }
     EXPECT_EQ(app.ajustes._cc, 1);
@@ -426,7 +420,7 @@ TEST_F(CalculoPorCodigos, WithoutAnInterventionTypeOnlyTheButtonAsksForIt)
     EXPECT_EQ(guion.mensajes.back().titulo, "ERROR: Datos incompletos");
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     EXPECT_EQ(enfocado(), "Arbol");
-    EXPECT_EQ(texto(*ventana, "Cuota"), "0,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "0,00");
 }
 
 // An official work passed for a tariff that does not offer the list still counts: the list stays hidden and
@@ -456,7 +450,7 @@ TEST_F(CalculoPorCodigos, AnOfficialWorkCountsWhereTheTariffHidesItsList)
     ASSERT_TRUE(oficial);
     EXPECT_FALSE(oficial->isVisible());
     EXPECT_EQ(oficial->currentText(), "Pago 100 %");
-    EXPECT_EQ(texto(*ventana, "Cuota"), "50,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "50,00");
 }
 
 } // namespace

@@ -49,18 +49,6 @@ protected:
         ASSERT_TRUE(succeeds(hecho));
     }
 
-    void tramo(const QString& codigo, qint64 desde, qint64 hasta, Decimal coeficiente)
-    {
-        Record fila = app.db.newRecord(t_honotc);
-        fila.set(t_honotc.tarifa, codigo);
-        fila.set(t_honotc.desde, desde);
-        fila.set(t_honotc.hasta, hasta);
-        fila.set(t_honotc.coef_c, coeficiente);
-        fila.set(t_honotc.version, "C");
-        fila.set(t_honotc.colegio, 37);
-        app.db.insert(t_honotc, fila);
-    }
-
     void subtabla(const QString& codigo, int numero, const QString& tipo, Decimal valor)
     {
         Record fila = app.db.newRecord(t_honot2);
@@ -93,12 +81,6 @@ protected:
                 .colegio = 37,
                 .volumen = superficie,
                 .tipoIntervencion = "14"};
-    }
-
-    static QString texto(QWidget& ventana, const char* nombre)
-    {
-        auto* caja = ventana.findChild<QLineEdit*>(nombre);
-        return caja ? caja->text().trimmed() : QString("<%1?>").arg(nombre);
     }
 
     static void elegir(QWidget& ventana, const QString& texto)
@@ -143,17 +125,17 @@ TEST_F(CodigosOperandos, OperandsReadInPesetasBringTheQuotaBackIntoEuros)
             }
         });
         ASSERT_TRUE(succeeds(app.db.transaction([&] {
-            tramo(caso.codigo, 0, 100, Decimal(2));
+            coeficienteC(app, caso.codigo, 37, 0, 100, Decimal(2));
             subtabla(caso.codigo, 1, "Vivienda", Decimal(10));
         })));
     }
     auto ventana = abrirCon(delEncargo(0, 50));
-    ASSERT_EQ(texto(*ventana, "Dato"), "50,00");
+    ASSERT_EQ(textoDeCaja(*ventana, "Dato"), "50,00");
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.codigo);
         elegir(*ventana, QString(caso.codigo) + "EJEMPLO " + caso.codigo);
         clic(ventana->findChild<QPushButton*>("Calcular"));
-        EXPECT_EQ(texto(*ventana, "Cuota"), caso.cuota);
+        EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), caso.cuota);
     }
 }
 
@@ -172,11 +154,11 @@ TEST_F(CodigosOperandos, ZeroSettingsAsTheMinimumTheDivisorAndTheFeesTakeThem)
         t.set(t_hono_t.tminimo, Decimal(50));
         t.set(t_hono_t.fa_ca, 1);
     });
-    ASSERT_TRUE(succeeds(app.db.transaction([&] { tramo("KM", 0, 2000, Decimal(3)); })));
+    ASSERT_TRUE(succeeds(app.db.transaction([&] { coeficienteC(app, "KM", 37, 0, 2000, Decimal(3)); })));
     auto ventana = abrirCon(delEncargo(1000));
-    EXPECT_EQ(texto(*ventana, "Minimo"), "0,00");
-    EXPECT_EQ(texto(*ventana, "Teoricos"), "30,00");
-    EXPECT_EQ(texto(*ventana, "Cuota"), "15,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Minimo"), "0,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Teoricos"), "30,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "15,00");
 }
 
 // The operand KB is the bracket value as typed when the bracket was sought by it or by the budget, and 0 when
@@ -194,7 +176,7 @@ TEST_F(CodigosOperandos, TheBracketValueIsAnOperandOnlyWhereABracketWasSought)
         SCOPED_TRACE(codigo);
         elegir(*ventana, QString(codigo) + "EJEMPLO " + codigo);
         clic(ventana->findChild<QPushButton*>("Calcular"));
-        EXPECT_EQ(texto(*ventana, "Cuota"), cuota);
+        EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), cuota);
     }
 }
 
@@ -214,7 +196,7 @@ TEST_F(CodigosOperandos, NoCoefficientForTheWorksTypeIsAnIncorrectTariff)
     EXPECT_EQ(guion.mensajes.back().titulo, "Error de datos");
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     EXPECT_EQ(enfocado(), "Arbol");
-    EXPECT_EQ(texto(*ventana, "Cuota"), "0,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "0,00");
 }
 
 // A change of currency restates the theoretical fees, the datum of a tariff that reads it by amount, and the
@@ -245,23 +227,23 @@ TEST_F(CodigosOperandos, AChangeOfCurrencyRestatesTheFeesTheDatumAndTheBracketVa
 
     elegir(*ventana, "KVEJEMPLO KV");
     clic(ventana->findChild<QPushButton*>("Calcular"));
-    ASSERT_EQ(texto(*ventana, "Teoricos"), "400,00");
-    ASSERT_EQ(texto(*ventana, "Cuota"), "320,00");
+    ASSERT_EQ(textoDeCaja(*ventana, "Teoricos"), "400,00");
+    ASSERT_EQ(textoDeCaja(*ventana, "Cuota"), "320,00");
     cambiar(Qt::Key_Down);
     ASSERT_EQ(moneda->currentText(), "PTA");
     EXPECT_EQ(calculadora.importes().honorariosTeoricos, 66'554.4_d);
-    EXPECT_EQ(texto(*ventana, "Teoricos"), "66.554");
-    EXPECT_EQ(texto(*ventana, "Dato"), "66.554");
+    EXPECT_EQ(textoDeCaja(*ventana, "Teoricos"), "66.554");
+    EXPECT_EQ(textoDeCaja(*ventana, "Dato"), "66.554");
     cambiar(Qt::Key_Up);
-    EXPECT_EQ(texto(*ventana, "Teoricos"), "400,00");
-    EXPECT_EQ(texto(*ventana, "Dato"), "400,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Teoricos"), "400,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Dato"), "400,00");
 
     elegir(*ventana, "KWEJEMPLO KW");
     auto* dato = ventana->findChild<QLineEdit*>("Dato");
     QTest::mouseClick(dato, Qt::LeftButton);
     pulsar(Qt::Key_Delete);
     cambiar(Qt::Key_Down);
-    EXPECT_EQ(texto(*ventana, "Dato"), "0,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Dato"), "0,00");
     auto* tramo = dynamic_cast<CajaNumero*>(ventana->findChild<QLineEdit*>("ValorTramo"));
     ASSERT_TRUE(tramo);
     EXPECT_EQ(tramo->valor().toNumber(), 66'554.4_d);
@@ -285,10 +267,10 @@ TEST_F(CodigosOperandos, AClickTakesTheScopesVersionWhateverTheGroup)
     elegir(*ventana, "KAEJEMPLO Antigua");
     EXPECT_EQ(ventana->findChild<QLabel*>("Tarifa")->text().trimmed(), "EJEMPLO Antigua");
     clic(ventana->findChild<QPushButton*>("Calcular"));
-    EXPECT_EQ(texto(*ventana, "Cuota"), "100,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "100,00");
 
     auto conAmbito = abrirCon(delEncargo());
-    ASSERT_EQ(texto(*conAmbito, "Cuota"), "200,00") << "the commission's own tariff";
+    ASSERT_EQ(textoDeCaja(*conAmbito, "Cuota"), "200,00") << "the commission's own tariff";
     elegir(*conAmbito, "KAEJEMPLO Antigua");
     EXPECT_EQ(conAmbito->findChild<QLabel*>("Tarifa")->text().trimmed(), "");
     guion.notas.clear();
@@ -308,7 +290,7 @@ TEST_F(CodigosOperandos, WithoutACommissionAceptarAsksNothingAndTheCloseBoxCance
     EXPECT_FALSE(libre->isVisible());
 
     auto ventana = abrirCon(delEncargo());
-    ASSERT_EQ(texto(*ventana, "Cuota"), "200,00");
+    ASSERT_EQ(textoDeCaja(*ventana, "Cuota"), "200,00");
     ventana->close();
     QApplication::processEvents();
     const auto dada = std::any_cast<std::optional<honorarios::ResultadoCalculadora>>(ventana->resultado());
@@ -336,7 +318,7 @@ TEST_F(CodigosOperandos, AOneLetterCodeFillsItsTwoCharactersInTheTree)
     EXPECT_EQ(textos, QStringList{"H EJEMPLO H"});
     elegir(*ventana, "H EJEMPLO H");
     clic(ventana->findChild<QPushButton*>("Calcular"));
-    EXPECT_EQ(texto(*ventana, "Cuota"), "300,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "300,00");
 }
 
 } // namespace
@@ -373,8 +355,8 @@ TEST_F(CodigosOperandos, APesetaTariffShownInEurosConvertsOnlyWhatItReadInPeseta
         SCOPED_TRACE(caso.codigo);
         elegir(*ventana, QString(caso.codigo) + "EJEMPLO " + caso.codigo);
         clic(ventana->findChild<QPushButton*>("Calcular"));
-        EXPECT_EQ(texto(*ventana, "Cuota"), caso.cuota);
-        EXPECT_EQ(texto(*ventana, "Minimo"), caso.minimo);
+        EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), caso.cuota);
+        EXPECT_EQ(textoDeCaja(*ventana, "Minimo"), caso.minimo);
     }
 }
 
@@ -398,9 +380,9 @@ TEST_F(CodigosOperandos, OpenedInPesetasTheBudgetIsTakenAsPassed)
     peticion.moneda = "pta ";
     auto ventana = abrirCon(peticion);
     EXPECT_EQ(ventana->findChild<QComboBox*>("ComboMoneda")->currentText(), "PTA");
-    EXPECT_EQ(texto(*ventana, "Presupuesto"), "1.000.000");
-    EXPECT_EQ(texto(*ventana, "Cuota"), "10.000");
-    EXPECT_EQ(texto(*ventana, "Minimo"), "1.664");
+    EXPECT_EQ(textoDeCaja(*ventana, "Presupuesto"), "1.000.000");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "10.000");
+    EXPECT_EQ(textoDeCaja(*ventana, "Minimo"), "1.664");
     EXPECT_EQ(dynamic_cast<CalculadoraCodigos&>(*ventana).importes().minimo, 1'663.86_d);
 }
 
@@ -437,12 +419,12 @@ TEST_F(CodigosOperandos, EachListHoldsItsOwnEntriesAndAnotherTariffDropsThem)
     EXPECT_EQ(entradas("ListaE1"), QStringList{"Primera"});
     EXPECT_EQ(entradas("ListaE2"), (QStringList{"Segunda", "Tercera"}));
     clic(ventana->findChild<QPushButton*>("Calcular"));
-    EXPECT_EQ(texto(*ventana, "Cuota"), "23,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "23,00");
 
     elegir(*ventana, "L2EJEMPLO L2");
     EXPECT_TRUE(entradas("ListaE1").isEmpty());
     clic(ventana->findChild<QPushButton*>("Calcular"));
-    EXPECT_EQ(texto(*ventana, "Cuota"), "1,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "1,00");
 }
 
 } // namespace
@@ -474,7 +456,7 @@ TEST_F(CodigosOperandos, WithoutAScopeTheLastTariffOfTheCodeIsChosen)
         auto ventana = abrirCon(peticion);
         EXPECT_EQ(ventana->findChild<QLabel*>("Tarifa")->text().trimmed(),
                   antiguaPrimero ? "EJEMPLO KA" : "EJEMPLO Antigua");
-        EXPECT_EQ(texto(*ventana, "Cuota"), antiguaPrimero ? "200,00" : "100,00");
+        EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), antiguaPrimero ? "200,00" : "100,00");
     }
 }
 

@@ -70,12 +70,6 @@ protected:
         EXPECT_TRUE(succeeds(hecho));
         app.ajustes._nombrecol = "DORVENTAL DEL NORTE";
     }
-
-    static QString texto(QWidget& ventana, const char* nombre)
-    {
-        auto* caja = ventana.findChild<QLineEdit*>(nombre);
-        return caja ? caja->text().trimmed() : QString("<%1?>").arg(nombre);
-    }
 };
 
 // The menu's processing costs: the calculator of the college's version T, modeless, with the information
@@ -139,13 +133,13 @@ TEST_F(CostesColegiales, TheCollegeAndOfficialCoefficientsOfOneCalculation)
     auto* calcular = ventana->findChild<QPushButton*>("Calcular");
     ASSERT_TRUE(calcular);
     clic(calcular);
-    EXPECT_EQ(texto(*ventana, "Minimo"), "100,00");
-    EXPECT_EQ(texto(*ventana, "Importe"), "100,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Minimo"), "100,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Importe"), "100,00");
 
     clic(ventana->findChild<QCheckBox*>("PerteneceAlColegio"));
     clic(calcular);
-    EXPECT_EQ(texto(*ventana, "Minimo"), "150,00");
-    EXPECT_EQ(texto(*ventana, "Importe"), "150,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Minimo"), "150,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Importe"), "150,00");
     EXPECT_EQ(app.ajustes._cc, 1);
     EXPECT_EQ(app.ajustes._cc2, 1.5_d);
     clic(ventana->findChild<QCheckBox*>("PerteneceAlColegio"));
@@ -154,7 +148,7 @@ TEST_F(CostesColegiales, TheCollegeAndOfficialCoefficientsOfOneCalculation)
     for (const auto& [ccof, importe] : {std::pair{Decimal(1), "20,00"}, {0.5_d, "50,00"}}) {
         app.ajustes._ccof = ccof;
         clic(calcular);
-        EXPECT_EQ(texto(*ventana, "Importe"), importe) << ccof.toString(2).toStdString();
+        EXPECT_EQ(textoDeCaja(*ventana, "Importe"), importe) << ccof.toString(2).toStdString();
     }
 }
 
@@ -171,17 +165,17 @@ TEST_F(CostesColegiales, TheQuotasListsStartOnTheirFirstRowsAndAPickRecalculates
     EXPECT_EQ(lista2->currentText().trimmed(), "Uno");
     EXPECT_EQ(tabla3->currentText().trimmed(), "Baja");
     clic(ventana->findChild<QPushButton*>("Calcular"));
-    EXPECT_EQ(texto(*ventana, "Importe"), "11,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Importe"), "11,00");
 
     lista2->setFocus();
     pulsar(Qt::Key_Down);
     ASSERT_EQ(lista2->currentText().trimmed(), "Dos");
-    EXPECT_EQ(texto(*ventana, "Importe"), "21,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Importe"), "21,00");
     EXPECT_EQ(enfocado(), "Arbol");
     tabla3->setFocus();
     pulsar(Qt::Key_Down);
     ASSERT_EQ(tabla3->currentText().trimmed(), "Alta");
-    EXPECT_EQ(texto(*ventana, "Importe"), "23,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Importe"), "23,00");
     EXPECT_EQ(enfocado(), "Arbol");
 }
 
@@ -224,8 +218,8 @@ TEST_F(CostesColegiales, CollegeNineAsksAboutTheVisaQuotaOfSomeInterventions)
             EXPECT_EQ(dicho.botones, Botones::AceptarCancelar);
             EXPECT_EQ(dicho.porDefecto, Respuesta::Cancelar);
         }
-        EXPECT_EQ(texto(*ventana, "Importe"), pregunta_ ? "0,00" : "40,00");
-        EXPECT_EQ(texto(*ventana, "Minimo"), "10,00");
+        EXPECT_EQ(textoDeCaja(*ventana, "Importe"), pregunta_ ? "0,00" : "40,00");
+        EXPECT_EQ(textoDeCaja(*ventana, "Minimo"), "10,00");
     }
 }
 
@@ -258,7 +252,7 @@ TEST_F(CostesColegiales, KpemIsTheBudgetOverTheFactorBeforeItGoesIntoPesetas)
               {.encargo = "00001", .moneda = "Euro", .presupuesto = 678, .tarifa = "QK", .ambito = "A"});
     clic(ventana->findChild<QPushButton*>("Calcular"));
     // 678 / 6.78 = 100, looked up as 16,639 pesetas in the bracket of 3.
-    EXPECT_EQ(texto(*ventana, "Importe"), "103,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Importe"), "103,00");
 }
 
 // The college's version T groups its tariffs by the roots of their codes, in the order they first come; the
@@ -327,7 +321,7 @@ TEST_F(CostesColegiales, TheCollegesOwnModesGroupItsTariffs)
         auto* calcular = ventana->findChild<QPushButton*>("Calcular");
         ASSERT_TRUE(calcular->isVisible()) << "the tariff passed is chosen";
         clic(calcular);
-        EXPECT_EQ(texto(*ventana, "Importe"), "25,00");
+        EXPECT_EQ(textoDeCaja(*ventana, "Importe"), "25,00");
     }
 }
 
@@ -343,18 +337,18 @@ TEST_F(CostesColegiales, TheTicksWaitForTheNextCalculation)
         abrir(pantallas::calCip, {.encargo = "00001", .moneda = "Euro", .tarifa = "QM", .ambito = "A"});
     QApplication::setActiveWindow(ventana.get());
     clic(ventana->findChild<QPushButton*>("Calcular"));
-    ASSERT_EQ(texto(*ventana, "Importe"), "100,00");
+    ASSERT_EQ(textoDeCaja(*ventana, "Importe"), "100,00");
 
     clic(ventana->findChild<QCheckBox*>("PerteneceAlColegio"));
     clic(ventana->findChild<QCheckBox*>("EncargoOficial"));
-    EXPECT_EQ(texto(*ventana, "Minimo"), "100,00");
-    EXPECT_EQ(texto(*ventana, "Importe"), "100,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Minimo"), "100,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Importe"), "100,00");
 
     auto* participacion = ventana->findChild<QLineEdit*>("Participacion");
     QTest::mouseClick(participacion, Qt::LeftButton);
     pulsar(Qt::Key_Tab);
-    EXPECT_EQ(texto(*ventana, "Minimo"), "150,00"); // 100 x 1.5
-    EXPECT_EQ(texto(*ventana, "Importe"), "30,00"); // the greater, 150, x 0.2
+    EXPECT_EQ(textoDeCaja(*ventana, "Minimo"), "150,00"); // 100 x 1.5
+    EXPECT_EQ(textoDeCaja(*ventana, "Importe"), "30,00"); // the greater, 150, x 0.2
 }
 
 // For college 6 a quota without a minimum shows no minimum box; with a minimum, or for another college, the

@@ -38,30 +38,12 @@ protected:
         app.db.insert(t_hono_t, fila);
     }
 
-    void tramo(const QString& codigo, int colegio, qint64 desde, qint64 hasta, Decimal coeficiente)
-    {
-        Record fila = app.db.newRecord(t_honotc);
-        fila.set(t_honotc.tarifa, codigo);
-        fila.set(t_honotc.desde, desde);
-        fila.set(t_honotc.hasta, hasta);
-        fila.set(t_honotc.coef_c, coeficiente);
-        fila.set(t_honotc.version, "C");
-        fila.set(t_honotc.colegio, colegio);
-        app.db.insert(t_honotc, fila);
-    }
-
     std::unique_ptr<Formulario> abrirCon(pantallas::PeticionCalculadora peticion)
     {
         auto ventana = abrir(pantallas::calCipt, peticion);
         QApplication::setActiveWindow(ventana.get());
         QApplication::processEvents();
         return ventana;
-    }
-
-    static QString texto(QWidget& ventana, const char* nombre)
-    {
-        auto* caja = ventana.findChild<QLineEdit*>(nombre);
-        return caja ? caja->text().trimmed() : QString("<%1?>").arg(nombre);
     }
 };
 
@@ -77,7 +59,7 @@ TEST_F(CuotaPorCodigosCuentas, ABudgetInEurosIsWorkedInPesetasAndTheQuotaComesBa
             t.set(t_hono_t.tabla_fa, 0);
         });
         coeficienteK(app, "KE", 37, 14, 0, 1.2_d);
-        tramo("KE", 37, 0, 99'999'999, 0.5_d);
+        coeficienteC(app, "KE", 37, 0, 99'999'999, 0.5_d);
     });
     ASSERT_TRUE(succeeds(hecho));
     for (const auto& [participacion, cuota, teoricos] :
@@ -90,8 +72,8 @@ TEST_F(CuotaPorCodigosCuentas, ABudgetInEurosIsWorkedInPesetasAndTheQuotaComesBa
                                  .ambito = "C",
                                  .colegio = 37,
                                  .tipoIntervencion = "14"});
-        EXPECT_EQ(texto(*ventana, "Cuota"), cuota) << participacion;
-        EXPECT_EQ(texto(*ventana, "Teoricos"), teoricos) << participacion;
+        EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), cuota) << participacion;
+        EXPECT_EQ(textoDeCaja(*ventana, "Teoricos"), teoricos) << participacion;
     }
 }
 
@@ -107,8 +89,8 @@ TEST_F(CuotaPorCodigosCuentas, TheBracketIsSoughtForTheBudgetInPesetasDividedByT
             t.set(t_hono_t.tabla_fa, 1);
         });
         coeficienteK(app, "KF", 37, 14, 0, Decimal(1));
-        tramo("KF", 37, 0, 14'724'425, Decimal(3));
-        tramo("KF", 37, 14'724'426, 999'999'999, Decimal(7));
+        coeficienteC(app, "KF", 37, 0, 14'724'425, Decimal(3));
+        coeficienteC(app, "KF", 37, 14'724'426, 999'999'999, Decimal(7));
     });
     ASSERT_TRUE(succeeds(hecho));
     auto ventana = abrirCon({.encargo = "00001",
@@ -119,7 +101,7 @@ TEST_F(CuotaPorCodigosCuentas, TheBracketIsSoughtForTheBudgetInPesetasDividedByT
                              .colegio = 37,
                              .tipoIntervencion = "14"});
     // B 3 x 100 = 300 pesetas, in euros 1.803...
-    EXPECT_EQ(texto(*ventana, "Cuota"), "1,80");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "1,80");
 }
 
 // The minimum: 120 from the coefficient row by _fa 6.78 is 813.60 and outweighs a formula of 500; a tariff's
@@ -151,8 +133,8 @@ TEST_F(CuotaPorCodigosCuentas, TheMinimumByItsFactorAndIntoTheCurrencyShown)
                              .ambito = "C",
                              .colegio = 37,
                              .tipoIntervencion = "14"});
-    EXPECT_EQ(texto(*ventana, "Minimo"), "813,60");
-    EXPECT_EQ(texto(*ventana, "Cuota"), "813,60");
+    EXPECT_EQ(textoDeCaja(*ventana, "Minimo"), "813,60");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "813,60");
 
     auto enPesetas = abrirCon({.encargo = "00001",
                                .moneda = "PTA",
@@ -160,8 +142,8 @@ TEST_F(CuotaPorCodigosCuentas, TheMinimumByItsFactorAndIntoTheCurrencyShown)
                                .ambito = "C",
                                .colegio = 37,
                                .tipoIntervencion = "15"});
-    EXPECT_EQ(texto(*enPesetas, "Minimo"), "19.966");
-    EXPECT_EQ(texto(*enPesetas, "Cuota"), "19.966");
+    EXPECT_EQ(textoDeCaja(*enPesetas, "Minimo"), "19.966");
+    EXPECT_EQ(textoDeCaja(*enPesetas, "Cuota"), "19.966");
 }
 
 // College 6 paying a tenth: the quota is a tenth of the formula but never below 15 times the college
@@ -191,9 +173,9 @@ TEST_F(CuotaPorCodigosCuentas, CollegeSixPayingATenthHasAFloorOfFifteenTimesTheC
                                  .tipoIntervencion = caso.tipo,
                                  .caso = 1});
         ASSERT_EQ(ventana->findChild<QComboBox*>("ObraOficial")->currentText(), "Pago 10 %");
-        EXPECT_EQ(texto(*ventana, "Cuota"), caso.cuota);
-        EXPECT_EQ(texto(*ventana, "Minimo"), "30,00");
-        EXPECT_EQ(texto(*ventana, "Teoricos"), caso.teoricos);
+        EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), caso.cuota);
+        EXPECT_EQ(textoDeCaja(*ventana, "Minimo"), "30,00");
+        EXPECT_EQ(textoDeCaja(*ventana, "Teoricos"), caso.teoricos);
     }
 }
 
@@ -227,22 +209,22 @@ TEST_F(CuotaPorCodigosCuentas, CollegeNineTellsWorksTypesApartByTheIntervention)
                          .tipoObra = "12"});
     };
     auto ventana = abrirCodigos("35");
-    EXPECT_EQ(texto(*ventana, "Cuota"), "100,00");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "100,00");
 
     auto pequena = abrirCodigos("05");
-    EXPECT_EQ(texto(*pequena, "Cuota"), "300,00");
+    EXPECT_EQ(textoDeCaja(*pequena, "Cuota"), "300,00");
 
     const QString pregunta = "Los colegiados ejercientes del COAAT de Tolvara";
     guion.espera(pregunta, Respuesta::Cancelar);
     auto exenta = abrirCodigos("14", 300'000);
     EXPECT_TRUE(guion.cumplido());
-    EXPECT_EQ(texto(*exenta, "Cuota"), "400,00");
+    EXPECT_EQ(textoDeCaja(*exenta, "Cuota"), "400,00");
     const std::size_t antes = guion.mensajes.size();
     auto grande = abrirCodigos("14", Decimal(300'001));
     auto otra = abrirCodigos("15", 1000);
     EXPECT_EQ(guion.mensajes.size(), antes);
-    EXPECT_EQ(texto(*grande, "Cuota"), "400,00");
-    EXPECT_EQ(texto(*otra, "Cuota"), "500,00");
+    EXPECT_EQ(textoDeCaja(*grande, "Cuota"), "400,00");
+    EXPECT_EQ(textoDeCaja(*otra, "Cuota"), "500,00");
 }
 
 // Aceptar with a commission while nothing was worked out asks, titled with the window's caption; No stays.
@@ -292,8 +274,8 @@ TEST_F(CuotaPorCodigosCuentas, TheDatumPrefersTheVolumeAndTheBracketValueTheSurf
                                  .colegio = 37,
                                  .volumen = caso.volumen,
                                  .tipoIntervencion = "14"});
-        EXPECT_EQ(texto(*ventana, "Dato"), caso.dato);
-        EXPECT_EQ(texto(*ventana, "ValorTramo"), caso.tramo);
+        EXPECT_EQ(textoDeCaja(*ventana, "Dato"), caso.dato);
+        EXPECT_EQ(textoDeCaja(*ventana, "ValorTramo"), caso.tramo);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -274,6 +275,12 @@ void escribirEnCampo(FormDatos& form, const FieldBase& campo, const QString& tex
     pulsar(Qt::Key_Delete);
     teclear(texto);
     pulsar(Qt::Key_Tab);
+}
+
+QString textoDeCaja(QWidget& pantalla, const char* nombre)
+{
+    auto* caja = pantalla.findChild<QLineEdit*>(nombre);
+    return caja ? caja->text().trimmed() : QString("<%1?>").arg(nombre);
 }
 
 void clicPestana(QWidget& pantalla, int pagina, const char* marco)

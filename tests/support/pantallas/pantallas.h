@@ -117,6 +117,9 @@ void clicCabecera(QHeaderView* cabecera, int seccion);
 /// Tab, as a user changing the field does.
 void escribirEnCampo(FormDatos& form, const FieldBase& campo, const QString& texto);
 
+/// The trimmed text of the screen's line box of that name, or "<name?>" when it has none.
+QString textoDeCaja(QWidget& pantalla, const char* nombre);
+
 /// Clicks the tab of that page of the screen's page frame: the one of that name, or the first.
 void clicPestana(QWidget& pantalla, int pagina, const char* marco = nullptr);
 

@@ -97,6 +97,19 @@ void coeficienteK(Entorno& app, const QString& tarifa, int colegio, int tipoI, i
     app.db.insert(t_honot1, k);
 }
 
+void coeficienteC(Entorno& app, const QString& tarifa, int colegio, qint64 desde, qint64 hasta,
+                  Decimal coeficiente)
+{
+    Record tramo = app.db.newRecord(t_honotc);
+    tramo.set(t_honotc.tarifa, tarifa);
+    tramo.set(t_honotc.desde, desde);
+    tramo.set(t_honotc.hasta, hasta);
+    tramo.set(t_honotc.coef_c, coeficiente);
+    tramo.set(t_honotc.version, "C");
+    tramo.set(t_honotc.colegio, colegio);
+    app.db.insert(t_honotc, tramo);
+}
+
 void cargarDocumentos(Entorno& app)
 {
     app.db

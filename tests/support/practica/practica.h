@@ -34,6 +34,9 @@ Record tarifaPorCodigos(Entorno& app, const QString& codigo, int colegio, const 
 /// Adds to the K table of a coded quota tariff of version "C" the coefficient of an intervention and works
 /// type.
 void coeficienteK(Entorno& app, const QString& tarifa, int colegio, int tipoI, int tipoO, Decimal coeficiente);
+/// Adds to the C table of a coded quota tariff of version "C" the coefficient of a bracket of the budget.
+void coeficienteC(Entorno& app, const QString& tarifa, int colegio, qint64 desde, qint64 hasta,
+                  Decimal coeficiente);
 
 /// From here on every write to the table fails, as it would on a full disk.
 void estropear(Entorno& app, const Table& tabla);
