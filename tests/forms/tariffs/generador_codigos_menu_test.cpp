@@ -47,18 +47,6 @@ protected:
         return abierta<GeneradorCodigos>();
     }
 
-    /// Clicks into the box, replaces its whole text by typing and leaves it with Tab.
-    static void reescribir(QLineEdit* caja, const QString& texto)
-    {
-        QTest::mouseClick(caja, Qt::LeftButton);
-        caja->selectAll();
-        if (texto.isEmpty())
-            pulsar(Qt::Key_Delete);
-        else
-            teclear(texto);
-        pulsar(Qt::Key_Tab);
-    }
-
     QString codigoDeLaLinea()
     {
         const auto fila = app.db.first(t_honot1, where(t_honot1.tipo_i, 14));

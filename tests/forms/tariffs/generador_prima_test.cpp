@@ -42,17 +42,6 @@ protected:
         return abierta<GeneradorCodigos>();
     }
 
-    static void reescribir(QLineEdit* caja, const QString& texto)
-    {
-        QTest::mouseClick(caja, Qt::LeftButton);
-        caja->selectAll();
-        if (texto.isEmpty())
-            pulsar(Qt::Key_Delete);
-        else
-            teclear(texto);
-        pulsar(Qt::Key_Tab);
-    }
-
     QString denominacionGuardada(const QString& codigo)
     {
         const auto fila = app.db.first(seguro_t, where(seguro_t.tarifa, codigo));

@@ -277,6 +277,17 @@ void escribirEnCampo(FormDatos& form, const FieldBase& campo, const QString& tex
     pulsar(Qt::Key_Tab);
 }
 
+void reescribir(QLineEdit* caja, const QString& texto)
+{
+    QTest::mouseClick(caja, Qt::LeftButton);
+    caja->selectAll();
+    if (texto.isEmpty())
+        pulsar(Qt::Key_Delete);
+    else
+        teclear(texto);
+    pulsar(Qt::Key_Tab);
+}
+
 QString textoDeCaja(QWidget& pantalla, const char* nombre)
 {
     auto* caja = pantalla.findChild<QLineEdit*>(nombre);

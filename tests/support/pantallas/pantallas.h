@@ -17,6 +17,7 @@ namespace tavorix {
 class VentanaPrincipal;
 }
 
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 
@@ -116,6 +117,9 @@ void clicCabecera(QHeaderView* cabecera, int seccion);
 /// Types over what the field's box holds, everything in it selected and deleted first, and leaves the box with
 /// Tab, as a user changing the field does.
 void escribirEnCampo(FormDatos& form, const FieldBase& campo, const QString& texto);
+
+/// Clicks into the box, replaces its whole text by typing (an empty one deletes it) and leaves it with Tab.
+void reescribir(QLineEdit* caja, const QString& texto);
 
 /// The trimmed text of the screen's line box of that name, or "<name?>" when it has none.
 QString textoDeCaja(QWidget& pantalla, const char* nombre);
