@@ -61,6 +61,7 @@ void FichaEncargo::copiarEncargo()
     }
     cargarSocios(colegiados_.isEmpty() ? QString() : colegiados_.at(0)[enc_apas.soc_id]);
     aplicarClase();
+    aplicarColegio();
     refrescar();
     recargarRejillas();
     paginas()->setCurrentIndex(1);

@@ -110,6 +110,7 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
     paginaEconomica();
     paginaControl();
     paginaNotas();
+    aplicarColegio();
     exigir(encargos.titulo, "Titulo del Encargo desconocido");
     mostrarValidar();
     alImprimir([this] { imprimirNota(); });
