@@ -1779,6 +1779,33 @@ TEST_F(FichaEncargoTest, ACopyKeptInItsOwnCollegeShowsThatCollegesProvinceAndMun
     EXPECT_TRUE(ficha->findChild<QWidget*>("Dom_bancario")->isVisibleTo(ficha.get()));
 }
 
+// A commission copied in pesetas into a card opened in euros is in pesetas: choosing euros afterwards restates
+// its budget from pesetas, to the cent.
+TEST_F(FichaEncargoTest, ACopyInAnotherCurrencyIsRestatedFromItWhenTheCurrencyIsChanged)
+{
+    app.db.execute("UPDATE encargos SET moneda = 'PTA', pem = 38000, material = 0 WHERE codigo = '00002'");
+    app.encargo = {"00001", "Edificio"};
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_EQ(ficha->fila()[encargos.moneda].trimmed(), "Euro");
+    alAbrirse([](QWidget& lista) {
+        pulsar(Qt::Key_Down);
+        aceptarLista(lista);
+    });
+    clic(ficha->findChild<QToolButton*>("cmdCopia"));
+    ASSERT_EQ(ficha->fila()[encargos.moneda].trimmed(), "PTA");
+    ASSERT_EQ(ficha->fila()[encargos.pem], 38000);
+
+    irA(*ficha, 3);
+    QApplication::setActiveWindow(ficha.get());
+    caja(*ficha, encargos.moneda)->setFocus();
+    QApplication::processEvents();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(ficha->fila()[encargos.moneda].trimmed(), "Euro");
+    // 38,000 pesetas at 0.0060101210 euros each.
+    EXPECT_EQ(ficha->fila()[encargos.pem], 228.38_d);
+    EXPECT_EQ(ficha->fila()[encargos.material], 0.2_d);
+}
+
 // A copy takes over another commission of the member's own college, asking nothing: its data and its five lists
 // under the new code, the college's file, the visa, the amounts, the tariffs and the dependent documents
 // started anew. It writes nothing; the save stores the commission and every copied list under the new code.

@@ -46,6 +46,8 @@ void FichaEncargo::copiarEncargo()
              {&encargos.cod_muni, &encargos.e_muni, &encargos.emplazam, &encargos.e_num, &encargos.e_dp})
             e.set(*sitio, "");
     }
+    // The copy brings its amounts in its own currency: a later change of currency restates them from its rate.
+    cambioMoneda_ = buscarMoneda(e[encargos.moneda]).value_or(Moneda{}).cambio;
     otraClase_.clear();
     for (Cursor* lineas : lineas_) {
         lineas->removeAll();
