@@ -48,6 +48,8 @@ void FichaEncargo::copiarEncargo()
     }
     // The copy brings its amounts in its own currency: a later change of currency restates them from its rate.
     cambioMoneda_ = buscarMoneda(e[encargos.moneda]).value_or(Moneda{}).cambio;
+    // Its quota starts empty, with no rights taken off it yet.
+    derechosRestados_ = 0;
     otraClase_.clear();
     for (Cursor* lineas : lineas_) {
         lineas->removeAll();
