@@ -591,14 +591,8 @@ void CajaRenglones::ajustarAlto()
 
 Lista::Lista(const std::vector<Opcion>& opciones, QWidget* parent) : QComboBox(parent)
 {
-    int ancho = 4;
-    for (const Opcion& opcion : opciones) {
-        addItem(opcion.texto, opcion.codigo);
-        ancho = std::max(ancho, int(opcion.texto.size()));
-    }
+    setOpciones(opciones);
     setMaxVisibleItems(15);
-    setCurrentIndex(-1);
-    setFixedWidth(anchoPara(*this, ancho + 3));
     connect(this, &QComboBox::activated, this, [this] {
         fuera_.clear();
         alEditar();
@@ -607,6 +601,19 @@ Lista::Lista(const std::vector<Opcion>& opciones, QWidget* parent) : QComboBox(p
         if (!tecleando_)
             escritos_ = 0;
     });
+}
+
+void Lista::setOpciones(const std::vector<Opcion>& opciones)
+{
+    const Value mostrado = valor();
+    clear();
+    int ancho = 4;
+    for (const Opcion& opcion : opciones) {
+        addItem(opcion.texto, opcion.codigo);
+        ancho = std::max(ancho, int(opcion.texto.size()));
+    }
+    setFixedWidth(anchoPara(*this, ancho + 3));
+    mostrar(mostrado);
 }
 
 int Lista::filaQueEmpieza(const QString& texto) const

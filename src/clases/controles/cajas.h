@@ -229,6 +229,9 @@ public:
 
     explicit Lista(const std::vector<Opcion>& opciones, QWidget* parent = nullptr);
 
+    /// Offers these rows instead, as wide as the longest; the value shown is chosen again among them.
+    void setOpciones(const std::vector<Opcion>& opciones);
+
     QWidget* widget() override { return this; }
     Value valor() const override;
     void mostrar(const Value& valor) override;

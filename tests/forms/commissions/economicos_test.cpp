@@ -101,6 +101,52 @@ TEST_F(EconomicosTest, College42TakesTheRightsOffTheQuotaOnceHoweverOftenTheyAre
     EXPECT_EQ(pedidas.back().ambito, "T");
 }
 
+// College 42: a quota the user types is the one the rights come off, and so is the empty quota of a copy,
+// for which the card offers the quota first.
+TEST_F(EconomicosTest, College42TakesTheRightsOffAQuotaTypedOrEmptiedByACopy)
+{
+    app.ajustes._ncolegio = 42;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    app.ajustes._vis_do = 0;
+    app.ajustes._vis_urg = 0;
+    app.ajustes._costemodo = 0;
+    app.db.execute("UPDATE encargos SET colegio = 42, t_interv = '05', moneda = 'Euro' WHERE codigo = '00001'");
+    calculadoraCuota(500, 80);
+    const auto cuotaYDerechos = [this](FichaEncargo& ficha) {
+        guion.espera("factura derechos de visado y/o registro colegial", Respuesta::No);
+        pulsarCalculadora(ficha, "CmdCuota");
+        pulsarCalculadora(ficha, "CmdVisados");
+        ASSERT_EQ(ficha.fila()[encargos.cuota_i_p], 420);
+    };
+    {
+        auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+        cuotaYDerechos(*ficha);
+        QApplication::setActiveWindow(ficha.get());
+        ficha->control(encargos.cuota_i_p)->widget()->setFocus();
+        pulsar(Qt::Key_Delete);
+        teclear("1000");
+        pulsar(Qt::Key_Tab);
+        ASSERT_EQ(ficha->fila()[encargos.cuota_i_p], 1000);
+        pulsarCalculadora(*ficha, "CmdVisados");
+        EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 80);
+        EXPECT_EQ(ficha->fila()[encargos.cuota_i_p], 920);
+        ficha->close();
+    }
+
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Nuevo});
+    ASSERT_EQ(ficha->fila()[encargos.colegio], 42);
+    cuotaYDerechos(*ficha);
+    alAbrirse([](QWidget& lista) { aceptarLista(lista); });
+    clic(ficha->findChild<QToolButton*>("cmdCopia"));
+    ASSERT_EQ(ficha->fila()[encargos.cuota_i_p], 0);
+    guion.espera("¿Desea realizar el cálculo de la CIP correspondiente a este encargo", Respuesta::No);
+    pulsarCalculadora(*ficha, "CmdVisados");
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 80);
+    EXPECT_EQ(ficha->fila()[encargos.cuota_i_p], 0);
+}
+
 // The rights by the college's bands follow the quota as the calculator left it, to the cent even in pesetas:
 // a quota a little above a band's bound takes the next band, and only one above the last takes none.
 TEST_F(EconomicosTest, TheVisaBandIsTheOneThatHoldsTheQuotaAsComputed)

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -1761,6 +1762,76 @@ TEST_F(FichaEncargoTest, ACommissionOfAnotherCollegeIsCopiedIntoItOrIntoTheMembe
             << "on the object of the work";
         ficha->close();
     }
+}
+
+// A copy kept in the college it came from is shown as that college's commission: its province, the
+// municipalities of that province to choose from, and the economic page's boxes of the college of Badajoz.
+TEST_F(FichaEncargoTest, ACopyKeptInItsOwnCollegeShowsThatCollegesProvinceAndMunicipalities)
+{
+    app.ajustes._ncolegio = 37;
+    app.db.execute("DELETE FROM colegios WHERE cod_provin = 6");
+    app.db.execute("INSERT INTO colegios (codigo, cod_provin, cod_musaat, provincia, prov_text, nombre_c, rgn) "
+                   "VALUES ('06', 6, 6, 'BADAJOZ', 'BADAJOZ', 'BADAJOZ', 1)");
+    app.db.execute("UPDATE encargos SET colegio = 6, e_provi = 'BADAJOZ', cod_muni = '0083', e_muni = 'Mérida' "
+                   "WHERE codigo = '00002'");
+    app.encargo = {"00001", "Edificio"};
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_EQ(ficha->fila()[encargos.colegio], 37);
+    alAbrirse([](QWidget& lista) {
+        pulsar(Qt::Key_Down);
+        aceptarLista(lista);
+    });
+    guion.espera("El encargo a replicar pertenece al Colegio de BADAJOZ", Respuesta::No);
+    clic(ficha->findChild<QToolButton*>("cmdCopia"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(ficha->fila()[encargos.colegio], 6);
+
+    irA(*ficha, 1);
+    EXPECT_EQ(ficha->findChild<QLabel*>("E_provincia")->text(), "BADAJOZ");
+    auto* municipio = ficha->findChild<QComboBox*>("municipio");
+    EXPECT_TRUE(municipio->currentText().startsWith("Mérida")) << municipio->currentText().toStdString();
+    EXPECT_GE(municipio->findText("Badajoz  (0015)"), 0);
+    EXPECT_LT(municipio->findText("Salamanca  (0274)"), 0);
+
+    // Another municipality of that province, chosen in the box, is the site's.
+    QApplication::setActiveWindow(ficha.get());
+    municipio->setFocus();
+    municipio->setCurrentIndex(municipio->findText("Badajoz  (0015)"));
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[encargos.cod_muni], "0015");
+    EXPECT_EQ(ficha->fila()[encargos.e_muni], "Badajoz");
+    EXPECT_EQ(ficha->fila()[encargos.e_provi].trimmed(), "BADAJOZ");
+
+    irA(*ficha, 3);
+    EXPECT_TRUE(ficha->findChild<QWidget*>("mensajeria")->isVisibleTo(ficha.get()));
+    EXPECT_TRUE(ficha->findChild<QWidget*>("Dom_bancario")->isVisibleTo(ficha.get()));
+}
+
+// A commission copied in pesetas into a card opened in euros is in pesetas: choosing euros afterwards restates
+// its budget from pesetas, to the cent.
+TEST_F(FichaEncargoTest, ACopyInAnotherCurrencyIsRestatedFromItWhenTheCurrencyIsChanged)
+{
+    app.db.execute("UPDATE encargos SET moneda = 'PTA', pem = 38000, material = 0 WHERE codigo = '00002'");
+    app.encargo = {"00001", "Edificio"};
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_EQ(ficha->fila()[encargos.moneda].trimmed(), "Euro");
+    alAbrirse([](QWidget& lista) {
+        pulsar(Qt::Key_Down);
+        aceptarLista(lista);
+    });
+    clic(ficha->findChild<QToolButton*>("cmdCopia"));
+    ASSERT_EQ(ficha->fila()[encargos.moneda].trimmed(), "PTA");
+    ASSERT_EQ(ficha->fila()[encargos.pem], 38000);
+
+    irA(*ficha, 3);
+    QApplication::setActiveWindow(ficha.get());
+    caja(*ficha, encargos.moneda)->setFocus();
+    QApplication::processEvents();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(ficha->fila()[encargos.moneda].trimmed(), "Euro");
+    // 38,000 pesetas at 0.0060101210 euros each.
+    EXPECT_EQ(ficha->fila()[encargos.pem], 228.38_d);
+    EXPECT_EQ(ficha->fila()[encargos.material], 0.2_d);
 }
 
 // A copy takes over another commission of the member's own college, asking nothing: its data and its five lists

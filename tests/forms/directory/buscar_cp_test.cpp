@@ -174,5 +174,35 @@ TEST_F(BuscarCpTest, TheLocalityIsSoughtAsTheVeryTextTyped)
     EXPECT_TRUE(mayusculas->localidades()->currentText().startsWith("VILLAMAYOR  "));
 }
 
+// Outside a commission: a code alone stands on its first locality, and one without a municipality code is
+// handed back without a question; a name is sought in every province, the first found standing with its
+// province and code. The close box hands back nothing even with a locality chosen.
+TEST_F(BuscarCpTest, OutsideACommissionEveryProvinceCountsAndNothingIsAsked)
+{
+    auto codigo = buscar({"37185", ""});
+    EXPECT_EQ(codigo->localidades()->currentText(), "LOS ALMENDROS");
+    codigo->aceptar();
+    const auto elegido = lugar(*codigo);
+    ASSERT_TRUE(elegido);
+    EXPECT_EQ(elegido->municipio, QString("LOS ALMENDROS").leftJustified(45));
+    EXPECT_EQ(elegido->codigoMusaat, "    ");
+    EXPECT_TRUE(guion.mensajes.empty());
+
+    auto nombre = buscar({"", "a"});
+    EXPECT_EQ(nombre->localidades()->count(), 4);
+    EXPECT_TRUE(nombre->localidades()->currentText().startsWith("AVILA"));
+    EXPECT_EQ(nombre->codigoPostal()->text(), "05001");
+    EXPECT_EQ(nombre->provincia()->text(), "Ávila");
+    nombre->close();
+    EXPECT_FALSE(lugar(*nombre));
+
+    // The article is not part of the name sought, so with the code no locality is its equal.
+    EXPECT_EQ(buscar({"37185", "Los Almendros"})->localidades()->currentIndex(), -1);
+    // For a commission with no locality given nothing is found.
+    auto vacio = buscar({"37185", "", true});
+    EXPECT_EQ(vacio->localidades()->currentText(), " ?");
+    EXPECT_EQ(vacio->provincia()->text(), " ?");
+}
+
 } // namespace
 } // namespace tavorix::test

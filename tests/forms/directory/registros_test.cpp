@@ -941,5 +941,52 @@ TEST_F(TablasTest, TheRepresentativesPageGivesTheBarBackItsBrowsingButtons)
     EXPECT_EQ(habilitados(), navegando);
 }
 
+// A row being added when the user turns to the list is saved or given up on his answer, and either way the
+// province chooser is his again; the list page offers only Eliminar of the bar, and a province chosen there
+// lists its rows and leaves the user on Salir.
+TEST_F(RegistrosTest, ThePostalCodesListPageGivesTheProvinceChooserBackWhateverTheAnswer)
+{
+    soloEstosCodigos(app.db, "('01', 'Araba/Álava'), ('37', 'Salamanca')",
+                     "('01', '01001', 'VITORIA-GASTEIZ', '0059'), ('37', '37800', 'ALBA DE TORMES', '0008'), "
+                     "('37', '37185', 'VILLAMAYOR', '0354')");
+    auto registroCp = abrirRegistro<CPostalRegistro>(pantallas::cPostal);
+    ASSERT_TRUE(registroCp);
+    EXPECT_FALSE(registroCp->boton("cmdPrint")->isVisible());
+    EXPECT_FALSE(registroCp->boton("cmdFind")->isVisible());
+    auto* paginas = registroCp->findChild<QTabWidget*>("Pageframe1");
+    QTabBar* pestanas = paginas->tabBar();
+    const auto pestana = [&](int indice) {
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(indice).center());
+    };
+    for (const auto& [respuesta, codigo, filas] :
+         {std::tuple{Respuesta::Si, "01002", 2}, std::tuple{Respuesta::No, "01003", 2}}) {
+        SCOPED_TRACE(codigo);
+        pestana(0);
+        clic(registroCp->boton("cmdAdd"));
+        ASSERT_FALSE(registroCp->provincias()->isEnabled());
+        escribir(*registroCp, cpostal.cp, codigo);
+        escribir(*registroCp, cpostal.poblacion, "NUEVA");
+        guion.espera("Se encontraba editando un registro", respuesta);
+        pestana(paginas->count() - 1);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_TRUE(registroCp->provincias()->isEnabled());
+        EXPECT_FALSE(registroCp->boton("cmdAdd")->isEnabled());
+        EXPECT_TRUE(registroCp->boton("cmdDelete")->isEnabled());
+        EXPECT_EQ(registroCp->rejilla()->model()->rowCount(), filas);
+    }
+    EXPECT_EQ(app.db.count(cpostal, where(cpostal.cp, "01002")), 1);
+    EXPECT_EQ(app.db.count(cpostal, where(cpostal.cp, "01003")), 0);
+
+    registroCp->provincias()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Sala");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(registroCp->rejilla()->model()->rowCount(), 2);
+    EXPECT_EQ(enfocado(), "cmdExit");
+    pestana(0);
+    EXPECT_TRUE(registroCp->boton("cmdAdd")->isEnabled());
+    EXPECT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "ALBA DE TORMES");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -46,6 +46,10 @@ void FichaEncargo::copiarEncargo()
              {&encargos.cod_muni, &encargos.e_muni, &encargos.emplazam, &encargos.e_num, &encargos.e_dp})
             e.set(*sitio, "");
     }
+    // The copy brings its amounts in its own currency: a later change of currency restates them from its rate.
+    cambioMoneda_ = buscarMoneda(e[encargos.moneda]).value_or(Moneda{}).cambio;
+    // Its quota starts empty, with no rights taken off it yet.
+    derechosRestados_ = 0;
     otraClase_.clear();
     for (Cursor* lineas : lineas_) {
         lineas->removeAll();
@@ -61,6 +65,7 @@ void FichaEncargo::copiarEncargo()
     }
     cargarSocios(colegiados_.isEmpty() ? QString() : colegiados_.at(0)[enc_apas.soc_id]);
     aplicarClase();
+    aplicarColegio();
     refrescar();
     recargarRejillas();
     paginas()->setCurrentIndex(1);

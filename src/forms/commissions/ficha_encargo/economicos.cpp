@@ -99,9 +99,6 @@ void FichaEncargo::paginaEconomica()
     mensajeria.control->setObjectName("mensajeria");
     Campo domiciliacion = campo("Domiciliación bancaria de los gastos del expediente", encargos.dom_banco);
     domiciliacion.control->setObjectName("Dom_bancario");
-    const bool colegio6 = fila()[encargos.colegio] == 6;
-    mensajeria.control->setVisible(colegio6);
-    domiciliacion.control->setVisible(colegio6);
     Campo certificado = campo("Visado del Certificado Final de DO/Coordinador ", encargos.cfdo_vis);
     certificado.control->setVisible(app.ajustes._ncolegio != 37);
 

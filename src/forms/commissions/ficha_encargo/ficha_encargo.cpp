@@ -110,6 +110,7 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
     paginaEconomica();
     paginaControl();
     paginaNotas();
+    aplicarColegio();
     exigir(encargos.titulo, "Titulo del Encargo desconocido");
     mostrarValidar();
     alImprimir([this] { imprimirNota(); });
@@ -573,6 +574,8 @@ void FichaEncargo::alCambiar(const FieldBase& campo)
         mostrarCampos({&encargos.tipo_const, &encargos.durac_obra});
     } else if (&campo == &encargos.cod_muni)
         elegirMunicipio();
+    else if (&campo == &encargos.cuota_i_p)
+        derechosRestados_ = 0; // a quota typed by the user is the one the rights of college 42 come off
     else if (&campo == &encargos.moneda)
         cambiarMoneda(e[encargos.moneda]);
     else if (&campo == &encargos.cobro_col) {

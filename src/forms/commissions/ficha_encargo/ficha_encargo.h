@@ -97,6 +97,7 @@ private:
     bool comprobarCatastro();
     void elegirConstructor();
     QString provinciaDelColegio() const;
+    void aplicarColegio();
 
     // Page 3
     void sumarSuperficies();

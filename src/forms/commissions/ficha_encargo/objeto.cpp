@@ -52,16 +52,11 @@ void FichaEncargo::paginaObjeto()
     intervenciones_->setMinimumWidth(anchoPara(*intervenciones_, 50));
     connect(intervenciones_, &QComboBox::activated, this, &FichaEncargo::elegirIntervencion);
 
-    std::vector<Lista::Opcion> municipios;
-    for (const Record& m :
-         app.db.select(munici, where(munici.provincia, int(fila()[encargos.colegio])).orderBy(munici.cod_muni)))
-        municipios.push_back(
-            {m[munici.cod_muni], m[munici.nombre].trimmed() + "  (" + m[munici.cod_muni] + ')'});
-    Campo localidad = lista("Localidad", encargos.cod_muni, municipios);
+    Campo localidad = lista("Localidad", encargos.cod_muni, {});
     localidad.control->setObjectName("municipio");
     municipio_ = qobject_cast<QComboBox*>(localidad.control);
 
-    provincia_ = new QLabel(provinciaDelColegio());
+    provincia_ = new QLabel;
     provincia_->setObjectName("E_provincia");
     provincia_->setFrameShape(QFrame::StyledPanel);
     provincia_->setMinimumWidth(anchoPara(*provincia_, 20));
@@ -144,6 +139,24 @@ void FichaEncargo::elegirIntervencion(int fila)
     enfocar(encargos.ob_trabajo);
     if (auto* objeto = qobject_cast<QLineEdit*>(control(encargos.ob_trabajo)->widget()))
         objeto->setCursorPosition(objeto->text().trimmed().size());
+}
+
+void FichaEncargo::aplicarColegio()
+{
+    // The site lies in the commission's college: its province, the municipalities offered and the college's
+    // own boxes of the economic page follow the college, also when a copy brings another one.
+    const int colegio = fila()[encargos.colegio];
+    std::vector<Lista::Opcion> municipios;
+    for (const Record& m : app.db.select(munici, where(munici.provincia, colegio).orderBy(munici.cod_muni)))
+        municipios.push_back(
+            {m[munici.cod_muni], m[munici.nombre].trimmed() + "  (" + m[munici.cod_muni] + ')'});
+    if (auto* lista = dynamic_cast<Lista*>(municipio_))
+        lista->setOpciones(municipios);
+    provincia_->setText(provinciaDelColegio());
+    for (const FieldBase* propia :
+         std::initializer_list<const FieldBase*>{&encargos.opc_otros, &encargos.dom_banco})
+        if (Control* casilla = control(*propia))
+            casilla->widget()->setVisible(colegio == 6);
 }
 
 void FichaEncargo::elegirMunicipio()
