@@ -964,8 +964,8 @@ TEST_F(RegistrosTest, ThePostalCodesListPageGivesTheProvinceChooserBackWhateverT
         pestana(0);
         clic(registroCp->boton("cmdAdd"));
         ASSERT_FALSE(registroCp->provincias()->isEnabled());
-        escribir(*registroCp, cpostal.cp, codigo);
-        escribir(*registroCp, cpostal.poblacion, "NUEVA");
+        escribirEnCampo(*registroCp, cpostal.cp, codigo);
+        escribirEnCampo(*registroCp, cpostal.poblacion, "NUEVA");
         guion.espera("Se encontraba editando un registro", respuesta);
         pestana(paginas->count() - 1);
         ASSERT_TRUE(guion.cumplido());
