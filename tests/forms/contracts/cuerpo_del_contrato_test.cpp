@@ -1,0 +1,160 @@
+#include "clases/pantallas/contratos.h"
+#include "forms/contracts/ficha_contrato.h"
+#include "platform/wordproc/rtf_texto.h"
+#include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace tavorix::test {
+namespace {
+
+class CuerpoDelContrato : public ConPantallas {
+protected:
+    CuerpoDelContrato() { cargarReferencia(app); }
+
+    /// The stored contract of the commission and model written through the card's Word button; the document's
+    /// paragraphs as read back.
+    QStringList escribir(const QString& encargo, const QString& modelo, const QString& archivo)
+    {
+        auto ficha = abrirFicha<FichaContrato>(
+            pantallas::fichaContrato, pantallas::aperturaDeContrato({encargo, modelo, 0, 1, {}, true}));
+        EXPECT_TRUE(ficha);
+        if (!ficha)
+            return {};
+        const QString destino = test::outputFolder("samples") + "/" + archivo;
+        QFile::remove(destino);
+        alAbrirse([&](QWidget& dialogo) {
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("cmdword"));
+        QFile escrito(destino);
+        EXPECT_TRUE(escrito.open(QIODevice::ReadOnly)) << destino.toStdString();
+        documento.clear();
+        wordproc::leerRtf(escrito.readAll(), documento);
+        return documento.toPlainText().split('\n');
+    }
+
+    /// Whether the paragraph that reads `texto` is bold, or italic, throughout.
+    bool con(const QString& texto, bool negrita) const
+    {
+        for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next()) {
+            if (bloque.text() != texto)
+                continue;
+            for (auto trozo = bloque.begin(); !trozo.atEnd(); ++trozo) {
+                const QTextCharFormat formato = trozo.fragment().charFormat();
+                if (negrita ? formato.fontWeight() < QFont::Bold : !formato.fontItalic())
+                    return false;
+            }
+            return true;
+        }
+        return false;
+    }
+
+    /// Each of `esperadas` is a whole paragraph of `lineas`, in this order.
+    static void enOrden(const QStringList& lineas, const QStringList& esperadas)
+    {
+        qsizetype desde = 0;
+        for (const QString& esperada : esperadas) {
+            const qsizetype donde = lineas.indexOf(esperada, desde);
+            EXPECT_GE(donde, 0) << "missing or out of order: " << esperada.toStdString();
+            if (donde >= 0)
+                desde = donde + 1;
+        }
+    }
+
+    QTextDocument documento;
+};
+
+// The block of flats: two clients, the first with a representative, and two members. The contract of 1 March
+// 2024 in Salamanca numbers its stipulations in words under a bold heading of their short descriptions, and
+// its declarations with figures.
+TEST_F(CuerpoDelContrato, TwoClientsAndTwoMembersAreJoinedAndTheStipulationsHeadedInWords)
+{
+    const QStringList lineas = escribir("00001", "contrato02", "cuerpo_dos.doc");
+    ASSERT_GT(lineas.size(), 3);
+    EXPECT_EQ(lineas.mid(0, 3), QStringList({"", "", ""}));
+    const QString blancos(30, ' ');
+    enOrden(
+        lineas,
+        {"En Salamanca a   1 de marzo de 2024", "REUNIDOS:",
+         "D. Mariana Ibáñez Soto, con N.I.F 34567890V, domiciliado en CL Zamora de  SALAMANCA (SALAMANCA), "
+         "código postal 37002 en representación de Promociones Peñalba, S.L., con N.I.F B12345674 y domicilio "
+         "social en PS Canalejas de  SALAMANCA (SALAMANCA), código postal 37001 y Ana Álvarez Muñoz, con N.I.F "
+         "45678901G y domicilio social en CL Mayor de  BÉJAR (SALAMANCA), código postal 37700 (en lo sucesivo "
+         "Cliente)",
+         "y de otra parte: Los Aparejadores y/o Arquitectos Técnicos", "INTERVIENEN:",
+         "D. Mariana Ibáñez Soto y", "Los Aparejadores y/o Arquitectos Técnicos en su propio nombre y derecho:",
+         "D. Begoña Núñez Arroyo y D. Andrés Ortega Peña",
+         "Ambas partes, con plena capacidad que en este acto se reconocen, declaran y convienen libremente lo "
+         "siguiente:",
+         "DECLARACIONES:", "ESTIPULACIONES:", "PRIMERA:  Objeto del contrato", "SEGUNDA:  Honorarios",
+         "Conformes ambas partes con el contenido de este Contrato, firman en el lugar y fecha indicados en el "
+         "encabezamiento",
+         blancos + "El Cliente:" + blancos + "Los Aparejadores y/o Arquitectos Técnicos:"});
+    EXPECT_TRUE(con("REUNIDOS:", true));
+    EXPECT_TRUE(con("INTERVIENEN:", true));
+    EXPECT_TRUE(con("DECLARACIONES:", true));
+    EXPECT_TRUE(con("PRIMERA:  Objeto del contrato", true));
+    EXPECT_TRUE(con("D. Begoña Núñez Arroyo y D. Andrés Ortega Peña", false));
+
+    // Declarations keep their figure before the text; a headed stipulation's text carries none.
+    const qsizetype declaraciones = lineas.indexOf("DECLARACIONES:");
+    const qsizetype estipulaciones = lineas.indexOf("ESTIPULACIONES:");
+    ASSERT_GE(declaraciones, 0);
+    ASSERT_GT(estipulaciones, declaraciones);
+    QStringList numeradas;
+    for (qsizetype i = declaraciones + 1; i < estipulaciones; ++i)
+        if (!lineas[i].isEmpty())
+            numeradas << lineas[i].left(4);
+    EXPECT_EQ(numeradas, QStringList({"1.- ", "2.- ", "3.- "}));
+    const qsizetype primera = lineas.indexOf("PRIMERA:  Objeto del contrato");
+    ASSERT_GT(primera, estipulaciones);
+    ASSERT_LT(primera + 1, lineas.size());
+    EXPECT_TRUE(lineas[primera + 1].startsWith("El Cliente encarga al técnico"))
+        << lineas[primera + 1].toStdString();
+}
+
+// The small job: one client without a representative and one member. A contract of 5 March in Béjar numbered
+// with figures and without headings; a stipulation at position 0 comes before the heading, which only a first
+// position brings, and has no number; a placeholder that the merge does not know stays as written.
+TEST_F(CuerpoDelContrato, OneClientAndOneMemberSpeakInTheSingularAndFiguresNumberTheStipulations)
+{
+    app.db.execute(
+        "INSERT INTO contrato (contrato, cod_orden, tipo_contr, cod_expte, fecha_cont, lugar_cont, denomina, "
+        "moneda, ordd_letra, orde_letra, resumen) VALUES ('contrato02', '00002-0002', 'Coordinación de seguridad y "
+        "salud', '00002', '2024-03-05', 'Béjar', 'Reforma de cubierta en Béjar', 'Euros', 0, 0, 0)");
+    app.db.execute("INSERT INTO clausul (contrato, orden, textsimple, clausula, tipo) VALUES ('contrato02', 0, "
+                   "'Previa', 'Cláusula previa con {NO_SE_CONOCE} dentro.', 'E')");
+    const QStringList lineas = escribir("00002", "contrato02", "cuerpo_uno.doc");
+    const QString blancos(30, ' ');
+    enOrden(lineas,
+            {"En Béjar a   5 de marzo de 2024", "REUNIDOS:",
+             "Ana Álvarez Muñoz, con N.I.F 45678901G y domicilio social en CL Mayor de  BÉJAR (SALAMANCA), "
+             "código postal 37700 (en lo sucesivo Cliente)",
+             "y de otra parte: El Arquitecta Técnica", "INTERVIENEN:", "D. Ana Álvarez Muñoz y",
+             "El Arquitecta Técnica en su propio nombre y derecho:", "D. Begoña Núñez Arroyo",
+             "Cláusula previa con {NO_SE_CONOCE} dentro.",
+             "ESTIPULACIONES:", blancos + "El Cliente:" + blancos + "El Arquitecta Técnica:"});
+    EXPECT_TRUE(
+        con("Ana Álvarez Muñoz, con N.I.F 45678901G y domicilio social en CL Mayor de  BÉJAR (SALAMANCA), "
+            "código postal 37700 (en lo sucesivo Cliente)",
+            false));
+    const qsizetype estipulaciones = lineas.indexOf("ESTIPULACIONES:");
+    ASSERT_GE(estipulaciones, 0);
+    QStringList numeros;
+    for (qsizetype i = estipulaciones + 1; i < lineas.size(); ++i)
+        if (lineas[i].startsWith("Conformes"))
+            break;
+        else if (!lineas[i].isEmpty())
+            numeros << lineas[i].section(' ', 0, 0);
+    EXPECT_EQ(numeros, QStringList({"1.-", "2.-", "3.-", "4.-", "5.-", "6.-", "7.-", "8.-"}));
+}
+
+} // namespace
+} // namespace tavorix::test
