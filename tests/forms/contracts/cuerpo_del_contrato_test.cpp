@@ -19,7 +19,8 @@ protected:
 
     /// The stored contract of the commission and model written through the card's Word button; the document's
     /// paragraphs as read back.
-    QStringList escribir(const QString& encargo, const QString& modelo, const QString& archivo)
+    QStringList escribir(const QString& encargo, const QString& modelo, const QString& archivo,
+                         const std::function<void(QWidget&)>& ajustar = {})
     {
         auto ficha = abrirFicha<FichaContrato>(
             pantallas::fichaContrato, pantallas::aperturaDeContrato({encargo, modelo, 0, 1, {}, true}));
@@ -29,14 +30,17 @@ protected:
         const QString destino = test::outputFolder("samples") + "/" + archivo;
         QFile::remove(destino);
         alAbrirse([&](QWidget& dialogo) {
+            if (ajustar)
+                ajustar(dialogo);
             dialogo.findChild<QLineEdit*>("destino")->setText(destino);
             clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
         });
         clic(ficha->boton("cmdword"));
         QFile escrito(destino);
         EXPECT_TRUE(escrito.open(QIODevice::ReadOnly)) << destino.toStdString();
+        rtf = escrito.readAll();
         documento.clear();
-        wordproc::leerRtf(escrito.readAll(), documento);
+        wordproc::leerRtf(rtf, documento);
         return documento.toPlainText().split('\n');
     }
 
@@ -68,6 +72,7 @@ protected:
         }
     }
 
+    QByteArray rtf;
     QTextDocument documento;
 };
 
@@ -154,6 +159,48 @@ TEST_F(CuerpoDelContrato, OneClientAndOneMemberSpeakInTheSingularAndFiguresNumbe
         else if (!lineas[i].isEmpty())
             numeros << lineas[i].section(' ', 0, 0);
     EXPECT_EQ(numeros, QStringList({"1.-", "2.-", "3.-", "4.-", "5.-", "6.-", "7.-", "8.-"}));
+}
+
+// What the user chooses in the document settings is what the contract is written with: every paragraph in the
+// chosen alignment, and the page number in the header, in the footer or nowhere.
+TEST_F(CuerpoDelContrato, TheChosenAlignmentAndPageNumberAreThoseOfTheWholeDocument)
+{
+    const struct {
+        const char* alineacion;
+        const char* esperada; ///< as the document writes it
+        const char* posicion; ///< null: no page number
+        bool cabecera;
+        bool pie;
+    } casos[] = {
+        {"alinear1", "\\ql", "posicion1", true, false},
+        {"alinear2", "\\qc", "posicion4", false, true},
+        {"alinear3", "\\qr", nullptr, false, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.alineacion);
+        const QStringList lineas = escribir("00001", "contrato02", "ajustes.doc", [&](QWidget& dialogo) {
+            clic(dialogo.findChild<QAbstractButton*>(caso.alineacion));
+            auto* numerar = dialogo.findChild<QAbstractButton*>("numeropagina");
+            if (!caso.posicion)
+                clic(numerar);
+            else
+                clic(dialogo.findChild<QAbstractButton*>(caso.posicion));
+            EXPECT_EQ(numerar->isChecked(), caso.posicion != nullptr);
+        });
+        ASSERT_GT(lineas.size(), 10);
+        // Each paragraph's alignment word as written; the page number's header or footer has its own.
+        QStringList alineaciones;
+        for (const QByteArray& parrafo : rtf.split('\n'))
+            if (const qsizetype donde = parrafo.indexOf("\\q"); parrafo.contains("\\pard") &&
+                                                                !parrafo.contains("{\\header") &&
+                                                                !parrafo.contains("{\\footer") && donde >= 0)
+                alineaciones << parrafo.mid(donde, 3);
+        alineaciones.removeDuplicates();
+        EXPECT_EQ(alineaciones, QStringList{caso.esperada});
+        EXPECT_EQ(rtf.contains("{\\header"), caso.cabecera);
+        EXPECT_EQ(rtf.contains("{\\footer"), caso.pie);
+        EXPECT_EQ(rtf.contains(" PAGE "), caso.cabecera || caso.pie);
+    }
 }
 
 } // namespace
