@@ -161,6 +161,29 @@ TEST_F(CuerpoDelContrato, OneClientAndOneMemberSpeakInTheSingularAndFiguresNumbe
     EXPECT_EQ(numeros, QStringList({"1.-", "2.-", "3.-", "4.-", "5.-", "6.-", "7.-", "8.-"}));
 }
 
+// Members of a professional company are said to belong to it, in the plural for two, with the company's name
+// and the address of the first member's row and the company's tax code; members in person are not.
+TEST_F(CuerpoDelContrato, MembersOfACompanyAreSaidToBelongToIt)
+{
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_id = '00001', soc_nombre = 'Núñez y Ortega, S.L.P.' "
+                   "WHERE codigo = '00001'");
+    const QStringList lineas = escribir("00001", "contrato02", "sociedad.doc");
+    const QString sociedad = ", pertenecientes a la Sociedad Profesional Núñez y Ortega, S.L.P., CIF: B76543214, con "
+                             "domicilio en Toro de SALAMANCA (SALAMANCA), código postal 37002";
+    QStringList miembros;
+    for (const QString& linea : lineas)
+        if (linea.startsWith("D. Begoña Núñez Arroyo, colegiado"))
+            miembros << linea;
+    ASSERT_EQ(miembros.size(), 1);
+    EXPECT_TRUE(miembros[0].endsWith(sociedad)) << miembros[0].toStdString();
+    EXPECT_EQ(miembros[0].count("D. "), 2) << "both members before it";
+    EXPECT_TRUE(con(miembros[0], false));
+
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'F' WHERE codigo = '00001'");
+    for (const QString& linea : escribir("00001", "contrato02", "sociedad.doc"))
+        EXPECT_FALSE(linea.contains("Sociedad Profesional")) << linea.toStdString();
+}
+
 // What the user chooses in the document settings is what the contract is written with: every paragraph in the
 // chosen alignment, and the page number in the header, in the footer or nowhere.
 TEST_F(CuerpoDelContrato, TheChosenAlignmentAndPageNumberAreThoseOfTheWholeDocument)
