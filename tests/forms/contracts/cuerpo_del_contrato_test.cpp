@@ -168,8 +168,9 @@ TEST_F(CuerpoDelContrato, MembersOfACompanyAreSaidToBelongToIt)
     app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_id = '00001', soc_nombre = 'Núñez y Ortega, S.L.P.' "
                    "WHERE codigo = '00001'");
     const QStringList lineas = escribir("00001", "contrato02", "sociedad.doc");
-    const QString sociedad = ", pertenecientes a la Sociedad Profesional Núñez y Ortega, S.L.P., CIF: B76543214, con "
-                             "domicilio en Toro de SALAMANCA (SALAMANCA), código postal 37002";
+    const QString sociedad =
+        ", pertenecientes a la Sociedad Profesional Núñez y Ortega, S.L.P., CIF: B76543214, con "
+        "domicilio en Toro de SALAMANCA (SALAMANCA), código postal 37002";
     QStringList miembros;
     for (const QString& linea : lineas)
         if (linea.startsWith("D. Begoña Núñez Arroyo, colegiado"))
