@@ -1261,3 +1261,54 @@ TEST_F(BancosDesdeMenu, SavingARowInEditionFromTheListOrTheCloseBoxChecksItsAcco
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The code of a new bank: typed short it is padded; another bank's, empty or zero, it is refused and the
+// proposal comes back; left, the box takes no more typing.
+TEST_F(BancosDesdeMenu, ANewBanksCodeIsPaddedAndARepeatedOrEmptyOneGivesBackTheProposal)
+{
+    app.db.execute("INSERT INTO bancos (codigo, c_entidad) VALUES ('00007', 'Banco del Duero')");
+    elegirDelMenu("Mantenimiento/Bancos");
+    QApplication::processEvents();
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    mostrarActiva(*form);
+    QLineEdit* codigo = caja(*form, bancos.codigo);
+    const struct {
+        const char* tecleado;
+        const char* mensaje;
+        const char* titulo;
+        const char* queda;
+    } casos[] = {
+        {"1", "El Código ya existe\nSe incrementará automáticamente el contador", "Código duplicado", "00008"},
+        {"", "El Código no puede quedar vacio", "Código vacio", "00008"},
+        {"0", "El Código no puede quedar vacio", "Código vacio", "00008"},
+        {"12", nullptr, nullptr, "00012"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        clic(form->boton("cmdAdd"));
+        ASSERT_EQ(QApplication::focusWidget(), codigo);
+        ASSERT_EQ(codigo->text(), "00008");
+        ASSERT_FALSE(codigo->isReadOnly());
+        codigo->selectAll();
+        pulsar(Qt::Key_Delete);
+        teclear(caso.tecleado);
+        if (caso.mensaje)
+            guion.espera(caso.mensaje);
+        pulsar(Qt::Key_Tab);
+        ASSERT_TRUE(guion.cumplido());
+        if (caso.mensaje) {
+            EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+        }
+        EXPECT_EQ(codigo->text(), caso.queda);
+        EXPECT_TRUE(codigo->isReadOnly());
+        clic(form->boton("cmdEdit")); // Revertir gives the new row up
+        ASSERT_FALSE(form->editable());
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
