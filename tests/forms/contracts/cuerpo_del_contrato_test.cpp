@@ -82,6 +82,7 @@ protected:
 TEST_F(CuerpoDelContrato, TwoClientsAndTwoMembersAreJoinedAndTheStipulationsHeadedInWords)
 {
     const QStringList lineas = escribir("00001", "contrato02", "cuerpo_dos.doc");
+    EXPECT_TRUE(guion.notas.contains("Abriendo sesión de Word de Microsoft Office..."));
     ASSERT_GT(lineas.size(), 3);
     EXPECT_EQ(lineas.mid(0, 3), QStringList({"", "", ""}));
     const QString blancos(30, ' ');
