@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -498,6 +499,55 @@ TEST_F(ReglasFacturacion, DeletionAfterGoingToAnotherDocumentDeletesTheOneShown)
     EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00002")), 0);
     EXPECT_TRUE(app.db.find(factural.orden, "2024/00001"));
     EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00001")), 2);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Ver on an archive closes the invoice card the user had open as its close box would, so that what he typed in
+// it is not lost unasked: answered No, nothing of it is stored, and the row's document is shown in its place.
+TEST_F(ReglasFacturacion, VerClosesTheCardAlreadyOpenAskingAboutItsChanges)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Facturas y propuestas de Minuta"}));
+    QApplication::processEvents();
+    QPointer<FichaFactura> editada = dynamic_cast<FichaFactura*>(ventana.activa());
+    ASSERT_TRUE(editada);
+    ASSERT_EQ(editada->fila()[factural.orden], "2024/00001");
+    auto* notas = qobject_cast<QLineEdit*>(editada->control(factural.notas)->widget());
+    ASSERT_TRUE(notas);
+    QTest::mouseClick(notas, Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    teclear(" sin guardar");
+    const QString escrito = notas->text();
+
+    ASSERT_TRUE(
+        elegirEnMenu(*ventana.menuBar(),
+                     {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"}));
+    QApplication::processEvents();
+    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    ASSERT_TRUE(lista);
+    clicCelda(lista->rejilla(), 0);
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    clic(lista->boton("cmd_ver"));
+    QApplication::processEvents();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(!editada || !editada->isVisible()) << "the card edited is closed";
+    EXPECT_NE(app.db.find(factural.orden, "2024/00001").value()[factural.notas], escrito);
+    std::vector<FichaFactura*> fichas;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* ficha = dynamic_cast<FichaFactura*>(w); ficha && ficha->isVisible())
+            fichas.push_back(ficha);
+    ASSERT_EQ(fichas.size(), 1u);
+    EXPECT_EQ(fichas[0]->fila()[factural.orden], "2024/00001");
+    EXPECT_FALSE(fichas[0]->control(factural.notas)->widget()->isEnabled()) << "only shown";
+    EXPECT_NE(fichas[0]->control(factural.notas)->valor().toText(), escrito);
+    EXPECT_TRUE(lista->isVisible());
 }
 
 } // namespace
