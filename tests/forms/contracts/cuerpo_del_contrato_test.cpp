@@ -1,12 +1,16 @@
 #include "clases/pantallas/contratos.h"
+#include "forms/contracts/clausula.h"
 #include "forms/contracts/ficha_contrato.h"
 #include "platform/wordproc/rtf_texto.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/contratos.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -226,6 +230,41 @@ TEST_F(CuerpoDelContrato, TheChosenAlignmentAndPageNumberAreThoseOfTheWholeDocum
         EXPECT_EQ(rtf.contains("{\\footer"), caso.pie);
         EXPECT_EQ(rtf.contains(" PAGE "), caso.cabecera || caso.pie);
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// "Ver simulación" shows the clause as it stands in its box, before it is saved: the model's title and the
+// sample values put in, capitals, and a name the table lacks left as written.
+TEST_F(CuerpoDelContrato, ThePreviewShowsTheClauseBeingWrittenBeforeItIsSaved)
+{
+    auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección de la ejecución de la obra"});
+    auto& editor = dynamic_cast<Clausula&>(*ventana);
+    mostrarActiva(editor);
+    clic(editor.boton("cmdEdit"));
+    ASSERT_TRUE(editor.editable());
+    ASSERT_EQ(enfocado(), "clausula");
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Modelo {TIPO_CONTRATO} con {NO_EXISTE}");
+    QString mostrado;
+    alAbrirse([&](QWidget& simulacion) {
+        if (auto* texto = simulacion.findChild<QPlainTextEdit*>("texto"))
+            mostrado = texto->toPlainText();
+        simulacion.close();
+    });
+    auto* simular = editor.boton("cmdFind");
+    ASSERT_TRUE(simular->isVisible());
+    EXPECT_EQ(simular->toolTip(), "Ver simulación");
+    clic(simular);
+    EXPECT_EQ(mostrado, "Modelo DIRECCIÓN DE LA EJECUCIÓN DE LA OBRA con {NO_EXISTE}");
+    EXPECT_TRUE(editor.editable()) << "still being written";
+    EXPECT_EQ(
+        app.db.scalar("SELECT count(*) FROM clausul WHERE clausula LIKE 'Modelo {TIPO%'").toNumber().toInt(),
+        0);
 }
 
 } // namespace
