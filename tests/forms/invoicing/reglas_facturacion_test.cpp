@@ -552,3 +552,48 @@ TEST_F(ReglasFacturacion, VerClosesTheCardAlreadyOpenAskingAboutItsChanges)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The year boxes take the years their rules allow: the invoice card's from 1965, the new number's from 1998,
+// both up to 2100; a year typed outside gives the box back its year, and the arrows stop at the ends.
+TEST_F(ReglasFacturacion, EachYearBoxTakesOnlyTheYearsItAllows)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* anioFactura = qobject_cast<QSpinBox*>(ficha->control(factural.ejercicio)->widget());
+    ASSERT_TRUE(anioFactura);
+    auto dialogo = abrir(pantallas::factNueva, QString("00002"));
+    auto* anioNuevo = dynamic_cast<FactNueva&>(*dialogo).ejercicio();
+    const struct {
+        QSpinBox* caja;
+        QWidget* ventana;
+        int desde;
+    } cajas[] = {{anioFactura, ficha.get(), 1965}, {anioNuevo, dialogo.get(), 1998}};
+    for (const auto& [caja, ventana, desde] : cajas) {
+        SCOPED_TRACE(desde);
+        mostrarActiva(*ventana);
+        for (const auto& [tecleado, queda] :
+             {std::pair{desde - 1, 2024}, {2101, 2024}, {desde, desde}, {2100, 2100}}) {
+            SCOPED_TRACE(tecleado);
+            QTest::mouseClick(caja, Qt::LeftButton);
+            caja->selectAll();
+            teclear(QString::number(tecleado));
+            pulsar(Qt::Key_Tab);
+            EXPECT_EQ(caja->value(), queda);
+            if (queda != 2024) {
+                caja->setFocus();
+                pulsar(queda == desde ? Qt::Key_Down : Qt::Key_Up);
+                EXPECT_EQ(caja->value(), queda) << "the arrows stop at the end";
+                caja->setFocus();
+                caja->selectAll();
+                teclear("2024");
+                pulsar(Qt::Key_Tab);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
