@@ -1,4 +1,5 @@
 // What the invoicing screens say and where they leave the user, as their rules state them.
+#include "clases/pantallas/contratos.h"
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/fact_abono.h"
@@ -15,6 +16,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -593,6 +597,40 @@ TEST_F(ReglasFacturacion, EachYearBoxTakesOnlyTheYearsItAllows)
             }
         }
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The commission's currency is shown by its picture file, on the invoice card and on the contract card, even
+// when its row also keeps a small picture of its own, as one imported from an earlier version does; the file
+// picked on the currency screen is what the user sees.
+TEST_F(ReglasFacturacion, TheCardsShowTheCurrencysPictureFile)
+{
+    cargarReferencia(app);
+    QDir(carpeta.path()).mkpath("BMPS");
+    QImage azul(8, 8, QImage::Format_RGB32);
+    azul.fill(Qt::blue);
+    ASSERT_TRUE(azul.save(carpeta.filePath("BMPS/azul.png")));
+    app.db.execute("UPDATE moneda SET imagen = 'azul.png', bmp = ? WHERE abreviado = 'Euro'",
+                   {cuadroEnBase64(Qt::red)});
+    const auto color = [](QWidget& ventana) {
+        const auto* dibujo = ventana.findChild<QLabel*>("imagen_moneda");
+        if (!dibujo)
+            return QColor();
+        const QImage mostrada = dibujo->pixmap().toImage();
+        return mostrada.isNull() ? QColor() : mostrada.pixelColor(mostrada.width() / 2, mostrada.height() / 2);
+    };
+    auto ficha = abrirFactura(Accion::Ver, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(color(*ficha), QColor(Qt::blue));
+    auto contrato =
+        abrir(pantallas::fichaContrato, pantallas::aperturaDeContrato({"00001", "contrato02", 0, 1, {}, true}));
+    ASSERT_TRUE(contrato);
+    EXPECT_EQ(color(*contrato), QColor(Qt::blue));
 }
 
 } // namespace
