@@ -680,3 +680,30 @@ TEST_F(FactVerTest, TheHistoryOfAYearTakesItsFirstAndLastDayAndAMemberOfTheLonge
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A document whose payment was never recorded shows no bank in the income, even when its row holds a bank's
+// name, and is listed, in red, only among those without a way of payment.
+TEST_F(FactVerTest, TheIncomeShowsNoBankForADocumentNotYetPaid)
+{
+    app.db.execute("UPDATE factural SET cobro = 0, banco = 'Caja Duero' WHERE orden = '2024/00001'");
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    ingresos.colegiados()->setCurrentText("TODOS");
+    EXPECT_EQ(ingresos.rejilla()->rowCount(), 0) << "not among the transfers";
+    for (int vez = 0; vez < 2; ++vez) {
+        ingresos.banco()->setFocus(); // each choice puts the user in the grid
+        pulsar(Qt::Key_Down);
+    }
+    ASSERT_EQ(ingresos.banco()->currentText(), "Sin asignar forma de pago");
+    ASSERT_EQ(ingresos.rejilla()->rowCount(), 2);
+    for (int f = 0; f < 2; ++f) {
+        EXPECT_EQ(ingresos.rejilla()->item(f, 6)->text(), "");
+        EXPECT_EQ(ingresos.rejilla()->item(f, 0)->foreground().color(), QColor(255, 0, 0));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
