@@ -635,3 +635,38 @@ TEST_F(ReglasFacturacion, TheCardsShowTheCurrencysPictureFile)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Beside the document's currency stands that currency's picture, and choosing another currency shows the new
+// one's.
+TEST_F(ReglasFacturacion, TheDocumentsCurrencyIsShownByItsPicture)
+{
+    QDir(carpeta.path()).mkpath("BMPS");
+    for (const auto& [archivo, color] : {std::pair{"azul.png", Qt::blue}, {"rojo.png", Qt::red}}) {
+        QImage dibujo(8, 8, QImage::Format_RGB32);
+        dibujo.fill(color);
+        ASSERT_TRUE(dibujo.save(carpeta.filePath(QString("BMPS/") + archivo)));
+    }
+    app.db.execute("UPDATE moneda SET imagen = 'azul.png' WHERE abreviado = 'Euro'");
+    app.db.execute("UPDATE moneda SET imagen = 'rojo.png' WHERE abreviado = 'PTA'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    const auto* dibujo = ficha->findChild<QLabel*>("imagen_factura");
+    ASSERT_TRUE(dibujo);
+    const auto color = [&] {
+        const QImage mostrada = dibujo->pixmap().toImage();
+        return mostrada.isNull() ? QColor() : mostrada.pixelColor(mostrada.width() / 2, mostrada.height() / 2);
+    };
+    EXPECT_EQ(color(), QColor(Qt::blue));
+    QTest::mouseClick(ficha->control(factural.notas)->widget(), Qt::LeftButton);
+    ficha->control(factural.moneda)->widget()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[factural.moneda].trimmed(), "PTA");
+    EXPECT_EQ(color(), QColor(Qt::red));
+}
+
+} // namespace
+} // namespace tavorix::test
