@@ -3,6 +3,7 @@
 #include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_ver.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "forms/invoicing/libro_anual.h"
 #include "forms/invoicing/resu_ver.h"
 #include "forms/output/imcopias.h"
 #include "inicio/ventana_principal.h"
@@ -702,6 +703,36 @@ TEST_F(FactVerTest, TheIncomeShowsNoBankForADocumentNotYetPaid)
     for (int f = 0; f < 2; ++f) {
         EXPECT_EQ(ingresos.rejilla()->item(f, 6)->text(), "");
         EXPECT_EQ(ingresos.rejilla()->item(f, 0)->foreground().color(), QColor(255, 0, 0));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The three books show each row's currency by the small picture its row in the currencies keeps.
+TEST_F(FactVerTest, EachBookShowsTheRowsCurrencyByItsPicture)
+{
+    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'Euro'", {cuadroEnBase64(Qt::blue)});
+    const struct {
+        Pantalla<> libro;
+        int columna;
+    } libros[] = {{pantallas::factVer, 7}, {pantallas::factBan, 5}, {pantallas::resuVer, 6}};
+    for (const auto& [libro, columna] : libros) {
+        SCOPED_TRACE(libro.nombre);
+        auto pantalla = abrir(libro);
+        auto& anual = dynamic_cast<LibroAnual&>(*pantalla);
+        if (auto* facturas = dynamic_cast<FactVer*>(&anual))
+            facturas->tipo()->setCurrentIndex(1);
+        ASSERT_GE(anual.rejilla()->rowCount(), 1);
+        const QTableWidgetItem* celda = anual.rejilla()->item(0, columna);
+        ASSERT_TRUE(celda);
+        const QPixmap dibujo = celda->data(Qt::DecorationRole).value<QPixmap>();
+        ASSERT_FALSE(dibujo.isNull());
+        const QImage imagen = dibujo.toImage();
+        EXPECT_EQ(imagen.pixelColor(imagen.width() / 2, imagen.height() / 2), QColor(Qt::blue));
     }
 }
 
