@@ -62,9 +62,12 @@ QPixmap imagenDeMoneda(Entorno& app, const QString& abreviado)
     const Records filas = app.db.select(moneda, where(moneda.abreviado, abreviado.trimmed()));
     if (!filas.empty()) {
         const Record& fila = filas.front();
-        imagen.loadFromData(QByteArray::fromBase64(QString(fila[moneda.bmp]).toLatin1()));
-        if (imagen.isNull() && !fila[moneda.imagen].trimmed().isEmpty())
+        // The file picked on the currency screen comes first; the small picture a row may keep from an earlier
+        // version stands in only while that file cannot be shown.
+        if (!fila[moneda.imagen].trimmed().isEmpty())
             imagen.load(os::resolve(app.carpetas.ruta("BMPS"), fila[moneda.imagen].trimmed()));
+        if (imagen.isNull())
+            imagen.loadFromData(QByteArray::fromBase64(QString(fila[moneda.bmp]).toLatin1()));
     }
     if (imagen.isNull())
         imagen.load(os::resolve(app.carpetas.ruta("BMPS"), "nada.bmp"));

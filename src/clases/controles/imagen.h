@@ -15,8 +15,8 @@ namespace tavorix {
 class Dialogos;
 class Entorno;
 
-/// The picture of a currency, by its abbreviation: the small one its row keeps, else its picture file in the
-/// pictures folder, else that folder's empty picture.
+/// The picture of a currency, by its abbreviation: its picture file in the pictures folder, else the small one
+/// its row keeps, else that folder's empty picture.
 QPixmap imagenDeMoneda(Entorno& app, const QString& abreviado);
 /// That picture, at the height of a line of text, to stand beside the currency's name.
 QLabel* dibujoDeMoneda(Entorno& app, const QString& abreviado);

@@ -123,8 +123,10 @@ void ArbolContratos::llenar()
             continue;
         elemento->setText(0, fila[arbol.text].trimmed());
         elemento->setData(0, Qt::UserRole, clave);
-        elemento->setIcon(0,
-                          QIcon::fromTheme(fila[arbol.image].trimmed() == "dot" ? "text-x-generic" : "folder"));
+        // The picture the row names: a contract's is a document, any other a folder; a row naming none has
+        // none.
+        if (const QString dibujo = fila[arbol.image].trimmed(); !dibujo.isEmpty())
+            elemento->setIcon(0, QIcon::fromTheme(dibujo == "dot" ? "text-x-generic" : "folder"));
         porClave.insert(clave, elemento);
     }
     // The top level in the order of its texts; each node's children as they are stored.

@@ -3,6 +3,7 @@
 #include "clases/controles/botones.h"
 #include "clases/controles/imagen.h"
 #include "clases/diseno.h"
+#include "clases/paginas_encargo.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
 #include "clases/registro.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tavorix {
@@ -78,8 +80,21 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
                      Form{Row{campo("Plazo de paralización de obra (Meses)", contrato.plazo_para)}}},
            });
 
+    // The commission stands beside the contract, read-only: its clients, members, data and college charges.
+    // It scrolls within the room the contract leaves it, so that the card still fits a small screen.
+    auto* encargo = new PaginasEncargo(app, {"vrencargo_clie_datos", "vrencargo_apas_datos"}, this);
+    encargo->cargar(encargo_);
+    auto* desplazable = new QScrollArea;
+    desplazable->setObjectName("encargo");
+    desplazable->setWidget(encargo);
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setMinimumWidth(420);
     auto* marco = new QVBoxLayout(this);
-    marco->addWidget(paginas(), 1);
+    auto* lado = new QHBoxLayout;
+    lado->addWidget(paginas(), 3);
+    lado->addWidget(desplazable, 2);
+    marco->addLayout(lado, 1);
     auto* botones = new QHBoxLayout;
     // Imprimir, Doc. Word and Validar read and help as on every record card; Aceptar and Cancelar are the
     // dialogs' own pair.

@@ -4,9 +4,43 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace tavorix {
+namespace {
+
+/// The euro's sign on the blue of its flag, and the coin: the converter's two pictures.
+QLabel* dibujoDelEuro(const char* nombre, bool moneda)
+{
+    QPixmap dibujo(48, 48);
+    dibujo.fill(Qt::transparent);
+    QPainter pintor(&dibujo);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    if (moneda) {
+        pintor.setBrush(QColor(0xD4, 0xAF, 0x37));
+        pintor.setPen(QPen(QColor(0x8C, 0x72, 0x1E), 2));
+        pintor.drawEllipse(dibujo.rect().adjusted(2, 2, -2, -2));
+        pintor.setPen(QColor(0x5A, 0x48, 0x12));
+    } else {
+        pintor.setBrush(QColor(0x00, 0x33, 0x99));
+        pintor.setPen(Qt::NoPen);
+        pintor.drawRoundedRect(dibujo.rect(), 6, 6);
+        pintor.setPen(QColor(0xFF, 0xCC, 0x00));
+    }
+    QFont letra = pintor.font();
+    letra.setPixelSize(moneda ? 22 : 30);
+    letra.setBold(true);
+    pintor.setFont(letra);
+    pintor.drawText(dibujo.rect(), Qt::AlignCenter, moneda ? "1 €" : "€");
+    pintor.end();
+    auto* etiqueta = new QLabel;
+    etiqueta->setObjectName(nombre);
+    etiqueta->setPixmap(dibujo);
+    return etiqueta;
+}
+
+} // namespace
 
 CambioEuros::CambioEuros(Contexto& app)
     : Formulario(app),
@@ -24,7 +58,11 @@ CambioEuros::CambioEuros(Contexto& app)
     auto* marco = new QVBoxLayout(this);
     auto* tasa = new QLabel("1 Euro = 166,386 Pesetas");
     tasa->setAlignment(Qt::AlignCenter);
-    marco->addWidget(tasa);
+    auto* cabecera = new QHBoxLayout;
+    cabecera->addWidget(dibujoDelEuro("euro_bmp", false));
+    cabecera->addWidget(tasa, 1);
+    cabecera->addWidget(dibujoDelEuro("euro_mon", true));
+    marco->addLayout(cabecera);
     auto* cajas = new QFormLayout;
     cajas->addRow("Pts.", pesetas_);
     cajas->addRow("Euros", euros_);

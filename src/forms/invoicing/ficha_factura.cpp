@@ -388,6 +388,8 @@ void FichaFactura::construir()
     // The order number has a box of its own.
     ocultarCodigo();
 
+    dibujoFactura_ = new QLabel;
+    dibujoFactura_->setObjectName("imagen_factura");
     std::vector<Lista::Opcion> divisas;
     for (const Divisa& d : leerMonedas(app.db))
         divisas.push_back({d.abreviado, d.abreviado});
@@ -401,7 +403,9 @@ void FichaFactura::construir()
                 campo("Nº Orden", factural.orden),
                 enlazar("Ejercicio", factural.ejercicio, new CajaEjercicio(app.hoy().year())), fiscal,
                 campo("Fecha", factural.f_factura)},
-            Row{lista("Moneda", factural.moneda, divisas), campo("Observaciones", factural.notas)},
+            Row{lista("Moneda", factural.moneda, divisas),
+                {{}, dibujoFactura_},
+                campo("Observaciones", factural.notas)},
             Row{campo("Emitida por la Sociedad Profesional", factural.emitido_sp)},
         }
             .construir();
@@ -804,6 +808,15 @@ void FichaFactura::rechazarTipo(int fila_)
 
 void FichaFactura::alRefrescar()
 {
+    // The document's currency by its picture, as it now stands: on opening, on another document, on another
+    // currency chosen.
+    if (dibujoFactura_) {
+        const QPixmap imagen = imagenDeMoneda(app, fila()[factural.moneda]);
+        dibujoFactura_->setPixmap(
+            imagen.isNull()
+                ? QPixmap()
+                : imagen.scaledToHeight(dibujoFactura_->fontMetrics().height() + 6, Qt::SmoothTransformation));
+    }
     if (retencion_)
         retencion_->mostrar(Decimal(fila()[factural.subtotal]) - Decimal(fila()[factural.total]));
 }

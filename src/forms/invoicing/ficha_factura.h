@@ -88,6 +88,7 @@ private:
     QTableView* colegiadosRejilla_ = nullptr;
     class CajaNumero* retencion_ = nullptr; ///< the withholding amount, which is not stored
     ImportesEnMoneda* importes_ = nullptr;  ///< the totals, in the document's currency
+    QLabel* dibujoFactura_ = nullptr;       ///< the picture of the document's currency
     QLabel* facturado_ = nullptr;
     QLabel* pendiente_ = nullptr;
     QLabel* etiquetaFiscal_ = nullptr;

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -885,6 +886,34 @@ TEST_F(ArbolDesdeMenu, TheMenuOpensOneTreeAndTheToolbarButtonWaitsForIt)
     QApplication::processEvents();
     ventana->actualizar();
     EXPECT_TRUE(contratos->isEnabled());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Each node of the tree shows the picture its row names: a contract its own, the folder and the models theirs,
+// and a row that names none shows none.
+TEST_F(ArbolYDialogos, EachNodeShowsThePictureItsRowNames)
+{
+    contratoGuardado("00001", "contrato01");
+    app.db.execute("UPDATE arbol SET image = '' WHERE file = 'contrato03'");
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* modelo = nodo(arbol.vista(), "Dirección de la ejecución de la obra");
+    QTreeWidgetItem* sinDibujo = nodo(arbol.vista(), "Proyecto y dirección de obra");
+    ASSERT_TRUE(modelo && sinDibujo);
+    ASSERT_EQ(modelo->childCount(), 1);
+    const QIcon carpeta = arbol.vista()->topLevelItem(0)->icon(0);
+    const QIcon contratoDibujo = modelo->child(0)->icon(0);
+    EXPECT_FALSE(carpeta.isNull());
+    EXPECT_FALSE(modelo->icon(0).isNull());
+    EXPECT_FALSE(contratoDibujo.isNull());
+    EXPECT_NE(contratoDibujo.pixmap(16).toImage(), modelo->icon(0).pixmap(16).toImage())
+        << "a contract is told from a model";
+    EXPECT_TRUE(sinDibujo->icon(0).isNull());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "clases/controles/cajas.h"
+#include "clases/paginas_encargo.h"
 #include "clases/pantallas/contratos.h"
 #include "clases/pantallas/impresion.h"
 #include "forms/contracts/ficha_contrato.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -635,6 +637,39 @@ TEST_F(FichaContratoTest, AStoredContractIsSavedEvenWhenItsModelHasNoNode)
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
     EXPECT_EQ(contratoDe(app.db, "00002", "contrato01").value()[contrato.lugar_cont], "Béjar");
     EXPECT_FALSE(ficha->isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Beside its own pages the contract card shows the commission read-only: its clients and members with their
+// shares, its data, its project authors, site directors and college charges.
+TEST_F(FichaContratoTest, TheCardShowsTheCommissionsPagesBesideItsOwn)
+{
+    auto ficha = abrirContrato({"00001", "contrato02", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    auto* encargo = ficha->findChild<PaginasEncargo*>();
+    ASSERT_TRUE(encargo);
+    EXPECT_TRUE(encargo->isVisible());
+    QStringList paginas;
+    for (int i = 0; i < encargo->count(); ++i)
+        paginas << encargo->tabText(i);
+    EXPECT_EQ(paginas, QStringList({"Cliente", "Colegiados", "Datos del Encargo", "Autor de Proyecto",
+                                    "Director de Obra", "Gastos"}));
+    const auto nombres = [](QTableView* rejilla) {
+        QStringList lista;
+        for (int f = 0; f < rejilla->model()->rowCount(); ++f)
+            lista << rejilla->model()->index(f, 0).data().toString().trimmed();
+        lista.sort();
+        return lista;
+    };
+    EXPECT_EQ(nombres(encargo->clientes()), QStringList({"Ana Álvarez Muñoz", "Promociones Peñalba, S.L."}));
+    EXPECT_EQ(nombres(encargo->colegiados()), QStringList({"Andrés Ortega Peña", "Begoña Núñez Arroyo"}));
+    for (QLineEdit* caja : encargo->findChildren<QLineEdit*>())
+        EXPECT_TRUE(caja->isReadOnly() || !caja->isEnabled()) << caja->objectName().toStdString();
 }
 
 } // namespace

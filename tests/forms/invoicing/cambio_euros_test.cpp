@@ -212,3 +212,25 @@ TEST_F(CambioEurosDesdeMenu, ChosenAgainAfterClosingTheConverterStartsAtZero)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The converter shows its two pictures, the euro's sign and the coin, beside the rate, and the calculator as
+// its window's icon.
+TEST_F(CambioEurosTest, TheConverterShowsTheEurosPicturesAndTheCalculator)
+{
+    auto pantalla = abrir(pantallas::conversor);
+    for (const char* nombre : {"euro_bmp", "euro_mon"}) {
+        auto* dibujo = pantalla->findChild<QLabel*>(nombre);
+        ASSERT_TRUE(dibujo) << nombre;
+        EXPECT_TRUE(dibujo->isVisible()) << nombre;
+        EXPECT_FALSE(dibujo->pixmap().isNull()) << nombre;
+    }
+    EXPECT_NE(pantalla->findChild<QLabel*>("euro_bmp")->pixmap().toImage(),
+              pantalla->findChild<QLabel*>("euro_mon")->pixmap().toImage());
+    EXPECT_FALSE(pantalla->windowIcon().isNull());
+}
+
+} // namespace
+} // namespace tavorix::test

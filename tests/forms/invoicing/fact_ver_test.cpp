@@ -3,6 +3,7 @@
 #include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_ver.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "forms/invoicing/libro_anual.h"
 #include "forms/invoicing/resu_ver.h"
 #include "forms/output/imcopias.h"
 #include "inicio/ventana_principal.h"
@@ -670,6 +671,63 @@ TEST_F(FactVerTest, TheHistoryOfAYearTakesItsFirstAndLastDayAndAMemberOfTheLonge
 
     elegir("TODOS");
     EXPECT_EQ(codigos(), QStringList({"00001", "00001", "00001", "00002", "00002"}));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A document whose payment was never recorded shows no bank in the income, even when its row holds a bank's
+// name, and is listed, in red, only among those without a way of payment.
+TEST_F(FactVerTest, TheIncomeShowsNoBankForADocumentNotYetPaid)
+{
+    app.db.execute("UPDATE factural SET cobro = 0, banco = 'Caja Duero' WHERE orden = '2024/00001'");
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    ingresos.colegiados()->setCurrentText("TODOS");
+    EXPECT_EQ(ingresos.rejilla()->rowCount(), 0) << "not among the transfers";
+    for (int vez = 0; vez < 2; ++vez) {
+        ingresos.banco()->setFocus(); // each choice puts the user in the grid
+        pulsar(Qt::Key_Down);
+    }
+    ASSERT_EQ(ingresos.banco()->currentText(), "Sin asignar forma de pago");
+    ASSERT_EQ(ingresos.rejilla()->rowCount(), 2);
+    for (int f = 0; f < 2; ++f) {
+        EXPECT_EQ(ingresos.rejilla()->item(f, 6)->text(), "");
+        EXPECT_EQ(ingresos.rejilla()->item(f, 0)->foreground().color(), QColor(255, 0, 0));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The three books show each row's currency by the small picture its row in the currencies keeps.
+TEST_F(FactVerTest, EachBookShowsTheRowsCurrencyByItsPicture)
+{
+    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'Euro'", {cuadroEnBase64(Qt::blue)});
+    const struct {
+        Pantalla<> libro;
+        int columna;
+    } libros[] = {{pantallas::factVer, 7}, {pantallas::factBan, 5}, {pantallas::resuVer, 6}};
+    for (const auto& [libro, columna] : libros) {
+        SCOPED_TRACE(libro.nombre);
+        auto pantalla = abrir(libro);
+        auto& anual = dynamic_cast<LibroAnual&>(*pantalla);
+        if (auto* facturas = dynamic_cast<FactVer*>(&anual))
+            facturas->tipo()->setCurrentIndex(1);
+        ASSERT_GE(anual.rejilla()->rowCount(), 1);
+        const QTableWidgetItem* celda = anual.rejilla()->item(0, columna);
+        ASSERT_TRUE(celda);
+        const QPixmap dibujo = celda->data(Qt::DecorationRole).value<QPixmap>();
+        ASSERT_FALSE(dibujo.isNull());
+        const QImage imagen = dibujo.toImage();
+        EXPECT_EQ(imagen.pixelColor(imagen.width() / 2, imagen.height() / 2), QColor(Qt::blue));
+    }
 }
 
 } // namespace

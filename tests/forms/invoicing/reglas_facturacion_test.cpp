@@ -1,4 +1,5 @@
 // What the invoicing screens say and where they leave the user, as their rules state them.
+#include "clases/pantallas/contratos.h"
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/fact_abono.h"
@@ -15,8 +16,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -498,6 +503,169 @@ TEST_F(ReglasFacturacion, DeletionAfterGoingToAnotherDocumentDeletesTheOneShown)
     EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00002")), 0);
     EXPECT_TRUE(app.db.find(factural.orden, "2024/00001"));
     EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00001")), 2);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Ver on an archive closes the invoice card the user had open as its close box would, so that what he typed in
+// it is not lost unasked: answered No, nothing of it is stored, and the row's document is shown in its place.
+TEST_F(ReglasFacturacion, VerClosesTheCardAlreadyOpenAskingAboutItsChanges)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Facturas y propuestas de Minuta"}));
+    QApplication::processEvents();
+    QPointer<FichaFactura> editada = dynamic_cast<FichaFactura*>(ventana.activa());
+    ASSERT_TRUE(editada);
+    ASSERT_EQ(editada->fila()[factural.orden], "2024/00001");
+    auto* notas = qobject_cast<QLineEdit*>(editada->control(factural.notas)->widget());
+    ASSERT_TRUE(notas);
+    QTest::mouseClick(notas, Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    teclear(" sin guardar");
+    const QString escrito = notas->text();
+
+    ASSERT_TRUE(
+        elegirEnMenu(*ventana.menuBar(),
+                     {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"}));
+    QApplication::processEvents();
+    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    ASSERT_TRUE(lista);
+    clicCelda(lista->rejilla(), 0);
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+    clic(lista->boton("cmd_ver"));
+    QApplication::processEvents();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(!editada || !editada->isVisible()) << "the card edited is closed";
+    EXPECT_NE(app.db.find(factural.orden, "2024/00001").value()[factural.notas], escrito);
+    std::vector<FichaFactura*> fichas;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* ficha = dynamic_cast<FichaFactura*>(w); ficha && ficha->isVisible())
+            fichas.push_back(ficha);
+    ASSERT_EQ(fichas.size(), 1u);
+    EXPECT_EQ(fichas[0]->fila()[factural.orden], "2024/00001");
+    EXPECT_FALSE(fichas[0]->control(factural.notas)->widget()->isEnabled()) << "only shown";
+    EXPECT_NE(fichas[0]->control(factural.notas)->valor().toText(), escrito);
+    EXPECT_TRUE(lista->isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The year boxes take the years their rules allow: the invoice card's from 1965, the new number's from 1998,
+// both up to 2100; a year typed outside gives the box back its year, and the arrows stop at the ends.
+TEST_F(ReglasFacturacion, EachYearBoxTakesOnlyTheYearsItAllows)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* anioFactura = qobject_cast<QSpinBox*>(ficha->control(factural.ejercicio)->widget());
+    ASSERT_TRUE(anioFactura);
+    auto dialogo = abrir(pantallas::factNueva, QString("00002"));
+    auto* anioNuevo = dynamic_cast<FactNueva&>(*dialogo).ejercicio();
+    const struct {
+        QSpinBox* caja;
+        QWidget* ventana;
+        int desde;
+    } cajas[] = {{anioFactura, ficha.get(), 1965}, {anioNuevo, dialogo.get(), 1998}};
+    for (const auto& [caja, ventana, desde] : cajas) {
+        SCOPED_TRACE(desde);
+        mostrarActiva(*ventana);
+        for (const auto& [tecleado, queda] :
+             {std::pair{desde - 1, 2024}, {2101, 2024}, {desde, desde}, {2100, 2100}}) {
+            SCOPED_TRACE(tecleado);
+            QTest::mouseClick(caja, Qt::LeftButton);
+            caja->selectAll();
+            teclear(QString::number(tecleado));
+            pulsar(Qt::Key_Tab);
+            EXPECT_EQ(caja->value(), queda);
+            if (queda != 2024) {
+                caja->setFocus();
+                pulsar(queda == desde ? Qt::Key_Down : Qt::Key_Up);
+                EXPECT_EQ(caja->value(), queda) << "the arrows stop at the end";
+                caja->setFocus();
+                caja->selectAll();
+                teclear("2024");
+                pulsar(Qt::Key_Tab);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The commission's currency is shown by its picture file, on the invoice card and on the contract card, even
+// when its row also keeps a small picture of its own, as one imported from an earlier version does; the file
+// picked on the currency screen is what the user sees.
+TEST_F(ReglasFacturacion, TheCardsShowTheCurrencysPictureFile)
+{
+    cargarReferencia(app);
+    QDir(carpeta.path()).mkpath("BMPS");
+    QImage azul(8, 8, QImage::Format_RGB32);
+    azul.fill(Qt::blue);
+    ASSERT_TRUE(azul.save(carpeta.filePath("BMPS/azul.png")));
+    app.db.execute("UPDATE moneda SET imagen = 'azul.png', bmp = ? WHERE abreviado = 'Euro'",
+                   {cuadroEnBase64(Qt::red)});
+    const auto color = [](QWidget& ventana) {
+        const auto* dibujo = ventana.findChild<QLabel*>("imagen_moneda");
+        if (!dibujo)
+            return QColor();
+        const QImage mostrada = dibujo->pixmap().toImage();
+        return mostrada.isNull() ? QColor() : mostrada.pixelColor(mostrada.width() / 2, mostrada.height() / 2);
+    };
+    auto ficha = abrirFactura(Accion::Ver, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(color(*ficha), QColor(Qt::blue));
+    auto contrato =
+        abrir(pantallas::fichaContrato, pantallas::aperturaDeContrato({"00001", "contrato02", 0, 1, {}, true}));
+    ASSERT_TRUE(contrato);
+    EXPECT_EQ(color(*contrato), QColor(Qt::blue));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Beside the document's currency stands that currency's picture, and choosing another currency shows the new
+// one's.
+TEST_F(ReglasFacturacion, TheDocumentsCurrencyIsShownByItsPicture)
+{
+    QDir(carpeta.path()).mkpath("BMPS");
+    for (const auto& [archivo, color] : {std::pair{"azul.png", Qt::blue}, {"rojo.png", Qt::red}}) {
+        QImage dibujo(8, 8, QImage::Format_RGB32);
+        dibujo.fill(color);
+        ASSERT_TRUE(dibujo.save(carpeta.filePath(QString("BMPS/") + archivo)));
+    }
+    app.db.execute("UPDATE moneda SET imagen = 'azul.png' WHERE abreviado = 'Euro'");
+    app.db.execute("UPDATE moneda SET imagen = 'rojo.png' WHERE abreviado = 'PTA'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    const auto* dibujo = ficha->findChild<QLabel*>("imagen_factura");
+    ASSERT_TRUE(dibujo);
+    const auto color = [&] {
+        const QImage mostrada = dibujo->pixmap().toImage();
+        return mostrada.isNull() ? QColor() : mostrada.pixelColor(mostrada.width() / 2, mostrada.height() / 2);
+    };
+    EXPECT_EQ(color(), QColor(Qt::blue));
+    QTest::mouseClick(ficha->control(factural.notas)->widget(), Qt::LeftButton);
+    ficha->control(factural.moneda)->widget()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[factural.moneda].trimmed(), "PTA");
+    EXPECT_EQ(color(), QColor(Qt::red));
 }
 
 } // namespace

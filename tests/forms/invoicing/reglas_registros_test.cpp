@@ -506,3 +506,49 @@ TEST_F(ReglasRegistros, WithoutBanksThePaymentListHoldsItsFourEntries)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The recipients' and the members' pages list each participant by name with his share as "999.999" shows it:
+// three decimals, whatever the share.
+TEST_F(ReglasRegistros, TheParticipantsPagesShowEachShareWithThreeDecimals)
+{
+    app.db.execute("UPDATE enc_clie SET porc_par = 74.5 WHERE codigo = '00001' AND cliente_id = '00001'");
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura,
+                                          {Accion::Ver, QString("2024/00001"), QString("00001")});
+    ASSERT_TRUE(ficha);
+    const struct {
+        const char* rejilla;
+        QStringList cabeceras;
+        QList<QStringList> filas;
+    } casos[] = {
+        {"clientes",
+         {"Nombre", "% Partic."},
+         {{"Promociones Peñalba, S.L.", "74,500"}, {"Ana Álvarez Muñoz", "25,000"}}},
+        {"colegiados",
+         {"Nombre y Apellidos", "% Partic."},
+         {{"Begoña Núñez Arroyo", "60,000"}, {"Andrés Ortega Peña", "40,000"}}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.rejilla);
+        auto* rejilla = ficha->findChild<QAbstractItemView*>(caso.rejilla);
+        ASSERT_TRUE(rejilla);
+        const QAbstractItemModel* modelo = rejilla->model();
+        QStringList cabeceras;
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            cabeceras << modelo->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(cabeceras, caso.cabeceras);
+        QList<QStringList> filas;
+        for (int f = 0; f < modelo->rowCount(); ++f)
+            filas << QStringList{modelo->index(f, 0).data().toString().trimmed(),
+                                 modelo->index(f, 1).data().toString().trimmed()};
+        std::ranges::sort(filas);
+        QList<QStringList> esperadas = caso.filas;
+        std::ranges::sort(esperadas);
+        EXPECT_EQ(filas, esperadas);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

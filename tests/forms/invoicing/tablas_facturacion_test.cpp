@@ -1178,3 +1178,114 @@ TEST_F(BancosDesdeMenu, AgregarGoesFromTheNotesToTheCodeBoxOfTheFirstPage)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// "Yes" to the question of a row in edition, on turning to the list or on closing the register, saves as the
+// register's Guardar does: a bank without its account is refused, stays in edition on its page and is not
+// stored; with the account complete and right it is.
+TEST_F(BancosDesdeMenu, SavingARowInEditionFromTheListOrTheCloseBoxChecksItsAccount)
+{
+    elegirDelMenu("Mantenimiento/Bancos");
+    QApplication::processEvents();
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    mostrarActiva(*form);
+    auto* paginas = form->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    const int lista = paginas->count() - 1;
+    const auto aLaLista = [&] {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(lista).center());
+        QApplication::processEvents();
+    };
+    const QString pregunta = "Se encontraba editando un registro\n¿Desea grabar los cambios realizados?";
+
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(form->editable());
+    escribir(*form, bancos.c_entidad, "Caja Rural");
+    guion.espera(pregunta, Respuesta::Si);
+    guion.espera("Faltan datos del Codigo Cuenta Cliente");
+    aLaLista();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(form->editable());
+    EXPECT_EQ(paginas->tabText(paginas->currentIndex()), "Entidades");
+    EXPECT_EQ(app.db.count(bancos), 1);
+
+    guion.espera(pregunta, Respuesta::Si);
+    guion.espera("Faltan datos del Codigo Cuenta Cliente");
+    form->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(app.db.count(bancos), 1);
+
+    // 30580001 weighs 1·6 + 8·10 + 5·5 + 3·4 = 123, and 11 - 123 mod 11 = 9; 0000000001 gives 5.
+    escribir(*form, bancos.n_entidad, "3058");
+    escribir(*form, bancos.n_oficina, "1");
+    escribir(*form, bancos.n_dc, "95");
+    escribir(*form, bancos.n_cc, "1");
+    guion.espera(pregunta, Respuesta::Si);
+    aLaLista();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(form->editable());
+    EXPECT_EQ(paginas->currentIndex(), lista);
+    const auto guardada = app.db.find(bancos.codigo, "00002");
+    ASSERT_TRUE(guardada);
+    EXPECT_EQ((*guardada)[bancos.c_entidad].trimmed(), "Caja Rural");
+    EXPECT_EQ((*guardada)[bancos.cc], "3058-0001-95-0000000001");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The code of a new bank: typed short it is padded; another bank's, empty or zero, it is refused and the
+// proposal comes back; left, the box takes no more typing.
+TEST_F(BancosDesdeMenu, ANewBanksCodeIsPaddedAndARepeatedOrEmptyOneGivesBackTheProposal)
+{
+    app.db.execute("INSERT INTO bancos (codigo, c_entidad) VALUES ('00007', 'Banco del Duero')");
+    elegirDelMenu("Mantenimiento/Bancos");
+    QApplication::processEvents();
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    mostrarActiva(*form);
+    QLineEdit* codigo = caja(*form, bancos.codigo);
+    const struct {
+        const char* tecleado;
+        const char* mensaje;
+        const char* titulo;
+        const char* queda;
+    } casos[] = {
+        {"1", "El Código ya existe\nSe incrementará automáticamente el contador", "Código duplicado", "00008"},
+        {"", "El Código no puede quedar vacio", "Código vacio", "00008"},
+        {"0", "El Código no puede quedar vacio", "Código vacio", "00008"},
+        {"12", nullptr, nullptr, "00012"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        clic(form->boton("cmdAdd"));
+        ASSERT_EQ(QApplication::focusWidget(), codigo);
+        ASSERT_EQ(codigo->text(), "00008");
+        ASSERT_FALSE(codigo->isReadOnly());
+        codigo->selectAll();
+        pulsar(Qt::Key_Delete);
+        teclear(caso.tecleado);
+        if (caso.mensaje)
+            guion.espera(caso.mensaje);
+        pulsar(Qt::Key_Tab);
+        ASSERT_TRUE(guion.cumplido());
+        if (caso.mensaje) {
+            EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+        }
+        EXPECT_EQ(codigo->text(), caso.queda);
+        EXPECT_TRUE(codigo->isReadOnly());
+        clic(form->boton("cmdEdit")); // Revertir gives the new row up
+        ASSERT_FALSE(form->editable());
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
