@@ -22,8 +22,7 @@ constexpr std::array meses{"Enero", "Febrero", "Marzo",      "Abril",   "Mayo", 
 
 void errorDeCopia(Entorno& app, const QString& motivo)
 {
-    app.dialogos.error("Ha ocurrido un error en la creacción de la copia de seguridad\n  Message: " + motivo +
-                       '\n');
+    app.dialogos.error(textoDeError("Ha ocurrido un error en la creacción de la copia de seguridad", motivo));
 }
 
 // The pictures of BMPS that go into the archive: all of them in a ZIP, only the user's own in a CAB.
@@ -156,6 +155,12 @@ QString nombrePropuesto(Date dia, Tipo tipo)
         .arg(meses.at(dia.month() - 1))
         .arg(dia.day(), 2)
         .arg(extension(tipo));
+}
+
+QString textoDeError(const QString& encabezado, const QString& motivo)
+{
+    const QString cero = QString("0").rightJustified(10);
+    return encabezado + "\n  Error: " + cero + "\n  LineNo: " + cero + "\n  Message: " + motivo + '\n';
 }
 
 QStringList titulosDeCopia(Entorno& app)

@@ -11,6 +11,10 @@ QString extension(Tipo tipo); ///< "CAB" or "ZIP"
 /// "Copia_2013_Marzo[ 5].ZIP": the year, the month's name and the day, blank-padded to two.
 QString nombrePropuesto(Date dia, Tipo tipo);
 
+/// A failed backup or restore told under its heading: the error's number and line, each right-aligned in ten
+/// characters (the engine numbers neither, so both are 0), then its message and a final line break.
+QString textoDeError(const QString& encabezado, const QString& motivo);
+
 /// The titles that the backup offers: the rows of `archivos` with `backup` set, in title order.
 QStringList titulosDeCopia(Entorno& app);
 

@@ -6,8 +6,9 @@
 #include "platform/xbase/table.h"
 #include "prgs/copias/archivos.h"
 #include "prgs/copias/condicion.h"
-#include "prgs/copias/reconstruir.h"
+#include "prgs/database/contenedor.h"
 #include "prgs/database/reconstruir.h"
+#include "prgs/database/recvistas.h"
 #include "prgs/settings/archivo_ajustes.h"
 
 #include <QDir>
@@ -40,10 +41,20 @@ QString sinBarra(const QString& carpeta)
     return carpeta.endsWith('/') ? carpeta.chopped(1) : carpeta;
 }
 
-void errorDeImportacion(Entorno& app, const QString& motivo)
+// Where the import stopped: the step, the row of `archivos` it was moving (0 outside them) and the file.
+struct Donde {
+    QString procedimiento;
+    int linea = 0;
+    QString detalle;
+};
+
+void errorDeImportacion(Entorno& app, const QString& motivo, const Donde& donde)
 {
-    app.dialogos.error("Ha ocurrido un error durante la importación de datos\nError: " + motivo +
-                           "\n\nCierre e inicie de nuevo TAVORIX y prosiga con la importación de datos",
+    app.dialogos.error(QStringList{"Ha ocurrido un error durante la importación de datos", "Error: " + motivo,
+                                   "Procedimiento: " + donde.procedimiento,
+                                   "Línea nº " + QString::number(donde.linea), "Detalle: " + donde.detalle, "",
+                                   "Cierre e inicie de nuevo TAVORIX y prosiga con la importación de datos"}
+                           .join('\n'),
                        tituloError);
 }
 
@@ -147,7 +158,7 @@ bool importarw7(Entorno& app, const QString& origen, bool preguntar, bool& setup
 
     Result<use::Sole> exclusivo = use::takeSole(app.carpetas.contenedor());
     if (!exclusivo) {
-        errorDeImportacion(app, exclusivo.error().message);
+        errorDeImportacion(app, exclusivo.error().message, {"IMPORTARW7", 0, app.carpetas.contenedor()});
         return false;
     }
 
@@ -169,7 +180,7 @@ bool importarw7(Entorno& app, const QString& origen, bool preguntar, bool& setup
             }
             Result<Traslado> leido = leer(*tabla, ruta, fila.condicion);
             if (!leido) {
-                errorDeImportacion(app, leido.error().message);
+                errorDeImportacion(app, leido.error().message, {"ADD_REG", int(k + 1), ruta});
                 return false;
             }
             traslados.push_back(*std::move(leido));
@@ -181,12 +192,14 @@ bool importarw7(Entorno& app, const QString& origen, bool preguntar, bool& setup
             guardar(app.db, traslado);
     });
     if (!guardado) {
-        errorDeImportacion(app, guardado.error().message);
+        errorDeImportacion(app, guardado.error().message, {"ZAP_TABLA", 0, app.carpetas.contenedor()});
         return false;
     }
     setup_importacion = true;
-    if (const Status reconstruida = reconstruir(app); !reconstruida)
-        errorDeImportacion(app, reconstruida.error().message);
+    if (const Status tablas = contenedor::rectablas(app); !tablas)
+        errorDeImportacion(app, tablas.error().message, {"RECTABLAS", 0, app.carpetas.contenedor()});
+    else if (const Status vistas = recvistas(app); !vistas)
+        errorDeImportacion(app, vistas.error().message, {"RECVISTAS", 0, app.carpetas.contenedor()});
     // The main window's caption and the current commission's file are set again from the settings just read.
     ajustes::hacerActual(app, app.encargo);
     return true;

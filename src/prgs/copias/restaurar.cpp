@@ -22,7 +22,7 @@ const QStringList deDatos{"DBF", "CDX", "FPT", "DBC", "DCX", "DCT", "ERR"};
 void errorDeRestauracion(Entorno& app, const QString& motivo)
 {
     app.dialogos.error(
-        "Ha ocurrido un error en la restauración de la copia de seguridad\n  Message: " + motivo + '\n');
+        textoDeError("Ha ocurrido un error en la restauración de la copia de seguridad", motivo));
 }
 
 QString pregunta(Tipo tipo)

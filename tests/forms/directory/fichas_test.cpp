@@ -115,6 +115,58 @@ TEST_F(FichasTest, AnEmptyCollegeRegisterLeavesTheTechniciansCollege)
     EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.col_prof], "Colegio de antes");
 }
 
+// The college comes from the row the user picks, by the arrow keys and Aceptar or by a double click: the
+// register grouped by kind
+// ("AT" after every "AS" whatever the names), by name within it; a name of the column's 100 characters is
+// taken and stored whole.
+TEST_F(FichasTest, TheTechniciansCollegeIsTheNameOfTheRowPickedInTheList)
+{
+    const QString largo = QString("Consejo General de la Arquitectura Técnica de España y de sus Colegios ")
+                              .leftJustified(99, '.') +
+                          "Z";
+    app.db.execute("DELETE FROM col_prof");
+    app.db.execute(
+        "INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES ('00001', 'AT', 'Aparejadores de Ávila'), "
+        "('00002', 'AS', 'Colegio de Arquitectos de Zamora'), ('00003', 'AS', 'colegio de arquitectos de "
+        "Ávila'), ('00004', 'AT', ?)",
+        {largo});
+    struct Caso {
+        const char* como;
+        int fila;
+        QString esperado;
+    };
+    for (const Caso& caso : {Caso{"keys", 2, "Aparejadores de Ávila"}, Caso{"keys", 3, largo},
+                             Caso{"double click", 1, "Colegio de Arquitectos de Zamora"}}) {
+        SCOPED_TRACE(std::string(caso.como) + " " + std::to_string(caso.fila));
+        auto ficha = abrirFicha<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        QStringList nombres;
+        alAbrirse([&](QWidget& lista) {
+            auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+            ASSERT_TRUE(rejilla);
+            for (int i = 0; i < rejilla->model()->rowCount(); ++i)
+                nombres << rejilla->model()->index(i, 1).data().toString().trimmed();
+            if (QString(caso.como) == "keys") {
+                rejilla->setFocus();
+                for (int i = 0; i < caso.fila; ++i)
+                    pulsar(Qt::Key_Down);
+                aceptarLista(lista);
+            } else {
+                const QRect celda = rejilla->visualRect(rejilla->model()->index(caso.fila, 1));
+                QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, celda.center());
+                QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, celda.center());
+                QApplication::processEvents();
+            }
+        });
+        clic(qobject_cast<QAbstractButton*>(ficha->findChild<QWidget*>("cmdcolprof")));
+        EXPECT_EQ(nombres, QStringList({"colegio de arquitectos de Ávila", "Colegio de Arquitectos de Zamora",
+                                        "Aparejadores de Ávila", largo}));
+        EXPECT_EQ(ficha->control(tecnicos.col_prof)->valor().toText(), caso.esperado);
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_EQ(app.db.find(tecnicos.codigo, "00001").value()[tecnicos.col_prof], caso.esperado);
+    }
+}
+
 // The send button beside the e-mail box takes no focus: what was typed is checked as on leaving the box
 // before anything is sent to it.
 TEST_F(FichasTest, TheMailButtonChecksTheAddressBeingTypedBeforeWritingToIt)

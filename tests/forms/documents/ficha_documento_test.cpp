@@ -308,6 +308,19 @@ TEST_F(FichaDocumentoTest, ANewRecordIsOfferedTheCodesOfDeletedOnes)
     EXPECT_EQ(hoja->fila()[presenta.cod_hoja], "00002");
 }
 
+// Document codes run across every commission; a document whose commission is gone no longer counts, so the
+// new one follows the highest code of the others and no gap below that orphan is offered.
+TEST_F(FichaDocumentoTest, ANewDocumentFollowsTheCodesOfEveryCommissionButNotOfOnesThatAreGone)
+{
+    app.db.execute("INSERT INTO documen (cod_expte, cod_hoja, concepto) VALUES ('00001', '00003', 'Acta'), "
+                   "('00077', '00009', 'De un encargo borrado')");
+    const std::size_t antes = guion.mensajes.size();
+    auto ficha = abrir(Accion::Nuevo, "00001");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[documen.cod_hoja], "00004");
+    EXPECT_EQ(guion.mensajes.size(), antes) << guion.mensajes.back().texto.toStdString();
+}
+
 // A list that has reached its last code gives a new record none, in either numbering mode: the record is
 // dropped, and the card only shows, with nothing to store, print or write, and hands back nothing.
 TEST_F(FichaDocumentoTest, ANewRecordOfAFullListIsDroppedAndTheCardOnlyShows)

@@ -151,6 +151,48 @@ TEST_F(Copias, AFailedBackupLeavesTheOlderArchiveAndNoPartOfTheNewOne)
     EXPECT_FALSE(copias::realizarCopia(app, {app.carpetas.ruta("no/hay/copia.cab"), Tipo::Cab, {"Encargos"}}));
 }
 
+// A backup or a restore that fails says so in three lines under its heading: the error's number and line,
+// each right-aligned in ten characters, and its message, with a final line break.
+TEST_F(Copias, AFailureIsToldByNumberLineAndMessage)
+{
+    QDir(app.carpetas.trabajo).mkpath("otra");
+    escribir("otra/ajena.zip", "no es un archivo zip");
+    const struct {
+        const char* encabezado;
+        bool pregunta;
+        std::function<bool()> operacion;
+    } casos[] = {
+        {"Ha ocurrido un error en la creacción de la copia de seguridad", false,
+         [&] {
+             return bool(
+                 copias::realizarCopia(app, {app.carpetas.ruta("no/hay/copia.cab"), Tipo::Cab, {"Encargos"}}));
+         }},
+        {"Ha ocurrido un error en la restauración de la copia de seguridad", true,
+         [&] { return bool(copias::restaurarCopia(app, app.carpetas.ruta("otra/ajena.zip"), Tipo::Zip)); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.encabezado);
+        if (caso.pregunta)
+            guion.espera("puede perder", Respuesta::Si);
+        guion.espera(caso.encabezado);
+        EXPECT_FALSE(caso.operacion());
+        EXPECT_TRUE(guion.cumplido());
+        const Mensaje& error = guion.mensajes.back();
+        const QStringList lineas = error.texto.split('\n');
+        ASSERT_EQ(lineas.size(), 5) << error.texto.toStdString();
+        EXPECT_EQ(lineas[0], caso.encabezado);
+        for (const auto& [i, rotulo] : {std::pair{1, "  Error: "}, std::pair{2, "  LineNo: "}}) {
+            EXPECT_TRUE(lineas[i].startsWith(rotulo)) << lineas[i].toStdString();
+            EXPECT_EQ(lineas[i].size(), QString(rotulo).size() + 10) << lineas[i].toStdString();
+        }
+        EXPECT_TRUE(lineas[3].startsWith("  Message: ")) << lineas[3].toStdString();
+        EXPECT_GT(lineas[3].size(), QString("  Message: ").size());
+        EXPECT_EQ(lineas[4], "");
+        EXPECT_EQ(error.titulo, "TAVORIX");
+        EXPECT_EQ(error.icono, Icono::Stop);
+    }
+}
+
 // A name that cannot be a file's is refused in the program's words before anything is written.
 TEST_F(Copias, ABackupNameThatCannotBeAFilesIsRefusedBeforeAnythingIsWritten)
 {

@@ -133,6 +133,16 @@ TEST_F(Importar, AnUnreadableTableLeavesEveryTableAsItWas)
     importar(false);
     EXPECT_FALSE(importada);
     EXPECT_EQ(volcado(app.db), antes);
+    const Mensaje& error = guion.mensajes.back();
+    EXPECT_EQ(error.titulo, "TAVORIX: Error de importación de datos");
+    EXPECT_EQ(error.icono, Icono::Stop);
+    const QStringList lineas = error.texto.split('\n');
+    ASSERT_EQ(lineas.size(), 7) << error.texto.toStdString();
+    EXPECT_EQ(lineas[2], "Procedimiento: ADD_REG");
+    EXPECT_EQ(lineas[3], "Línea nº 2"); // the second table to move
+    EXPECT_EQ(lineas[4], "Detalle: " + origen + "/clientes.dbf");
+    EXPECT_EQ(lineas.mid(lineas.size() - 2).join('\n'),
+              "\nCierre e inicie de nuevo TAVORIX y prosiga con la importación de datos");
 }
 
 // A row of `archivos` whose table this version does not have is told by the earlier table's path, as a
@@ -152,6 +162,33 @@ TEST_F(Importar, ARowWhoseTableThisVersionLacksIsToldAndSkipped)
     EXPECT_EQ(falta.titulo, "Error");
     EXPECT_EQ(falta.icono, Icono::Stop);
     EXPECT_EQ(app.db.select(encargos).size(), 2u);
+}
+
+// The question names both folders without their final separator, line by line as the user reads it.
+TEST_F(Importar, TheQuestionNamesTheEarlierAndThePresentDataFolders)
+{
+    guion.espera("ESTA OPERACIÓN", Respuesta::No);
+    EXPECT_FALSE(copias::importarw7(app, origen + "/", true, importada));
+    ASSERT_FALSE(guion.mensajes.empty());
+    const Mensaje& pregunta = guion.mensajes.back();
+    const QStringList lineas = pregunta.texto.split('\n');
+    ASSERT_EQ(lineas.size(), 8) << pregunta.texto.toStdString();
+    EXPECT_EQ(
+        lineas.mid(0, 4).join('\n'),
+        "Se va a proceder al traslado de los datos de la aplicación TAVORIX 2004 versión 2.0x\n\n"
+        "!!! ATENCION¡¡¡\n"
+        "ESTA OPERACIÓN SUPONE LA ELIMINACIÓN DE LOS DATOS CONTENIDOS EN ESTA VERSIÓN Y SUSTITUIDOS POR LOS "
+        "DATOS GENERADOS CON LA ANTERIOR VERSION");
+    EXPECT_EQ(lineas[4], "Base de datos ORIGEN: " + QDir::toNativeSeparators(origen));
+    // The present folder may be shown in capitals; it is the working folder's DATOS all the same.
+    EXPECT_EQ(
+        lineas[5].toUpper(),
+        ("Base de datos DESTINO: " + QDir::toNativeSeparators(app.carpetas.trabajo + "/DATOS")).toUpper());
+    EXPECT_EQ(lineas.mid(6).join('\n'), "\n¿Confirma el traslado de los datos?");
+    EXPECT_EQ(pregunta.titulo, "Importar de datos");
+    EXPECT_EQ(pregunta.icono, Icono::Aviso);
+    EXPECT_EQ(pregunta.botones, Botones::SiNo);
+    EXPECT_FALSE(importada);
 }
 
 // Without a folder, or declined, nothing is imported; a folder with none of the earlier tables is reported

@@ -137,5 +137,41 @@ TEST_F(Actualizar, AFreeTableAsksBeforeOverwritingWhatAnotherWorkstationChanged)
     EXPECT_EQ(app.db.scalar("SELECT ciudad FROM cciudad").toText(), "SALAMANCA");
 }
 
+// Two workstations hold the same commission: changes to different columns both reach the row, each write
+// finding it by its code and the columns it changed; the same column changed by both asks before the later
+// one overwrites.
+TEST_F(Actualizar, TwoWorkstationsOnOneCommissionKeepEachOthersColumns)
+{
+    cargarMuestra(app);
+    Cursor aqui(app.db, vrencargos);
+    Cursor alli(app.db, vrencargos);
+    aqui.requery({"00001"});
+    alli.requery({"00001"});
+    ASSERT_EQ(aqui.size(), 1);
+    const QString titulo = aqui[encargos.titulo];
+
+    alli.set(encargos.titulo, "Bloque de viviendas en Alba");
+    ASSERT_TRUE(actualizar::tablaunica(app, alli));
+    aqui.set(encargos.honorarios, 30000);
+    aqui.set(encargos.ref_cat, "9872023VH5797S0001WX");
+    EXPECT_TRUE(actualizar::tablaunica(app, aqui));
+    EXPECT_TRUE(guion.mensajes.empty());
+    Record guardado = app.db.find(encargos.codigo, "00001").value();
+    EXPECT_EQ(guardado[encargos.titulo], "Bloque de viviendas en Alba");
+    EXPECT_EQ(guardado[encargos.honorarios], 30000);
+    EXPECT_EQ(guardado[encargos.ref_cat], "9872023VH5797S0001WX");
+
+    // Both change the title now: the later one is asked, and No keeps the earlier one's.
+    aqui.requery({"00001"});
+    alli.requery({"00001"});
+    alli.set(encargos.titulo, titulo);
+    ASSERT_TRUE(actualizar::tablaunica(app, alli));
+    aqui.set(encargos.titulo, "Otro título");
+    guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+    EXPECT_FALSE(actualizar::tablaunica(app, aqui));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.titulo], titulo);
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -260,6 +260,39 @@ TEST_F(Vistas, ProfessionalCollegesComeByKindThenBySpanishName)
     EXPECT_TRUE(app.db.select(vrcol_profesionaleslista, {}).empty());
 }
 
+// An empty code names no commission, also where rows were stored without one: a new commission's card, which
+// reads its participants with an empty code, starts with none.
+TEST_F(Vistas, AnEmptyCodeFindsNoRowEvenBesideRowsStoredWithoutACode)
+{
+    app.db.executeScript(R"(
+        INSERT INTO encargos (codigo, titulo) VALUES ('', 'Sin código');
+        INSERT INTO enc_apas (codigo, col_id) VALUES ('', '00001');
+        INSERT INTO enc_clie (codigo, cliente_id) VALUES ('', '00001');
+        INSERT INTO enc_prom (codigo, cliente_id) VALUES ('', '00001');
+        INSERT INTO enc_dire (codigo, tecnico_id) VALUES ('', '00001');
+        INSERT INTO enc_proy (codigo, tecnico_id) VALUES ('', '00001');
+        INSERT INTO dec (cod_expte, texto) VALUES ('', 'x');
+        INSERT INTO personal (codigo, nombre) VALUES ('', 'Sin código');
+        INSERT INTO clientes (codigo, p_nombre) VALUES ('', 'Sin código');
+        INSERT INTO tecnicos (codigo, nombre) VALUES ('', 'Sin código');
+        INSERT INTO otrossoc (codigo, nombre) VALUES ('', 'Sin código');
+        INSERT INTO soc_prof (codigo, soc_nombre) VALUES ('', 'Sin código');
+        INSERT INTO soc_apa (soc_id, codigo, apa, nombre) VALUES ('', '', 1, 'Sin código');
+        INSERT INTO contrata (codigo, c_nombre) VALUES ('', 'Sin código');
+        INSERT INTO col_prof (codigo, c_nombre) VALUES ('', 'Sin código');
+    )");
+    for (const View* vista :
+         {&vrencargos, &vrencargo_apas, &vrencargo_clie, &vrencargo_prom, &vrencargo_dire, &vrencargo_proy,
+          &vrencargo_apas_datos, &vrencargo_clie_datos, &vrencargo_prom_datos, &vrencargo_soc_datos, &vrdec,
+          &vrpersonal, &vrclientes, &vrtecnicos, &vrotrossoc, &vrsoc_prof, &vrsoc_apalista, &vrcontratas,
+          &vrcol_profesionales})
+        for (const QString& codigo : {QString(""), QString("     ")})
+            EXPECT_TRUE(app.db.select(*vista, {codigo}).empty())
+                << vista->name << " [" << codigo.toStdString() << "]";
+    EXPECT_TRUE(app.db.select(vrsoc_apa, {"", ""}).empty());
+    EXPECT_EQ(app.db.select(vrencargos, {"00001"}).size(), 1u);
+}
+
 // The year's figures: both ends of the period count, one row for each member of a commission, by date and
 // then by code.
 TEST_F(Vistas, TheYearsFiguresTakeBothEndsOfThePeriodAndARowForEachMember)

@@ -221,6 +221,27 @@ TEST_F(Dec, ACommissionWithoutMembersAndASecondExport)
     EXPECT_TRUE(bytes.contains("\r\n090101 2 0 0 1 10"));
 }
 
+// The stored text is that of the last export, the file's lines joined by carriage return and line feed.
+TEST_F(Dec, ASecondExportStoresTheNewTextOverTheFirst)
+{
+    guion.espera("Se ha grabado con éxito").espera("Se ha grabado con éxito");
+    ASSERT_TRUE(exportarDec(app, "00042", carpeta.path()));
+    const QString primero = app.db.first(dec).value()[dec.texto];
+    // Characters of one code page alone, so that the file's bytes read back as the stored text.
+    app.db.execute(
+        "UPDATE encargos SET pem = 2750, titulo = 'Nave industrial en Béjar' WHERE codigo = '00042'");
+    ASSERT_TRUE(exportarDec(app, "00042", carpeta.path()));
+
+    ASSERT_EQ(app.db.count(dec), 1);
+    const Record guardado = app.db.first(dec).value();
+    EXPECT_EQ(guardado[dec.cod_expte], "00042");
+    EXPECT_NE(guardado[dec.texto], primero);
+    QByteArray bytes = *os::readFile(carpeta.path() + "/050120400042.dec");
+    while (bytes.endsWith("\r\n"))
+        bytes.chop(2);
+    EXPECT_EQ(guardado[dec.texto].toLatin1(), bytes);
+}
+
 TEST(CaracterDec, EveryCharacterIsOneByteOfThePage)
 {
     const std::vector<std::pair<char32_t, char>> casos{

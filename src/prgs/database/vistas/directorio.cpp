@@ -4,6 +4,8 @@
 
 namespace tavorix {
 
+// A code parameter matches whole codes only: an empty one names no record, not even one stored without a code.
+
 const View vrclienteslista{"VRCLIENTESLISTA", "SELECT codigo, p_nombre FROM clientes ORDER BY codigo, _id"};
 
 // The list shows as much of the title as the technician's card does.
@@ -25,17 +27,19 @@ const View vrencargoslista{
 const View vrpersonal{"VRPERSONAL", R"(
     SELECT codigo, principal, nombre, apellido1, apellido2, colegiado, titulacion, cod_col, colegio, num_mut,
            premaat, direccion, cod_postal, localidad, provincia, email
-    FROM personal WHERE codigo = :vCodigo ORDER BY _id)"};
+    FROM personal WHERE codigo = :vCodigo AND :vCodigo <> '' ORDER BY _id)"};
 
-const View vrclientes{"VRCLIENTES",
-                      "SELECT codigo, p_nombre FROM clientes WHERE codigo = :vCodigo ORDER BY codigo, _id"};
+const View vrclientes{
+    "VRCLIENTES",
+    "SELECT codigo, p_nombre FROM clientes WHERE codigo = :vCodigo AND :vCodigo <> '' ORDER BY codigo, _id"};
 
 const View vrtecnicos{"VRTECNICOS", R"(
     SELECT codigo, nombre, substr(titulo, 1, 20) AS titulo, col_prof, ncolegiado
-    FROM tecnicos WHERE codigo = :vCodigo ORDER BY codigo, _id)"};
+    FROM tecnicos WHERE codigo = :vCodigo AND :vCodigo <> '' ORDER BY codigo, _id)"};
 
 const View vrotrossoc{"VROTROSSOC", R"(
-    SELECT codigo, nombre, apellido1, apellido2 FROM otrossoc WHERE codigo = :vCodigo ORDER BY codigo, _id)"};
+    SELECT codigo, nombre, apellido1, apellido2
+    FROM otrossoc WHERE codigo = :vCodigo AND :vCodigo <> '' ORDER BY codigo, _id)"};
 
 const View vrotrossoclista{"VROTROSSOCLISTA",
                            "SELECT codigo, nombre, apellido1, apellido2 FROM otrossoc ORDER BY codigo, _id"};
@@ -43,7 +47,7 @@ const View vrotrossoclista{"VROTROSSOCLISTA",
 const View vrsoc_prof{"VRSOC_PROF", R"(
     SELECT codigo, soc_nombre, cod_col, cod_apa, soc_direc, soc_sigla, soc_num, soc_piso, soc_puerta, soc_local,
            soc_dp, soc_prov, soc_cif, soc_logo
-    FROM soc_prof WHERE codigo = :vCodigo ORDER BY codigo, _id)"};
+    FROM soc_prof WHERE codigo = :vCodigo AND :vCodigo <> '' ORDER BY codigo, _id)"};
 
 const View vrsoc_proflista{"VRSOC_PROFLISTA", "SELECT codigo, soc_nombre FROM soc_prof ORDER BY codigo, _id"};
 
@@ -51,7 +55,7 @@ const View vrsoc_proflista{"VRSOC_PROFLISTA", "SELECT codigo, soc_nombre FROM so
 const View vrsoc_apalista{"VRSOC_APALISTA", R"(
     SELECT soc_prof.soc_nombre, soc_apa.*
     FROM soc_apa JOIN soc_prof ON soc_apa.soc_id = soc_prof.codigo
-    WHERE soc_apa.soc_id = :vCodSociedad AND soc_apa.apa ORDER BY soc_apa._id)"};
+    WHERE soc_apa.soc_id = :vCodSociedad AND :vCodSociedad <> '' AND soc_apa.apa ORDER BY soc_apa._id)"};
 
 const View vrcolegios{"VRCOLEGIOS", R"(
     SELECT cod_musaat, cod_provin, codigo, provincia, prov_text, rgn, domicilio, cod_postal, localidad, telefono, cif,
@@ -61,6 +65,7 @@ const View vrcolegios{"VRCOLEGIOS", R"(
 const View vrsoc_apa{"VRSOC_APA", R"(
     SELECT soc_prof.soc_nombre, soc_apa.*
     FROM soc_apa JOIN soc_prof ON soc_apa.soc_id = soc_prof.codigo
-    WHERE soc_apa.codigo = :vCodigo AND soc_apa.soc_id = :vCodSociedad AND soc_apa.apa ORDER BY soc_apa._id)"};
+    WHERE soc_apa.codigo = :vCodigo AND :vCodigo <> '' AND soc_apa.soc_id = :vCodSociedad AND
+          :vCodSociedad <> '' AND soc_apa.apa ORDER BY soc_apa._id)"};
 
 } // namespace tavorix

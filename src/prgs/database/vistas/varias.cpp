@@ -4,8 +4,11 @@
 
 namespace tavorix {
 
-const View vrcol_profesionales{"VRCOL_PROFESIONALES",
-                               "SELECT codigo, c_nombre FROM col_prof WHERE codigo = :vCodigo ORDER BY _id"};
+// A code parameter matches whole codes only: an empty one names no record, not even one stored without a code.
+
+const View vrcol_profesionales{
+    "VRCOL_PROFESIONALES",
+    "SELECT codigo, c_nombre FROM col_prof WHERE codigo = :vCodigo AND :vCodigo <> '' ORDER BY _id"};
 
 const View vrcol_profesionaleslista{
     "VRCOL_PROFESIONALESLISTA",
@@ -22,9 +25,12 @@ const View vrencargosejercicio{"VRENCARGOSEJERCICIO", R"(
     WHERE encargos.fecha BETWEEN :f_inicio AND :f_final
     ORDER BY encargos.fecha, encargos.codigo, enc_apas._id)"};
 
-const View vrdec{"VRDEC", "SELECT * FROM dec WHERE cod_expte = :vCodEncargo ORDER BY cod_expte, _id", &dec};
+const View vrdec{
+    "VRDEC", "SELECT * FROM dec WHERE cod_expte = :vCodEncargo AND :vCodEncargo <> '' ORDER BY cod_expte, _id",
+    &dec};
 
-const View vrcontratas{"VRCONTRATAS", "SELECT * FROM contrata WHERE codigo = :vCodigo ORDER BY codigo, _id"};
+const View vrcontratas{
+    "VRCONTRATAS", "SELECT * FROM contrata WHERE codigo = :vCodigo AND :vCodigo <> '' ORDER BY codigo, _id"};
 
 const View vrcontrataslista{"VRCONTRATASLISTA", "SELECT codigo, c_nombre FROM contrata ORDER BY codigo, _id"};
 
