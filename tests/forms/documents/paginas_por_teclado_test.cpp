@@ -1,0 +1,307 @@
+#include "clases/controles/cajas.h"
+#include "clases/pantallas/documentos.h"
+#include "forms/documents/ficha_documento.h"
+#include "forms/documents/ficha_finalobra.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace tavorix::test {
+namespace {
+
+/// Documents of the current commission typed as the user types them: the Documentos menu, a model clicked in
+/// the tree, and each box clicked into, typed over and left with Tab.
+class PaginasPorTeclado : public ConVentana {
+protected:
+    PaginasPorTeclado()
+    {
+        app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
+            .require();
+        cargarDocumentos(app);
+        app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
+    }
+
+    FichaDocumento* nuevo(const QString& modelo)
+    {
+        elegirDelMenu("Documentos/Documentos/Nuevo Documento");
+        auto* ficha = abierta<FichaDocumento>();
+        if (!ficha)
+            return nullptr;
+        auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+        const QList<QTreeWidgetItem*> nodos = arbol->findItems(modelo, Qt::MatchExactly | Qt::MatchRecursive);
+        if (nodos.size() != 1)
+            return nullptr;
+        clicNodo(arbol, nodos.front());
+        return ficha;
+    }
+
+    static QWidget* pagina(FichaDocumento* ficha) { return ficha->findChild<QTabWidget*>()->currentWidget(); }
+
+    static QLineEdit* caja(FichaDocumento* ficha, const char* nombre)
+    {
+        QWidget* w = pagina(ficha)->findChild<QWidget*>(nombre);
+        if (auto* fecha = dynamic_cast<CajaFecha*>(w))
+            return fecha->texto();
+        return qobject_cast<QLineEdit*>(w);
+    }
+
+    /// Clicks into the box, types over what it holds and leaves it with Tab (a date box past its calendar).
+    static void escribir(FichaDocumento* ficha, const char* nombre, const QString& texto)
+    {
+        QLineEdit* linea = caja(ficha, nombre);
+        ASSERT_TRUE(linea) << nombre;
+        QApplication::setActiveWindow(linea->window());
+        QTest::mouseClick(linea, Qt::LeftButton);
+        linea->selectAll();
+        if (texto.isEmpty())
+            pulsar(Qt::Key_Delete);
+        else
+            teclear(texto);
+        pulsar(Qt::Key_Tab);
+        if (dynamic_cast<CajaFecha*>(pagina(ficha)->findChild<QWidget*>(nombre)))
+            pulsar(Qt::Key_Tab);
+    }
+
+    /// Aceptar refused for a missing date of the page shown.
+    void aceptarSinFecha(FichaDocumento* ficha)
+    {
+        guion.espera("Debe introducir la fecha correspondiente del documento");
+        QApplication::setActiveWindow(ficha->window());
+        clic(ficha->boton("Cmdaceptar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Error: Fecha desconocida");
+    }
+
+    Records guardados(const QString& tipo)
+    {
+        Records filas;
+        for (const Record& r : app.db.select(documen, where(documen.cod_expte, "00001")))
+            if (r[documen.tipo] == tipo)
+                filas.push_back(r);
+        return filas;
+    }
+
+    const Date hoy = app.hoy();
+};
+
+// Each site-direction notice: its date cleared dates the document today and stops the save on that very box;
+// a date before 1900 typed there is kept as typed while the document is dated today.
+TEST_F(PaginasPorTeclado, ASiteDirectionDateClearedOrTooOldDatesTheDocumentToday)
+{
+    const std::pair<QString, QString> modelos[] = {
+        {"Comunicación de dirección de obra del colegiado", "01"},
+        {"Comunicación de dirección de obra del promotor", "02"},
+        {"Certificado colegial de dirección de obra", "03"},
+        {"Comunicación de nombramiento de inspección de obra", "04"},
+    };
+    for (const auto& [modelo, tipo] : modelos) {
+        SCOPED_TRACE(modelo.toStdString());
+        FichaDocumento* ficha = nuevo(modelo);
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(caja(ficha, "fecha_do")->text(), "22-01-2024");
+        EXPECT_EQ(caja(ficha, "localidad")->text().trimmed(), "SALAMANCA");
+        EXPECT_EQ(caja(ficha, "autoridad")->text().trimmed(), "Alcalde-Presidente");
+        EXPECT_EQ(caja(ficha, "institucio")->text().trimmed(), "Ayuntamiento");
+
+        escribir(ficha, "fecha_do", "");
+        EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), hoy);
+        EXPECT_EQ(caja(ficha, "fecha_do")->text().trimmed(), "");
+        aceptarSinFecha(ficha);
+        EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "fecha_do"));
+        EXPECT_TRUE(guardados(tipo).empty());
+
+        escribir(ficha, "fecha_do", "03-03-1850");
+        EXPECT_EQ(caja(ficha, "fecha_do")->text(), "03-03-1850");
+        EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), hoy);
+        QApplication::setActiveWindow(ficha->window());
+        clic(ficha->boton("Cmdaceptar1"));
+        const Records filas = guardados(tipo);
+        ASSERT_EQ(filas.size(), 1u);
+        EXPECT_EQ(filas.front()[documen.fecha_do], Date(1850, 3, 3));
+        EXPECT_EQ(filas.front()[documen.fecha], hoy);
+    }
+}
+
+// On the joint certificate the technical architect's date is the document's date itself: one before 1900
+// turns into today in its own box, while the two other dates leave it alone and are still required.
+TEST_F(PaginasPorTeclado, TheJointCertificatesOwnDateIsNormalisedInItsBox)
+{
+    FichaDocumento* ficha = nuevo("Certificado final de la dirección de obra conjunto");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 7);
+    escribir(ficha, "fecha", "05-03-2024");
+    EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), Date(2024, 3, 5));
+    escribir(ficha, "fecha_fo", "01-02-2024");
+    EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), Date(2024, 3, 5));
+    aceptarSinFecha(ficha);
+    EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "fecha_arq"));
+
+    escribir(ficha, "fecha", "10-10-1899");
+    EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), hoy);
+    EXPECT_EQ(caja(ficha, "fecha")->text(), "15-03-2024");
+    escribir(ficha, "fecha_arq", "02-02-2024");
+    EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), hoy);
+    QApplication::setActiveWindow(ficha->window());
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("07");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.front()[documen.fecha], hoy);
+    EXPECT_EQ(filas.front()[documen.fecha_fo], Date(2024, 2, 1));
+    EXPECT_EQ(filas.front()[documen.fecha_arq], Date(2024, 2, 2));
+}
+
+// The settlement certificate is dated by its technical architect's date, stored as the end of works; the
+// architect's date leaves the document's alone, and the amount keeps two decimals.
+TEST_F(PaginasPorTeclado, TheSettlementIsDatedByTheTechnicalArchitectsDateAlone)
+{
+    FichaDocumento* ficha = nuevo("Certificado de la liquidación final de la obra");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 9);
+    escribir(ficha, "fecha_fo", "20-02-2024");
+    EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), Date(2024, 2, 20));
+    escribir(ficha, "fecha_arq", "25-02-2024");
+    EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), Date(2024, 2, 20));
+    escribir(ficha, "fl_pem", "1234.567");
+    EXPECT_EQ(ficha->fila().value(documen.fl_pem).toNumber(), *Decimal::parse("1234.56"));
+    QApplication::setActiveWindow(ficha->window());
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("09");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.front()[documen.fecha], Date(2024, 2, 20));
+    EXPECT_EQ(filas.front()[documen.fecha_arq], Date(2024, 2, 25));
+    EXPECT_EQ(filas.front()[documen.fl_pem], *Decimal::parse("1234.56"));
+}
+
+// The renunciation addresses the authority without a locality, and only its request date is required.
+TEST_F(PaginasPorTeclado, TheRenunciationIsAddressedWithoutALocality)
+{
+    FichaDocumento* ficha = nuevo("Renuncia a la continuidad de la actuación profesional");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 11);
+    QLineEdit* localidad = caja(ficha, "localidad");
+    EXPECT_TRUE(!localidad || !localidad->isVisible());
+    for (const char* nombre : {"autoridad", "tratam_aut", "institucio", "tratam_ins", "sr_col"}) {
+        QLineEdit* c = caja(ficha, nombre);
+        EXPECT_TRUE(c && c->isVisible()) << nombre;
+    }
+    EXPECT_EQ(ficha->fila().value(documen.sr_pem).toNumber(), *Decimal::parse("1250000"));
+    aceptarSinFecha(ficha);
+    EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "sr_fecha"));
+    escribir(ficha, "sr_fecha", "11-03-2024");
+    QApplication::setActiveWindow(ficha->window());
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("11");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.front()[documen.fecha], Date(2024, 3, 11));
+    EXPECT_EQ(filas.front()[documen.localidad].trimmed(), "SALAMANCA");
+}
+
+// The other-documents button shows in every mode once the commission holds two documents, and only then; the
+// print button is not offered to a document opened for deletion.
+TEST_F(PaginasPorTeclado, TheOtherDocumentsButtonShowsOnceTheCommissionHasTwo)
+{
+    struct Caso {
+        Accion accion;
+        bool imprimir;
+    };
+    for (const Caso caso : {Caso{Accion::Editar, true}, Caso{Accion::Ver, true}, Caso{Accion::Borrar, false}}) {
+        auto ficha = abrirFicha<FichaDocumento>(pantallas::fichaDocumento, {caso.accion, "00001", "00002"});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        EXPECT_TRUE(ficha->findChild<QPushButton*>("cmdBuscar")->isVisible());
+        EXPECT_EQ(ficha->boton("Cmdimprimir1")->isVisible(), caso.imprimir);
+    }
+    app.db.execute("DELETE FROM documen WHERE cod_expte = '00002' AND cod_hoja = '00002'");
+    auto ficha = abrirFicha<FichaDocumento>(pantallas::fichaDocumento, {Accion::Editar, {}, "00002"});
+    ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+    EXPECT_EQ(ficha->fila()[documen.cod_hoja], "00001");
+    EXPECT_FALSE(ficha->findChild<QPushButton*>("cmdBuscar")->isVisible());
+}
+
+// An end-of-works sheet opened for deletion offers only Salir and Eliminar; opened to edit it offers Validar
+// and the print as well.
+TEST_F(PaginasPorTeclado, TheEndOfWorksSheetShowsTheButtonsOfItsMode)
+{
+    struct Caso {
+        Accion accion;
+        std::vector<const char*> visibles;
+        std::vector<const char*> ocultos;
+    };
+    const Caso casos[] = {
+        {Accion::Editar,
+         {"Cmdaceptar1", "Cmdcancelar1", "Cmdvalidar1", "Cmdimprimir1"},
+         {"Cmdsalir1", "Cmdeliminar1", "Cmdword1"}},
+        {Accion::Ver, {"Cmdsalir1", "Cmdimprimir1"}, {"Cmdaceptar1", "Cmdvalidar1", "Cmdeliminar1"}},
+        {Accion::Borrar, {"Cmdsalir1", "Cmdeliminar1"}, {"Cmdaceptar1", "Cmdvalidar1", "Cmdimprimir1"}},
+    };
+    for (const Caso& caso : casos) {
+        auto ficha = abrirFicha<FichaFinalObra>(pantallas::fichaFinalObra, {caso.accion, {}, "00002"});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        for (const char* nombre : caso.visibles)
+            EXPECT_TRUE(ficha->boton(nombre)->isVisible()) << nombre;
+        for (const char* nombre : caso.ocultos)
+            EXPECT_FALSE(ficha->boton(nombre)->isVisible()) << nombre;
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The figure in thousands is worked out whenever the value box is left, also when nothing was typed in it: a
+// sheet stored with a figure of another currency is set right by passing through the box.
+TEST_F(PaginasPorTeclado, PassingThroughTheValueWorksOutItsFigureAgain)
+{
+    struct Caso {
+        const char* moneda;
+        const char* cifra;
+    };
+    for (const Caso caso : {Caso{"Euro", "38.0"}, Caso{"PTA", "0.0"}}) {
+        SCOPED_TRACE(caso.moneda);
+        app.db.execute("UPDATE encargos SET moneda = ? WHERE codigo = '00002'", {QString(caso.moneda)});
+        app.db.execute("UPDATE final_ob SET liquidacio = 99.9 WHERE cod_expte = '00002'");
+        auto ficha = abrirFicha<FichaFinalObra>(pantallas::fichaFinalObra, {Accion::Editar, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        auto* valor = ficha->findChild<QLineEdit*>("valor_liq");
+        ASSERT_TRUE(valor);
+        QTest::mouseClick(valor, Qt::LeftButton);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[final_ob.liquidacio], *Decimal::parse(caso.cifra));
+        clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
+// A commission without a date gives a site-direction notice without one: Aceptar waits for it, and the date
+// typed then dates the document.
+TEST_F(PaginasPorTeclado, ANoticeOfACommissionWithoutADateWaitsForIt)
+{
+    app.db.execute("UPDATE encargos SET fecha = '' WHERE codigo = '00001'");
+    FichaDocumento* ficha = nuevo("Comunicación de dirección de obra del colegiado");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(caja(ficha, "fecha_do")->text().trimmed(), "");
+    aceptarSinFecha(ficha);
+    EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "fecha_do"));
+    teclear("12-03-2024");
+    pulsar(Qt::Key_Tab);
+    QApplication::setActiveWindow(ficha->window());
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records filas = guardados("01");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.front()[documen.fecha_do], Date(2024, 3, 12));
+    EXPECT_EQ(filas.front()[documen.fecha], Date(2024, 3, 12));
+}
+
+} // namespace
+} // namespace tavorix::test
