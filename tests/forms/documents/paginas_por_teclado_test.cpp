@@ -305,3 +305,33 @@ TEST_F(PaginasPorTeclado, ANoticeOfACommissionWithoutADateWaitsForIt)
 
 } // namespace
 } // namespace tavorix::test
+namespace tavorix::test {
+namespace {
+
+// A date box passed through without typing, past its calendar button, still runs its rule: the site direction's
+// date proposed by the commission dates the document, and an empty licence date of an act becomes today.
+TEST_F(PaginasPorTeclado, ADateBoxPassedThroughRunsItsRule)
+{
+    FichaDocumento* ficha = nuevo("Comunicación de dirección de obra del colegiado");
+    ASSERT_TRUE(ficha);
+    ASSERT_TRUE(ficha->fila().value(documen.fecha).toDate().isEmpty());
+    QApplication::setActiveWindow(ficha->window());
+    QTest::mouseClick(caja(ficha, "fecha_do"), Qt::LeftButton);
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila().value(documen.fecha).toDate(), Date(2024, 1, 22));
+    clic(ficha->boton("Cmdcancelar1"));
+
+    ficha = nuevo("Acta de inicio de obra");
+    ASSERT_TRUE(ficha);
+    ASSERT_TRUE(ficha->fila().value(documen.sl_licenc).toDate().isEmpty());
+    QApplication::setActiveWindow(ficha->window());
+    QTest::mouseClick(caja(ficha, "sl_licenc"), Qt::LeftButton);
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila().value(documen.sl_licenc).toDate(), hoy);
+    EXPECT_TRUE(ficha->fila().value(documen.fecha).toDate().isEmpty());
+}
+
+} // namespace
+} // namespace tavorix::test
