@@ -80,6 +80,8 @@ FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
         ponerDefectos();
     construir();
     arbol_->cargar(catalogo_, raizDocumentos);
+    if (accion() != Accion::Nuevo)
+        inicioLista_ = fila()[documen.cod_hoja];
 
     if (accion() == Accion::Nuevo) {
         // The tree stands on its first model's page, but nothing is chosen until the user clicks a model.
@@ -550,10 +552,16 @@ void FichaDocumento::otrosDocumentos()
         if (app.dialogos.preguntar("¿Desea grabar el Documento actual ", "Registro en edición")) {
             if (!validar())
                 return;
-        } else
+        } else {
             cancelar(true);
+            inicioLista_ = fila()[documen.cod_hoja];
+        }
     }
-    const QString codigo = elegirRegistro(app, clase(), encargo_, fila()[documen.cod_hoja]);
+    // The list starts where the last one left: a list left without a choice leaves no start, and the next
+    // opens on its first row.
+    const QString anterior = inicioLista_;
+    const QString codigo = elegirRegistro(app, clase(), encargo_, inicioLista_);
+    inicioLista_ = codigo;
     if (codigo.trimmed().isEmpty())
         return;
     const Records elegido = app.db.select(documen, where(documen.cod_hoja, codigo));
@@ -563,6 +571,7 @@ void FichaDocumento::otrosDocumentos()
         modeloDe(catalogo_, elegido.front()[documen.concepto], elegido.front()[documen.tipo]);
     if (!modelo) {
         app.dialogos.aviso("ERROR\nNo se ha encontrado el documento solicitado", "Documento no encontrado");
+        inicioLista_ = anterior;
         return;
     }
     cursor().load(where(documen.cod_hoja, codigo));

@@ -10,6 +10,7 @@
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -331,6 +332,40 @@ TEST_F(PaginasPorTeclado, ADateBoxPassedThroughRunsItsRule)
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(ficha->fila().value(documen.sl_licenc).toDate(), hoy);
     EXPECT_TRUE(ficha->fila().value(documen.fecha).toDate().isEmpty());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The list of other documents starts where the last one left it: on the document the card opened on, on the
+// one picked from it, and, once it was left without a choice, on its first row.
+TEST_F(PaginasPorTeclado, TheListOfOtherDocumentsStartsWhereTheLastOneLeftIt)
+{
+    auto ficha = abrirFicha<FichaDocumento>(pantallas::fichaDocumento, {Accion::Editar, "00002", "00002"});
+    ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+    const auto abrirLista = [&](const std::function<void(QWidget&)>& responder) {
+        int fila = -9;
+        alAbrirse([&](QWidget& lista) {
+            fila = lista.findChild<QAbstractItemView*>("Grid1")->currentIndex().row();
+            responder(lista);
+        });
+        clic(ficha->findChild<QPushButton*>("cmdBuscar"));
+        return fila;
+    };
+    const auto cancelar = [](QWidget& lista) { clic(lista.findChild<QAbstractButton*>("CmdCancelar")); };
+    EXPECT_EQ(abrirLista(cancelar), 1);
+    EXPECT_EQ(ficha->fila()[documen.cod_hoja], "00002");
+    EXPECT_EQ(abrirLista(cancelar), 0);
+    EXPECT_EQ(abrirLista([](QWidget& lista) {
+                  clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+                  aceptarLista(lista);
+              }),
+              0);
+    EXPECT_EQ(abrirLista(cancelar), 1);
+    EXPECT_TRUE(guion.mensajes.empty());
 }
 
 } // namespace
