@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -866,6 +867,37 @@ TEST_F(FichaCertificadoTest, TheChosenSizeAndAlignmentReachEveryParagraphButTheS
         EXPECT_FALSE(parrafo.contains("\\qj"));
         EXPECT_TRUE(parrafo.contains("\\fs24"));
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The logo floats 50 points from the page's left, 120 points wide, at its own height both below the top and
+// high: a picture three tenths as high as wide stands 36 points down and 36 points high.
+TEST_F(FichaCertificadoTest, TheLogoIsPlacedAtItsSizeNearTheTopLeftOfThePage)
+{
+    app.db.execute("UPDATE encargos SET logotipo = 'logo_tavorix.png' WHERE codigo = '00002'");
+    const QSize tamano = QImageReader(app.carpetas.ruta("BMPS/logo_tavorix.png")).size();
+    ASSERT_FALSE(tamano.isEmpty());
+    const int alto = qRound(2400.0 * tamano.height() / tamano.width()); // in twentieths of a point
+    auto ficha = abrir(Accion::Ver, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    const QString destino = test::outputFolder("samples") + "/certificado_sitio_logo.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(ficha->boton("Cmdword1"));
+    const auto escrito = os::readFile(destino);
+    ASSERT_TRUE(escrito);
+    const QByteArray sitio = "\\shpleft1000\\shptop" + QByteArray::number(alto) + "\\shpright3400\\shpbottom" +
+                             QByteArray::number(2 * alto);
+    EXPECT_TRUE(escrito->contains(sitio)) << sitio.toStdString();
+    EXPECT_TRUE(escrito->contains("\\picwgoal2400\\pichgoal" + QByteArray::number(alto)));
 }
 
 } // namespace
