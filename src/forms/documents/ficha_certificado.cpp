@@ -85,11 +85,9 @@ FichaCertificado::FichaCertificado(Contexto& app, const AperturaEncargo& prepara
     exigir(certific.fecha, "Fecha desconocida");
     exigir(certific.localidad, "Localidad desconocida");
 
-    auto* otros = new QPushButton(QIcon::fromTheme("edit-find"), "Otros");
-    otros->setObjectName("cmdBuscar");
+    auto* otros = nuevoBoton("cmdBuscar", "Otros", "edit-find");
     otros->setToolTip("Otros informes");
     otros->setStatusTip("Ver otros Informes");
-    otros->setAutoDefault(false);
     otros->setVisible(accion() != Accion::Nuevo && contarRegistros(app, clase(), encargo_) > 1);
     connect(otros, &QPushButton::clicked, this, &FichaCertificado::otrosCertificados);
     if (auto* marco = qobject_cast<QVBoxLayout*>(layout()))

@@ -211,11 +211,9 @@ void FichaDocumento::construir()
     cuerpo->addLayout(derecha, 1);
     marco->insertLayout(1, cuerpo, 1);
 
-    otros_ = new QPushButton(QIcon::fromTheme("edit-find"), "Otros");
-    otros_->setObjectName("cmdBuscar");
+    otros_ = nuevoBoton("cmdBuscar", "Otros", "edit-find");
     otros_->setToolTip("Otros Documentos");
     otros_->setStatusTip("Ver otros Documentos");
-    otros_->setAutoDefault(false);
     connect(otros_, &QPushButton::clicked, this, &FichaDocumento::otrosDocumentos);
     if (auto* fila = qobject_cast<QHBoxLayout*>(marco->itemAt(0)->layout()))
         fila->insertWidget(2, otros_);

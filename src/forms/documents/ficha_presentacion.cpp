@@ -171,11 +171,9 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& prepa
     cuerpo->addLayout(derecha, 1);
     marco->insertLayout(1, cuerpo, 1);
 
-    auto* otras = new QPushButton(QIcon::fromTheme("edit-find"), "Otras");
-    otras->setObjectName("cmdBuscar");
+    auto* otras = nuevoBoton("cmdBuscar", "Otras", "edit-find");
     otras->setToolTip("Hojas de presentación");
     otras->setStatusTip("Ver otras hojas de presentación");
-    otras->setAutoDefault(false);
     otras->setVisible(accion() != Accion::Nuevo && contarRegistros(app, clase(), encargo_) > 1);
     connect(otras, &QPushButton::clicked, this, &FichaPresentacion::otrasHojas);
     if (auto* fila = qobject_cast<QHBoxLayout*>(marco->itemAt(0)->layout()))

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -366,6 +367,62 @@ TEST_F(PaginasPorTeclado, TheListOfOtherDocumentsStartsWhereTheLastOneLeftIt)
               0);
     EXPECT_EQ(abrirLista(cancelar), 1);
     EXPECT_TRUE(guion.mensajes.empty());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Every button of the papers' cards and of their pickers shows the hand: the card's own, the other-records
+// button and each picture button beside a box.
+TEST_F(PaginasPorTeclado, EveryButtonOfThePapersShowsTheHand)
+{
+    const auto sinMano = [](QWidget& pantalla) {
+        QStringList nombres;
+        for (QAbstractButton* b : pantalla.findChildren<QAbstractButton*>())
+            if ((qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) && b->isVisible() &&
+                b->cursor().shape() != Qt::PointingHandCursor)
+                nombres << b->objectName() + " " + b->toolTip();
+        return nombres;
+    };
+    for (const char* modelo : {"Finalización de la coordinación de seguridad y salud",
+                               "Acreditación ante el colegio de acogida", "Acta de inicio de obra"}) {
+        SCOPED_TRACE(modelo);
+        FichaDocumento* ficha = nuevo(modelo);
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(sinMano(*ficha), QStringList());
+        clic(ficha->boton("Cmdcancelar1"));
+    }
+    // A second sheet and certificate, so that each card shows its button of the other records.
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+                   "('00002', '00002', '2024-03-08', 'Hoja de presentación. Proyecto básico', 'A')");
+    app.db.execute("INSERT INTO certific (cod_certif, cod_expte, cod_prom, tipo, asunto, localidad, fecha) "
+                   "VALUES ('00002', '00002', '*', 2, 'Humedades', 'BÉJAR', '2024-03-08')");
+    const std::pair<Ficha, bool> cartas[] = {
+        {pantallas::fichaDocumento, true},   {pantallas::fichaHojaPresentacion, true},
+        {pantallas::fichaCertificado, true}, {pantallas::fichaFinalObra, false},
+        {pantallas::fichaEstudio, false},
+    };
+    for (const auto& [pantalla, conOtros] : cartas) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Editar, "00001", "00002"});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        if (conOtros) {
+            EXPECT_TRUE(ficha->findChild<QPushButton*>("cmdBuscar")->isVisible());
+        }
+        EXPECT_EQ(sinMano(*ficha), QStringList());
+    }
+    auto ficha = abrirFicha<FichaDocumento>(pantallas::fichaDocumento, {Accion::Editar, "00001", "00002"});
+    ASSERT_TRUE(ficha);
+    QStringList enLista{"-"};
+    alAbrirse([&](QWidget& lista) {
+        enLista = sinMano(lista);
+        clic(lista.findChild<QAbstractButton*>("CmdCancelar"));
+    });
+    clic(ficha->findChild<QPushButton*>("cmdBuscar"));
+    EXPECT_EQ(enLista, QStringList());
 }
 
 } // namespace
