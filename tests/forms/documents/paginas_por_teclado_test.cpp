@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -423,6 +424,29 @@ TEST_F(PaginasPorTeclado, EveryButtonOfThePapersShowsTheHand)
     });
     clic(ficha->findChild<QPushButton*>("cmdBuscar"));
     EXPECT_EQ(enLista, QStringList());
+}
+
+} // namespace
+} // namespace tavorix::test
+namespace tavorix::test {
+namespace {
+
+// The page's captions are greyed for a document on show only; one opened for deletion greys the works' name
+// alone.
+TEST_F(PaginasPorTeclado, OnlyADocumentOnShowGreysItsPagesCaptions)
+{
+    for (const auto& [accion, grises] : {std::pair{Accion::Ver, true}, std::pair{Accion::Borrar, false}}) {
+        SCOPED_TRACE(grises ? "VER" : "BORRAR");
+        auto ficha = abrirFicha<FichaDocumento>(pantallas::fichaDocumento, {accion, "00002", "00002"});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        ASSERT_EQ(ficha->paginaMostrada(), 10);
+        QStringList rotulos;
+        for (QLabel* l : pagina(ficha.get())->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().trimmed().isEmpty() && l->isEnabled() == grises)
+                rotulos << l->text();
+        EXPECT_EQ(rotulos, QStringList());
+        EXPECT_FALSE(ficha->findChild<QLabel*>("LabelDenomina")->isEnabled());
+    }
 }
 
 } // namespace
