@@ -902,3 +902,49 @@ TEST_F(FichaCertificadoTest, TheLogoIsPlacedAtItsSizeNearTheTopLeftOfThePage)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The template of the practice's certificates and studies is copied anew to its work copy at every Word
+// document, whatever an earlier run left there; without a template no work copy is made.
+TEST_F(FichaCertificadoTest, EachWordDocumentRebuildsTheWorkCopyOfTheTemplate)
+{
+    QDir().mkpath(app.carpetas.ruta("DOC"));
+    const QString plantilla = app.carpetas.ruta("DOC") + "/infoW97.doc";
+    const QString copia = app.carpetas.ruta("DOC") + "/informe.doc";
+    const auto escribirArchivo = [](const QString& ruta, const QByteArray& datos) {
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(datos);
+    };
+    const auto documento = [&](Ficha pantalla, const QString& codigo, const QString& destino) {
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Ver, codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        alAbrirse([&](QWidget& dialogo) {
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+    };
+    const auto leida = [&] {
+        const auto datos = os::readFile(copia);
+        return datos ? *datos : QByteArray();
+    };
+    const QString salida = test::outputFolder("samples");
+    documento(pantallas::fichaCertificado, "00001", salida + "/sin_plantilla.doc");
+    EXPECT_FALSE(QFileInfo::exists(copia));
+
+    escribirArchivo(plantilla, "plantilla primera");
+    escribirArchivo(copia, "lo que dejó la vez anterior");
+    documento(pantallas::fichaCertificado, "00001", salida + "/con_plantilla.doc");
+    EXPECT_EQ(leida(), QByteArray("plantilla primera"));
+
+    escribirArchivo(plantilla, "plantilla segunda");
+    documento(pantallas::fichaEstudio, {}, salida + "/estudio_con_plantilla.doc");
+    EXPECT_EQ(leida(), QByteArray("plantilla segunda"));
+    EXPECT_TRUE(QFileInfo::exists(salida + "/estudio_con_plantilla.doc"));
+}
+
+} // namespace
+} // namespace tavorix::test
