@@ -451,3 +451,42 @@ TEST_F(PaginasPorTeclado, OnlyADocumentOnShowGreysItsPagesCaptions)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Deleting a commission's last paper of a kind through its card leaves the commission marked as having had
+// one: the mark is only ever set by the cards.
+TEST_F(PaginasPorTeclado, DeletingTheLastPaperOfAKindLeavesTheCommissionsMark)
+{
+    app.db.execute("DELETE FROM documen WHERE cod_expte = '00002' AND cod_hoja = '00002'");
+    app.db.execute("UPDATE encargos SET documentos = 1, hoja_pres = 1, certifica = 1, estudio = 1, "
+                   "f_o_estadi = 1 WHERE codigo = '00002'");
+    struct Caso {
+        Ficha pantalla;
+        const Table* tabla;
+        const FieldBase* encargo;
+        const FieldBase* marca;
+    };
+    const Caso casos[] = {
+        {pantallas::fichaDocumento, &documen, &documen.cod_expte, &encargos.documentos},
+        {pantallas::fichaHojaPresentacion, &presenta, &presenta.cod_expte, &encargos.hoja_pres},
+        {pantallas::fichaCertificado, &certific, &certific.cod_expte, &encargos.certifica},
+        {pantallas::fichaEstudio, &estudio, &estudio.cod_expte, &encargos.estudio},
+        {pantallas::fichaFinalObra, &final_ob, &final_ob.cod_expte, &encargos.f_o_estadi},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Borrar, {}, "00002"});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        clic(ficha->boton("Cmdeliminar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_TRUE(app.db.select(*caso.tabla, where(*caso.encargo, "00002")).empty());
+        EXPECT_TRUE(app.db.find(encargos.codigo, "00002").value().value(*caso.marca).toLogical());
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
