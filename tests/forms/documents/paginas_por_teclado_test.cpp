@@ -490,3 +490,41 @@ TEST_F(PaginasPorTeclado, DeletingTheLastPaperOfAKindLeavesTheCommissionsMark)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A card opened without a code on a commission with several records of its kind asks which, its list standing
+// on the first; the record picked is the one the card opens on.
+TEST_F(PaginasPorTeclado, ACardOfSeveralRecordsOpensOnTheOnePickedFromTheFirstRow)
+{
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+                   "('00002', '00002', '2024-03-08', 'Hoja de presentación. Proyecto básico', 'A')");
+    app.db.execute("INSERT INTO certific (cod_certif, cod_expte, cod_prom, tipo, asunto, localidad, fecha) "
+                   "VALUES ('00002', '00002', '*', 2, 'Humedades', 'BÉJAR', '2024-03-08')");
+    struct Caso {
+        Ficha pantalla;
+        const char* codigo;
+    };
+    for (const Caso& caso :
+         {Caso{pantallas::fichaDocumento, "cod_hoja"}, Caso{pantallas::fichaHojaPresentacion, "cod_hoja"},
+          Caso{pantallas::fichaCertificado, "cod_certif"}}) {
+        for (const Accion accion : {Accion::Editar, Accion::Ver, Accion::Borrar}) {
+            SCOPED_TRACE(std::string(caso.pantalla.nombre) + " " + std::to_string(static_cast<int>(accion)));
+            int fila = -9;
+            alAbrirse([&](QWidget& lista) {
+                auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+                fila = rejilla->currentIndex().row();
+                clicCelda(rejilla, 1);
+                aceptarLista(lista);
+            });
+            auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {accion, {}, "00002"});
+            ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+            EXPECT_EQ(fila, 0);
+            EXPECT_EQ(ficha->fila().value(QString(caso.codigo)).toText(), "00002");
+        }
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
