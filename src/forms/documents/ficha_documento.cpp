@@ -562,7 +562,9 @@ void FichaDocumento::otrosDocumentos()
     inicioLista_ = codigo;
     if (codigo.trimmed().isEmpty())
         return;
-    const Records elegido = app.db.select(documen, where(documen.cod_hoja, codigo));
+    // The commission's own document: an old practice's import may have left its code to another one's too.
+    const Filter delEncargo = where(documen.cod_hoja, codigo).also(documen.cod_expte, encargo_);
+    const Records elegido = app.db.select(documen, delEncargo);
     if (elegido.empty())
         return;
     const std::optional<Modelo> modelo =
@@ -572,7 +574,7 @@ void FichaDocumento::otrosDocumentos()
         inicioLista_ = anterior;
         return;
     }
-    cursor().load(where(documen.cod_hoja, codigo));
+    cursor().load(delEncargo);
     arbol_->expandAll();
     arbol_->seleccionar(modelo->key);
     mostrarModelo(modelo, false);
@@ -592,7 +594,9 @@ void FichaDocumento::imprimirDocumento()
         return;
     }
     const QString codigo = fila()[documen.cod_hoja];
-    if (app.db.select(documen, where(documen.cod_hoja, codigo)).empty()) {
+    if (app.db
+            .select(documen, where(documen.cod_hoja, codigo).also(documen.cod_expte, fila()[documen.cod_expte]))
+            .empty()) {
         app.dialogos.aviso("No se ha cumplimentado el Documento correspondiente", "Imprimir Documento");
         return;
     }

@@ -1,5 +1,6 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/documentos.h"
+#include "clases/pantallas/impresion.h"
 #include "forms/documents/ficha_documento.h"
 #include "forms/documents/ficha_finalobra.h"
 #include "inicio/ventana_principal.h"
@@ -7,6 +8,7 @@
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/output/peticion.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
@@ -524,6 +526,70 @@ TEST_F(PaginasPorTeclado, ACardOfSeveralRecordsOpensOnTheOnePickedFromTheFirstRo
             EXPECT_EQ(ficha->fila().value(QString(caso.codigo)).toText(), "00002");
         }
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Where another commission's paper shares the code picked with the other-records button, as an old practice's
+// import may leave them, the card brings its own commission's paper.
+TEST_F(PaginasPorTeclado, TheOtherRecordsButtonBringsThePaperOfTheCardsCommission)
+{
+    // The other commission's papers of code 00002 lie before this commission's in the stored order.
+    app.db.executeScript(
+        "DELETE FROM documen WHERE cod_expte = '00002' AND cod_hoja = '00002';"
+        "INSERT INTO documen (cod_expte, cod_hoja, tipo, concepto, construc, fecha) VALUES "
+        "('00001', '00002', '10', 'Solicitud de libro de órdenes', 'Del otro encargo', '2024-03-01'),"
+        "('00002', '00002', '10', 'Solicitud de libro de órdenes', 'De este encargo', '2024-03-02');"
+        "INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+        "('00002', '00001', '2024-03-01', 'Hoja de presentación. Proyecto básico', 'A'),"
+        "('00002', '00002', '2024-03-02', 'Hoja de presentación. Proyecto de ejecución', 'B');"
+        "INSERT INTO certific (cod_certif, cod_expte, cod_prom, tipo, asunto, localidad, fecha) VALUES "
+        "('00002', '00001', '*', 1, 'Del otro encargo', 'SALAMANCA', '2024-03-01'),"
+        "('00002', '00002', '*', 1, 'De este encargo', 'BÉJAR', '2024-03-02');");
+    int impresas = 0;
+    registro.registrar(pantallas::imcopias, [&impresas](Contexto&, const PeticionImpresion&) -> Formulario* {
+        ++impresas;
+        return nullptr;
+    });
+    struct Caso {
+        Ficha pantalla;
+        QString tabla;
+        QString codigo;
+        QString noEsta;
+    };
+    const Caso casos[] = {
+        {pantallas::fichaDocumento, "documen", "cod_hoja",
+         "No se ha cumplimentado el Documento correspondiente"},
+        {pantallas::fichaHojaPresentacion, "presenta", "cod_hoja",
+         "No se ha cumplimentado la Hoja de Presentación correspondiente"},
+        {pantallas::fichaCertificado, "certific", "cod_certif",
+         "No se ha redactado el Informe o Certificado correspondiente"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, "00001", "00002"});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        alAbrirse([](QWidget& lista) {
+            clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+            aceptarLista(lista);
+        });
+        clic(ficha->findChild<QPushButton*>("cmdBuscar"));
+        EXPECT_EQ(ficha->fila().value(caso.codigo).toText(), "00002");
+        EXPECT_EQ(ficha->fila().value(u"cod_expte").toText(), "00002");
+        EXPECT_EQ(ficha->fila().value(u"fecha").toDate(), Date(2024, 3, 2));
+
+        // Removed meanwhile, it is not printed for the other commission's paper of its code.
+        app.db.execute(
+            QString("DELETE FROM %1 WHERE %2 = '00002' AND cod_expte = '00002'").arg(caso.tabla, caso.codigo));
+        guion.espera(caso.noEsta);
+        clic(ficha->boton("Cmdimprimir1"));
+        EXPECT_TRUE(guion.cumplido());
+    }
+    EXPECT_EQ(impresas, 0);
 }
 
 } // namespace
