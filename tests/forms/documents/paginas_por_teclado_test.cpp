@@ -594,3 +594,48 @@ TEST_F(PaginasPorTeclado, TheOtherRecordsButtonBringsThePaperOfTheCardsCommissio
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A tick box of a presentation sheet changed from the keyboard governs its entries as a click does: the
+// "Otros" text and the partial completion's dependants follow the space bar.
+TEST_F(PaginasPorTeclado, ASheetsTickChangedWithTheSpaceBarGovernsItsEntries)
+{
+    auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaHojaPresentacion, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(ficha);
+    auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+    QTreeWidgetItem* nodo = nullptr;
+    for (QTreeWidgetItem* n : arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+        if (n->data(0, Qt::UserRole).toString() == "P06")
+            nodo = n;
+    ASSERT_TRUE(nodo);
+    clicNodo(arbol, nodo);
+    const auto visible = [&](const char* nombre) -> QWidget* {
+        for (QWidget* w : ficha->findChildren<QWidget*>(nombre))
+            if (w->isVisible())
+                return w;
+        return nullptr;
+    };
+    struct Caso {
+        const char* marca;
+        const char* dependiente;
+    };
+    for (const Caso caso :
+         {Caso{"eeotros", "eeotrostx"}, Caso{"eefinalp", "eeflibro"}, Caso{"eefinalp", "eefejempla"}}) {
+        SCOPED_TRACE(caso.dependiente);
+        QWidget* marca = visible(caso.marca);
+        QWidget* dependiente = visible(caso.dependiente);
+        ASSERT_TRUE(marca && dependiente);
+        EXPECT_FALSE(dependiente->isEnabled());
+        QApplication::setActiveWindow(ficha->window());
+        marca->setFocus();
+        pulsar(Qt::Key_Space);
+        EXPECT_TRUE(dependiente->isEnabled());
+        pulsar(Qt::Key_Space);
+        EXPECT_FALSE(dependiente->isEnabled());
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
