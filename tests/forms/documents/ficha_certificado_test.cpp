@@ -948,3 +948,31 @@ TEST_F(FichaCertificadoTest, EachWordDocumentRebuildsTheWorkCopyOfTheTemplate)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The closing formula keeps the purpose as typed but for its trailing blanks, gives each word of the place a
+// capital, and writes a day of one digit after a blank.
+TEST_F(FichaCertificadoTest, TheClosingFormulaWritesThePurposePlaceAndDayAsTheyAreRead)
+{
+    app.db.execute("UPDATE certific SET efecto = '  oportunos   ', localidad = 'villar de la YEGUA', "
+                   "fecha = '2004-03-05' WHERE cod_certif = '00001'");
+    auto ficha = abrir(Accion::Ver, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    const QString destino = test::outputFolder("samples") + "/certificado_formula.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(ficha->boton("Cmdword1"));
+    const auto escrito = os::readFile(destino);
+    ASSERT_TRUE(escrito);
+    EXPECT_TRUE(
+        escrito->contains("Y para que conste, a los efectos   oportunos expido y firmo el presente en Villar "
+                          "De La Yegua a   5 de marzo de 2004"));
+}
+
+} // namespace
+} // namespace tavorix::test
