@@ -110,11 +110,14 @@ protected:
 
     void alCambiar(const FieldBase& campo) override;
 
+    /// A button of the card's frame, as its own buttons are: the hand over it, and a click that leaves the
+    /// focus where it is.
+    QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QString& icono);
+
 private:
     void abrir();
     void hacerSoloLectura();
     void soloVer();
-    QPushButton* nuevoBoton(const QString& nombre, const QString& texto, const QString& icono);
     void ponerTitulo();
     void mostrarFila();
     void entrarEnCodigo();

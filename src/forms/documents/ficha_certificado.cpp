@@ -85,11 +85,9 @@ FichaCertificado::FichaCertificado(Contexto& app, const AperturaEncargo& prepara
     exigir(certific.fecha, "Fecha desconocida");
     exigir(certific.localidad, "Localidad desconocida");
 
-    auto* otros = new QPushButton(QIcon::fromTheme("edit-find"), "Otros");
-    otros->setObjectName("cmdBuscar");
+    auto* otros = nuevoBoton("cmdBuscar", "Otros", "edit-find");
     otros->setToolTip("Otros informes");
     otros->setStatusTip("Ver otros Informes");
-    otros->setAutoDefault(false);
     otros->setVisible(accion() != Accion::Nuevo && contarRegistros(app, clase(), encargo_) > 1);
     connect(otros, &QPushButton::clicked, this, &FichaCertificado::otrosCertificados);
     if (auto* marco = qobject_cast<QVBoxLayout*>(layout()))
@@ -138,7 +136,9 @@ void FichaCertificado::imprimirCertificado()
     if (cambios == Cambios::Rechazados)
         return;
     const QString codigo = fila()[certific.cod_certif];
-    if (codigo.trimmed().isEmpty() || app.db.select(certific, where(certific.cod_certif, codigo)).empty())
+    const Filter guardado =
+        where(certific.cod_certif, codigo).also(certific.cod_expte, fila()[certific.cod_expte]);
+    if (codigo.trimmed().isEmpty() || app.db.select(certific, guardado).empty())
         app.dialogos.aviso("No se ha redactado el Informe o Certificado correspondiente",
                            "Imprimir Informe o Certificado");
     else
@@ -174,11 +174,13 @@ void FichaCertificado::otrosCertificados()
     const QString codigo = elegirRegistro(app, clase(), encargo_, fila()[certific.cod_certif]);
     if (codigo.trimmed().isEmpty())
         return;
-    if (app.db.select(certific, where(certific.cod_certif, codigo)).empty()) {
+    // The commission's own certificate: an old practice's import may have left its code to another one's too.
+    const Filter delEncargo = where(certific.cod_certif, codigo).also(certific.cod_expte, encargo_);
+    if (app.db.select(certific, delEncargo).empty()) {
         app.dialogos.aviso("ERROR\nNo se ha encontrado el Informe solicitado", "Informe no encontrado");
         return;
     }
-    cursor().load(where(certific.cod_certif, codigo));
+    cursor().load(delEncargo);
     refrescar();
 }
 

@@ -80,6 +80,8 @@ FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
         ponerDefectos();
     construir();
     arbol_->cargar(catalogo_, raizDocumentos);
+    if (accion() != Accion::Nuevo)
+        inicioLista_ = fila()[documen.cod_hoja];
 
     if (accion() == Accion::Nuevo) {
         // The tree stands on its first model's page, but nothing is chosen until the user clicks a model.
@@ -209,11 +211,9 @@ void FichaDocumento::construir()
     cuerpo->addLayout(derecha, 1);
     marco->insertLayout(1, cuerpo, 1);
 
-    otros_ = new QPushButton(QIcon::fromTheme("edit-find"), "Otros");
-    otros_->setObjectName("cmdBuscar");
+    otros_ = nuevoBoton("cmdBuscar", "Otros", "edit-find");
     otros_->setToolTip("Otros Documentos");
     otros_->setStatusTip("Ver otros Documentos");
-    otros_->setAutoDefault(false);
     connect(otros_, &QPushButton::clicked, this, &FichaDocumento::otrosDocumentos);
     if (auto* fila = qobject_cast<QHBoxLayout*>(marco->itemAt(0)->layout()))
         fila->insertWidget(2, otros_);
@@ -550,22 +550,31 @@ void FichaDocumento::otrosDocumentos()
         if (app.dialogos.preguntar("¿Desea grabar el Documento actual ", "Registro en edición")) {
             if (!validar())
                 return;
-        } else
+        } else {
             cancelar(true);
+            inicioLista_ = fila()[documen.cod_hoja];
+        }
     }
-    const QString codigo = elegirRegistro(app, clase(), encargo_, fila()[documen.cod_hoja]);
+    // The list starts where the last one left: a list left without a choice leaves no start, and the next
+    // opens on its first row.
+    const QString anterior = inicioLista_;
+    const QString codigo = elegirRegistro(app, clase(), encargo_, inicioLista_);
+    inicioLista_ = codigo;
     if (codigo.trimmed().isEmpty())
         return;
-    const Records elegido = app.db.select(documen, where(documen.cod_hoja, codigo));
+    // The commission's own document: an old practice's import may have left its code to another one's too.
+    const Filter delEncargo = where(documen.cod_hoja, codigo).also(documen.cod_expte, encargo_);
+    const Records elegido = app.db.select(documen, delEncargo);
     if (elegido.empty())
         return;
     const std::optional<Modelo> modelo =
         modeloDe(catalogo_, elegido.front()[documen.concepto], elegido.front()[documen.tipo]);
     if (!modelo) {
         app.dialogos.aviso("ERROR\nNo se ha encontrado el documento solicitado", "Documento no encontrado");
+        inicioLista_ = anterior;
         return;
     }
-    cursor().load(where(documen.cod_hoja, codigo));
+    cursor().load(delEncargo);
     arbol_->expandAll();
     arbol_->seleccionar(modelo->key);
     mostrarModelo(modelo, false);
@@ -585,7 +594,9 @@ void FichaDocumento::imprimirDocumento()
         return;
     }
     const QString codigo = fila()[documen.cod_hoja];
-    if (app.db.select(documen, where(documen.cod_hoja, codigo)).empty()) {
+    if (app.db
+            .select(documen, where(documen.cod_hoja, codigo).also(documen.cod_expte, fila()[documen.cod_expte]))
+            .empty()) {
         app.dialogos.aviso("No se ha cumplimentado el Documento correspondiente", "Imprimir Documento");
         return;
     }

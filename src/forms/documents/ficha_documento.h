@@ -67,6 +67,7 @@ private:
     QLabel* cabecera_ = nullptr;
     QPushButton* otros_ = nullptr;
     bool mensaje_ = false;
+    QString inicioLista_; ///< where the list of other documents starts
     bool cambiarTitulo_ = false;
 };
 

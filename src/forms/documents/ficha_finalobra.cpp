@@ -114,6 +114,11 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
                Row{campo("Legalización de Obra ", final_ob.legalizado)},
            });
     pagina("Datos del Encargo", Form{datos_});
+    // Worked out on every leave of the value, typed or not, so that a figure of another currency is set right.
+    FormDatos::alSalir(final_ob.valor_liq, [this] {
+        fila().set(final_ob.liquidacio, liquidacionEstadistica(fila()[final_ob.valor_liq],
+                                                               encargoCursor_.current()[encargos.moneda]));
+    });
 
     // The sheet is the commission's: its code box says nothing the caption does not.
     ocultarCodigo();
@@ -134,9 +139,7 @@ void FichaFinalObra::alCambiar(const FieldBase& campo)
         const Date fecha = fila()[final_ob.fecha_f_o];
         fila().set(final_ob.mes_term, fecha.isEmpty() ? 0 : fecha.month());
         fila().set(final_ob.ano_term, fecha.isEmpty() ? 0 : fecha.year() % 100);
-    } else if (&campo == &final_ob.valor_liq)
-        fila().set(final_ob.liquidacio, liquidacionEstadistica(fila()[final_ob.valor_liq],
-                                                               encargoCursor_.current()[encargos.moneda]));
+    }
 }
 
 bool FichaFinalObra::reglas()

@@ -171,11 +171,9 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& prepa
     cuerpo->addLayout(derecha, 1);
     marco->insertLayout(1, cuerpo, 1);
 
-    auto* otras = new QPushButton(QIcon::fromTheme("edit-find"), "Otras");
-    otras->setObjectName("cmdBuscar");
+    auto* otras = nuevoBoton("cmdBuscar", "Otras", "edit-find");
     otras->setToolTip("Hojas de presentación");
     otras->setStatusTip("Ver otras hojas de presentación");
-    otras->setAutoDefault(false);
     otras->setVisible(accion() != Accion::Nuevo && contarRegistros(app, clase(), encargo_) > 1);
     connect(otras, &QPushButton::clicked, this, &FichaPresentacion::otrasHojas);
     if (auto* fila = qobject_cast<QHBoxLayout*>(marco->itemAt(0)->layout()))
@@ -386,7 +384,9 @@ void FichaPresentacion::otrasHojas()
     const QString codigo = elegirRegistro(app, clase(), encargo_, fila()[presenta.cod_hoja]);
     if (codigo.trimmed().isEmpty())
         return;
-    const Records elegida = app.db.select(presenta, where(presenta.cod_hoja, codigo));
+    // The commission's own sheet: an old practice's import may have left its code to another one's too.
+    const Filter delEncargo = where(presenta.cod_hoja, codigo).also(presenta.cod_expte, encargo_);
+    const Records elegida = app.db.select(presenta, delEncargo);
     const std::optional<Modelo> modelo =
         elegida.empty()
             ? std::nullopt
@@ -396,7 +396,7 @@ void FichaPresentacion::otrasHojas()
                            "Hoja de Presentación no encontrada");
         return;
     }
-    cursor().load(where(presenta.cod_hoja, codigo));
+    cursor().load(delEncargo);
     arbol_->expandAll();
     arbol_->seleccionar(modelo->key);
     mostrarModelo(modelo, false);
@@ -416,7 +416,10 @@ void FichaPresentacion::imprimirHoja()
     } else if (!editable())
         cancelar(true);
     const QString codigo = fila()[presenta.cod_hoja];
-    if (app.db.select(presenta, where(presenta.cod_hoja, codigo)).empty()) {
+    if (app.db
+            .select(presenta,
+                    where(presenta.cod_hoja, codigo).also(presenta.cod_expte, fila()[presenta.cod_expte]))
+            .empty()) {
         app.dialogos.aviso("No se ha cumplimentado la Hoja de Presentación correspondiente",
                            "Imprimir Hoja de Presentación");
         return;

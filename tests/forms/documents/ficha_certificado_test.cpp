@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -866,6 +867,111 @@ TEST_F(FichaCertificadoTest, TheChosenSizeAndAlignmentReachEveryParagraphButTheS
         EXPECT_FALSE(parrafo.contains("\\qj"));
         EXPECT_TRUE(parrafo.contains("\\fs24"));
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The logo floats 50 points from the page's left, 120 points wide, at its own height both below the top and
+// high: a picture three tenths as high as wide stands 36 points down and 36 points high.
+TEST_F(FichaCertificadoTest, TheLogoIsPlacedAtItsSizeNearTheTopLeftOfThePage)
+{
+    app.db.execute("UPDATE encargos SET logotipo = 'logo_tavorix.png' WHERE codigo = '00002'");
+    const QSize tamano = QImageReader(app.carpetas.ruta("BMPS/logo_tavorix.png")).size();
+    ASSERT_FALSE(tamano.isEmpty());
+    const int alto = qRound(2400.0 * tamano.height() / tamano.width()); // in twentieths of a point
+    auto ficha = abrir(Accion::Ver, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    const QString destino = test::outputFolder("samples") + "/certificado_sitio_logo.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(ficha->boton("Cmdword1"));
+    const auto escrito = os::readFile(destino);
+    ASSERT_TRUE(escrito);
+    const QByteArray sitio = "\\shpleft1000\\shptop" + QByteArray::number(alto) + "\\shpright3400\\shpbottom" +
+                             QByteArray::number(2 * alto);
+    EXPECT_TRUE(escrito->contains(sitio)) << sitio.toStdString();
+    EXPECT_TRUE(escrito->contains("\\picwgoal2400\\pichgoal" + QByteArray::number(alto)));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The template of the practice's certificates and studies is copied anew to its work copy at every Word
+// document, whatever an earlier run left there; without a template no work copy is made.
+TEST_F(FichaCertificadoTest, EachWordDocumentRebuildsTheWorkCopyOfTheTemplate)
+{
+    QDir().mkpath(app.carpetas.ruta("DOC"));
+    const QString plantilla = app.carpetas.ruta("DOC") + "/infoW97.doc";
+    const QString copia = app.carpetas.ruta("DOC") + "/informe.doc";
+    const auto escribirArchivo = [](const QString& ruta, const QByteArray& datos) {
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(datos);
+    };
+    const auto documento = [&](Ficha pantalla, const QString& codigo, const QString& destino) {
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Ver, codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        alAbrirse([&](QWidget& dialogo) {
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+    };
+    const auto leida = [&] {
+        const auto datos = os::readFile(copia);
+        return datos ? *datos : QByteArray();
+    };
+    const QString salida = test::outputFolder("samples");
+    documento(pantallas::fichaCertificado, "00001", salida + "/sin_plantilla.doc");
+    EXPECT_FALSE(QFileInfo::exists(copia));
+
+    escribirArchivo(plantilla, "plantilla primera");
+    escribirArchivo(copia, "lo que dejó la vez anterior");
+    documento(pantallas::fichaCertificado, "00001", salida + "/con_plantilla.doc");
+    EXPECT_EQ(leida(), QByteArray("plantilla primera"));
+
+    escribirArchivo(plantilla, "plantilla segunda");
+    documento(pantallas::fichaEstudio, {}, salida + "/estudio_con_plantilla.doc");
+    EXPECT_EQ(leida(), QByteArray("plantilla segunda"));
+    EXPECT_TRUE(QFileInfo::exists(salida + "/estudio_con_plantilla.doc"));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The closing formula keeps the purpose as typed but for its trailing blanks, gives each word of the place a
+// capital, and writes a day of one digit after a blank.
+TEST_F(FichaCertificadoTest, TheClosingFormulaWritesThePurposePlaceAndDayAsTheyAreRead)
+{
+    app.db.execute("UPDATE certific SET efecto = '  oportunos   ', localidad = 'villar de la YEGUA', "
+                   "fecha = '2004-03-05' WHERE cod_certif = '00001'");
+    auto ficha = abrir(Accion::Ver, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    const QString destino = test::outputFolder("samples") + "/certificado_formula.doc";
+    QFile::remove(destino);
+    alAbrirse([&](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+    clic(ficha->boton("Cmdword1"));
+    const auto escrito = os::readFile(destino);
+    ASSERT_TRUE(escrito);
+    EXPECT_TRUE(
+        escrito->contains("Y para que conste, a los efectos   oportunos expido y firmo el presente en Villar "
+                          "De La Yegua a   5 de marzo de 2004"));
 }
 
 } // namespace
