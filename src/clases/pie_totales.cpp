@@ -87,9 +87,13 @@ PieTotales::PieTotales(QTableView& origen, std::set<int> columnas, const NumberF
     horizontalHeader()->hide();
     setEditTriggers(NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setEnabled(false);
-    setFixedHeight(origen.verticalHeader()->defaultSectionSize() + 2 * frameWidth());
+    // The footer takes the source's horizontal bar: it stands under the totals, and the source keeps only its
+    // vertical one.
+    setHorizontalScrollBarPolicy(origen.horizontalScrollBarPolicy());
+    origen.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ajustarAltura();
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &PieTotales::ajustarAltura);
     QFont negrita = font();
     negrita.setBold(true);
     setFont(negrita);
@@ -113,6 +117,18 @@ PieTotales::PieTotales(QTableView& origen, std::set<int> columnas, const NumberF
             [this](int, int desde, int hasta) { horizontalHeader()->moveSection(desde, hasta); });
     connect(origen.horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
             &QScrollBar::setValue);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, origen.horizontalScrollBar(),
+            &QScrollBar::setValue);
+}
+
+void PieTotales::ajustarAltura()
+{
+    // One row high, and the bar under it when the columns do not fit.
+    const QScrollBar* barra = horizontalScrollBar();
+    const bool conBarra = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                          (horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded && barra->maximum() > 0);
+    setFixedHeight(origen_.verticalHeader()->defaultSectionSize() + 2 * frameWidth() +
+                   (conBarra ? barra->sizeHint().height() : 0));
 }
 
 void PieTotales::alinearMargenes()

@@ -445,6 +445,55 @@ TEST(PieTotales, StaysUnderItsColumnsWhereverTheSourceIsScrolled)
     EXPECT_EQ(pie->columnWidth(2), rejilla->columnWidth(2));
 }
 
+// The footer takes the source's horizontal scroll bar: the source keeps only its vertical one, the bar stands
+// under the totals, the footer is one row high above it, and moving it scrolls the source's columns with the
+// footer's. Walking the source's cells past its right edge brings the footer along.
+TEST(PieTotales, TakesTheSourcesHorizontalBarUnderTheTotals)
+{
+    QStandardItemModel datos(0, 8);
+    for (int fila = 0; fila < 40; ++fila) {
+        QList<QStandardItem*> celdas{new QStandardItem("Visado")};
+        for (int columna = 1; columna < 8; ++columna)
+            celdas << new QStandardItem("1,25");
+        datos.appendRow(celdas);
+    }
+    QWidget ventana;
+    auto* columna = new QVBoxLayout(&ventana);
+    columna->setSpacing(0);
+    auto* rejilla = new QTableView;
+    rejilla->setModel(&datos);
+    columna->addWidget(rejilla);
+    auto* pie = new PieTotales(*rejilla, {1, 2, 7}, NumberFormat{});
+    columna->addWidget(pie);
+    ventana.resize(300, 300);
+    mostrar(ventana);
+    EXPECT_FALSE(rejilla->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(pie->horizontalScrollBar()->isVisible());
+    EXPECT_GE(pie->viewport()->height(), pie->rowHeight(0)) << "the totals row is shown whole above the bar";
+    EXPECT_LT(pie->viewport()->height(), 2 * pie->rowHeight(0));
+
+    const auto alineadas = [&] {
+        QApplication::processEvents();
+        for (int c = 0; c < 8; ++c)
+            EXPECT_EQ(pie->viewport()->mapTo(&ventana, QPoint(pie->columnViewportPosition(c), 0)).x(),
+                      rejilla->viewport()->mapTo(&ventana, QPoint(rejilla->columnViewportPosition(c), 0)).x())
+                << c;
+    };
+    pie->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_GT(rejilla->horizontalScrollBar()->value(), 0);
+    alineadas();
+    pie->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(rejilla->horizontalScrollBar()->value(), 0);
+    alineadas();
+
+    rejilla->setFocus();
+    rejilla->setCurrentIndex(datos.index(0, 0));
+    pulsar(Qt::Key_End);
+    EXPECT_EQ(rejilla->currentIndex().column(), 7);
+    EXPECT_EQ(pie->horizontalScrollBar()->value(), pie->horizontalScrollBar()->maximum());
+    alineadas();
+}
+
 // The text box with its calculator button fills its place: both as tall as it, the button 18 pixels wide at
 // the right and the box the rest.
 TEST(CajaCalcula, TakesItsPlaceWithTheButtonEighteenPixelsWideAtTheRight)
