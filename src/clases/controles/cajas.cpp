@@ -772,8 +772,37 @@ const std::vector<Lista::Opcion>& tiposDeVia()
     return tipos;
 }
 
+namespace {
+
+/// Hands the box each typed letter already in capitals, so that whatever follows its typing (the record's
+/// field, a box that repeats it) sees the capital and not the small letter it was before.
+class TeclasEnMayusculas : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const QString mayusculas = tecla->text().toUpper();
+        if (mayusculas == tecla->text())
+            return false;
+        QKeyEvent otra(tecla->type(), tecla->key(), tecla->modifiers(), tecla->nativeScanCode(),
+                       tecla->nativeVirtualKey(), tecla->nativeModifiers(), mayusculas, tecla->isAutoRepeat(),
+                       tecla->count());
+        QApplication::sendEvent(objeto, &otra);
+        return true;
+    }
+};
+
+} // namespace
+
 void enMayusculas(QLineEdit* caja)
 {
+    caja->installEventFilter(new TeclasEnMayusculas(caja));
+    // What comes in otherwise, as a paste, is turned into capitals once it is in.
     QObject::connect(caja, &QLineEdit::textEdited, caja, [caja](const QString& texto) {
         const int cursor = caja->cursorPosition();
         caja->setText(texto.toUpper());

@@ -367,3 +367,30 @@ TEST_F(RegistroDeUsuarios, ANewUserLogsInAtTheLoginScreenWithHisIdAsAnAdministra
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using RegistroMayusculas = ConPantallas;
+
+// The password under the id follows it key by key in capitals, the letter just typed as well as those before.
+TEST_F(RegistroMayusculas, ThePasswordFollowsEachLetterOfTheIdInCapitals)
+{
+    std::unique_ptr<Formulario> pantalla = abrir(pantallas::usersLista);
+    auto* tabla = dynamic_cast<FormTabla*>(pantalla.get());
+    ASSERT_TRUE(tabla);
+    auto* clave = tabla->findChild<QLineEdit*>("password");
+    auto* usuario = tabla->findChild<QLineEdit*>("userid");
+    clic(tabla->boton("cmdAdd"));
+    ASSERT_EQ(enfocado(), "userid");
+    QString tecleado;
+    for (const QChar letra : QString("peñalba")) {
+        teclear(letra);
+        tecleado += letra.toUpper();
+        EXPECT_EQ(usuario->text(), tecleado);
+        EXPECT_EQ(clave->text(), tecleado);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
