@@ -356,6 +356,53 @@ TEST(CajaFecha, TheCalendarPicksADayOnADoubleClickOrEnterAndEscLeavesTheBox)
     EXPECT_EQ(fecha->fecha(), Date(2024, 3, 16));
 }
 
+// The day box's own keys move its day without being typed: a day, a month or to the ends of its month and year;
+// a month on from 31 January is the last of February. Any key but a digit puts today in an empty box first, so
+// "+" there gives tomorrow; digits are typed as usual.
+TEST(CajaFechaTeclas, ItsKeysMoveTheDayAndAnEmptyBoxStartsAtToday)
+{
+    Clock reloj;
+    reloj.stopAt(Date(2026, 12, 28));
+    const struct {
+        const char* antes;
+        const char* teclas;
+        const char* despues;
+    } casos[] = {
+        {"31-01-2024", "]", "29-02-2024"},
+        {"31-03-2024", "{", "29-02-2024"},
+        {"31-01-2024", "}}", "29-03-2024"},
+        {"15-03-2024", "[", "15-02-2024"},
+        {"15-03-2024", "+", "16-03-2024"},
+        {"31-12-2024", "=", "01-01-2025"},
+        {"01-03-2024", "-", "29-02-2024"},
+        {"15-03-2024", "_", "14-03-2024"},
+        {"15-03-2024", "m", "01-03-2024"},
+        {"15-02-2024", "H", "29-02-2024"},
+        {"15-03-2024", "y", "01-01-2024"},
+        {"15-03-2024", "R", "31-12-2024"},
+        {"15-03-2024", "t", "28-12-2026"},
+        {"", "+", "29-12-2026"},
+        {"", "-", "27-12-2026"},
+        {"", "x", "28-12-2026x"},
+        {"", "h", "31-12-2026"},
+        {"", "1", "1"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.antes) + " " + caso.teclas);
+        QWidget ventana;
+        auto* fila = new QHBoxLayout(&ventana);
+        auto* caja = new CajaFechaTeclas;
+        caja->setReloj(&reloj);
+        fila->addWidget(caja);
+        mostrar(ventana);
+        caja->setText(caso.antes);
+        caja->setFocus();
+        caja->end(false);
+        teclear(caso.teclas);
+        EXPECT_EQ(caja->text(), caso.despues);
+    }
+}
+
 // The calendar drops under its box; near the bottom it stands to the right of the box with its bottom on the
 // bottom edge, and near the right edge to the left, its right edge 4 pixels past the box's left edge.
 TEST(CajaFecha, TheCalendarStaysInsideTheWindowBesideItsBox)

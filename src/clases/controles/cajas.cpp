@@ -366,6 +366,57 @@ void CajaFecha::elegir()
     menu.exec(lugarDelCalendario(*texto_, menu.sizeHint()));
 }
 
+CajaFechaTeclas::CajaFechaTeclas(QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName("datetextbox");
+    setFixedWidth(anchoPara(*this, 11));
+    setPlaceholderText("dd-mm-aaaa");
+}
+
+Date CajaFechaTeclas::fecha() const
+{
+    return Date::parse(text()).value_or(Date());
+}
+
+void CajaFechaTeclas::keyPressEvent(QKeyEvent* evento)
+{
+    const QString tecla = evento->text();
+    const bool modificador = evento->key() == Qt::Key_Shift || evento->key() == Qt::Key_Control ||
+                             evento->key() == Qt::Key_Alt || evento->key() == Qt::Key_Meta ||
+                             evento->key() == Qt::Key_AltGr || evento->key() == Qt::Key_CapsLock;
+    if ((tecla.size() == 1 && tecla.front().isDigit()) || modificador) {
+        QLineEdit::keyPressEvent(evento);
+        return;
+    }
+    const QDate hoy = (reloj_ ? *reloj_ : Clock()).today().toQDate();
+    if (text().trimmed().isEmpty())
+        setText(Date(hoy).toString());
+    // A text that names no day counts as today for the keys that move it.
+    const QDate dia = fecha().isEmpty() ? hoy : fecha().toQDate();
+    std::optional<QDate> nuevo;
+    switch (tecla.size() == 1 ? tecla.front().toUpper().unicode() : 0) {
+    case u'+':
+    case u'=': nuevo = dia.addDays(1); break;
+    case u'-':
+    case u'_': nuevo = dia.addDays(-1); break;
+    case u'T': nuevo = hoy; break;
+    case u'M': nuevo = QDate(dia.year(), dia.month(), 1); break;
+    case u'H': nuevo = QDate(dia.year(), dia.month(), dia.daysInMonth()); break;
+    case u'Y': nuevo = QDate(dia.year(), 1, 1); break;
+    case u'R': nuevo = QDate(dia.year(), 12, 31); break;
+    case u'[':
+    case u'{': nuevo = dia.addMonths(-1); break;
+    case u']':
+    case u'}': nuevo = dia.addMonths(1); break;
+    default: break;
+    }
+    if (nuevo) {
+        mostrar(Date(*nuevo));
+        return;
+    }
+    QLineEdit::keyPressEvent(evento);
+}
+
 namespace {
 
 /// Installed on the box, and on the widget that takes the focus for it when that is another, as a combo box

@@ -157,6 +157,28 @@ private:
     const Clock* reloj_ = nullptr;
 };
 
+/// A day box with keys of its own, none of which is typed into it: "+" or "=" the next day, "-" or "_" the day
+/// before, T today, M and H the first and the last day of its month, Y and R the first and the last day of its
+/// year, "[" or "{" the same day a month earlier and "]" or "}" a month later (the other month's last day when
+/// it has no such day). Any key but a digit first puts today into an empty box; digits are typed as usual.
+class CajaFechaTeclas : public QLineEdit {
+public:
+    explicit CajaFechaTeclas(QWidget* parent = nullptr);
+
+    /// The day the box shows; the empty date when it shows none.
+    Date fecha() const;
+    void mostrar(Date fecha) { setText(fecha.toString()); }
+
+    /// Whose today the keys take; the computer's when none is given.
+    void setReloj(const Clock* reloj) { reloj_ = reloj; }
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    const Clock* reloj_ = nullptr;
+};
+
 /// A month calendar as every calendar of the program shows it: Spanish names, weeks from Monday, a grid.
 void enEspanol(QCalendarWidget& calendario);
 
