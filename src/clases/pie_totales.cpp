@@ -94,9 +94,18 @@ PieTotales::PieTotales(QTableView& origen, std::set<int> columnas, const NumberF
     origen.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ajustarAltura();
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &PieTotales::ajustarAltura);
-    QFont negrita = font();
+    // The look of the grid above: its font in bold, its colours (also where a cell would be highlighted), its
+    // grid lines and its row height.
+    QFont negrita = origen.font();
     negrita.setBold(true);
     setFont(negrita);
+    QPalette colores = origen.palette();
+    colores.setColor(QPalette::Highlight, colores.color(QPalette::Base));
+    colores.setColor(QPalette::HighlightedText, colores.color(QPalette::Text));
+    setPalette(colores);
+    setShowGrid(origen.showGrid());
+    setGridStyle(origen.gridStyle());
+    verticalHeader()->setDefaultSectionSize(origen.verticalHeader()->defaultSectionSize());
 
     const auto alinear = [this, &origen] {
         // A column being hidden is first sized to nothing and only then marked hidden: either way its

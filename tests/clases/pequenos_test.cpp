@@ -541,6 +541,40 @@ TEST(PieTotales, TakesTheSourcesHorizontalBarUnderTheTotals)
     alineadas();
 }
 
+// The footer takes the look of the grid above it: its font, in bold, its colours and its row height, and it
+// shows no header; each total stands right-aligned under its column.
+TEST(PieTotales, TakesTheLookOfTheGridAboveIt)
+{
+    QStandardItemModel datos(0, 3);
+    datos.appendRow({new QStandardItem("Visado"), new QStandardItem("12,50"), new QStandardItem("1,00")});
+    QWidget ventana;
+    auto* columna = new QVBoxLayout(&ventana);
+    auto* rejilla = new QTableView;
+    QFont letra("Liberation Serif");
+    letra.setPointSize(13);
+    letra.setItalic(true);
+    rejilla->setFont(letra);
+    QPalette colores = rejilla->palette();
+    colores.setColor(QPalette::Base, QColor(255, 255, 192));
+    colores.setColor(QPalette::Text, QColor(0, 0, 128));
+    rejilla->setPalette(colores);
+    rejilla->verticalHeader()->setDefaultSectionSize(31);
+    rejilla->setModel(&datos);
+    columna->addWidget(rejilla);
+    auto* pie = new PieTotales(*rejilla, {1, 2}, NumberFormat{});
+    columna->addWidget(pie);
+    mostrar(ventana);
+    EXPECT_EQ(pie->font().family(), letra.family());
+    EXPECT_EQ(pie->font().pointSize(), 13);
+    EXPECT_TRUE(pie->font().italic());
+    EXPECT_TRUE(pie->font().bold());
+    EXPECT_EQ(pie->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(pie->palette().color(QPalette::Text), QColor(0, 0, 128));
+    EXPECT_EQ(pie->rowHeight(0), 31);
+    EXPECT_FALSE(pie->horizontalHeader()->isVisible());
+    EXPECT_EQ(pie->total(1), "12,50");
+}
+
 // The text box with its calculator button fills its place: both as tall as it, the button 18 pixels wide at
 // the right and the box the rest.
 TEST(CajaCalcula, TakesItsPlaceWithTheButtonEighteenPixelsWideAtTheRight)
