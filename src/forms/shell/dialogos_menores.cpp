@@ -208,6 +208,9 @@ Comandos::Comandos(Contexto& app)
         cerrarAlAbrir();
     setWindowIcon(QIcon::fromTheme("utilities-terminal"));
     orden_->setObjectName("txtCommand");
+    // The box shows no scroll bars: a long command wraps, and the bar below is dragged to see more of it.
+    orden_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    orden_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     orden_->installEventFilter(this);
     historia_->setObjectName("lstHistory");
     filas_->setObjectName("filas");
