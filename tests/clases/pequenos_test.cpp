@@ -403,6 +403,70 @@ TEST(CajaFechaTeclas, ItsKeysMoveTheDayAndAnEmptyBoxStartsAtToday)
     }
 }
 
+// The fold-out calendar opens in the quadrant asked for, the box and its button staying where they were on the
+// form; it starts at today while it has no day, a day clicked becomes its value, a double click folds it
+// back, and so does the focus going elsewhere. Unfolded over a form of its own colour it turns grey.
+TEST(CalendarioPlegable, UnfoldsInItsQuadrantAndFoldsOnADoubleClickOrWhenLeft)
+{
+    Clock reloj;
+    reloj.stopAt(Date(2026, 12, 28));
+    for (int cuadrante = 1; cuadrante <= 4; ++cuadrante) {
+        SCOPED_TRACE(cuadrante);
+        QWidget ventana;
+        ventana.resize(700, 700);
+        auto* otra = new QLineEdit(&ventana);
+        otra->move(10, 10);
+        auto* plegable = new CalendarioPlegable(&ventana);
+        plegable->setReloj(&reloj);
+        plegable->setCuadrante(cuadrante);
+        plegable->setTamanoDesplegado({300, 260});
+        plegable->move(300, 300);
+        mostrar(ventana);
+        const QRect cerrado = plegable->geometry();
+        const QPoint caja = plegable->caja()->mapTo(&ventana, QPoint());
+        const QPoint boton = plegable->boton()->mapTo(&ventana, QPoint());
+        EXPECT_FALSE(plegable->caja()->isEnabled()) << "the box takes no typing";
+        EXPECT_EQ(plegable->calendario()->selectedDate(), QDate(2026, 12, 28));
+
+        clic(plegable->boton());
+        ASSERT_TRUE(plegable->desplegado());
+        EXPECT_EQ(plegable->caja()->mapTo(&ventana, QPoint()), caja);
+        EXPECT_EQ(plegable->boton()->mapTo(&ventana, QPoint()), boton);
+        const QRect calendario(plegable->calendario()->mapTo(&ventana, QPoint()),
+                               plegable->calendario()->size());
+        if (cuadrante <= 2) {
+            EXPECT_GT(calendario.top(), caja.y());
+        } else {
+            EXPECT_LT(calendario.bottom(), caja.y());
+        }
+        if (cuadrante == 1 || cuadrante == 4) {
+            EXPECT_GE(calendario.left(), caja.x());
+        } else {
+            EXPECT_LT(calendario.left(), caja.x());
+        }
+        EXPECT_EQ(plegable->palette().color(QPalette::Window), QColor(192, 192, 192));
+        EXPECT_TRUE(plegable->calendario()->hasFocus() ||
+                    plegable->calendario()->isAncestorOf(QApplication::focusWidget()));
+
+        auto* dias = plegable->calendario()->findChild<QAbstractItemView*>("qt_calendar_calendarview");
+        ASSERT_TRUE(dias);
+        QTest::mouseClick(dias->viewport(), Qt::LeftButton, {}, centroDelDia(*dias, 15));
+        EXPECT_EQ(plegable->valor(), Date(2026, 12, 15));
+        EXPECT_EQ(plegable->caja()->text(), "15-12-2026");
+        EXPECT_TRUE(plegable->desplegado()) << "a click only picks";
+        if (cuadrante % 2) {
+            QTest::mouseDClick(dias->viewport(), Qt::LeftButton, {}, centroDelDia(*dias, 15));
+            EXPECT_EQ(plegable->valor(), Date(2026, 12, 15));
+        } else {
+            otra->setFocus();
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(plegable->desplegado());
+        EXPECT_EQ(plegable->geometry(), cerrado);
+        EXPECT_NE(plegable->palette().color(QPalette::Window), QColor(192, 192, 192));
+    }
+}
+
 // The calendar drops under its box; near the bottom it stands to the right of the box with its bottom on the
 // bottom edge, and near the right edge to the left, its right edge 4 pixels past the box's left edge.
 TEST(CajaFecha, TheCalendarStaysInsideTheWindowBesideItsBox)
