@@ -87,12 +87,25 @@ PieTotales::PieTotales(QTableView& origen, std::set<int> columnas, const NumberF
     horizontalHeader()->hide();
     setEditTriggers(NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setEnabled(false);
-    setFixedHeight(origen.verticalHeader()->defaultSectionSize() + 2 * frameWidth());
-    QFont negrita = font();
+    // The footer takes the source's horizontal bar: it stands under the totals, and the source keeps only its
+    // vertical one.
+    setHorizontalScrollBarPolicy(origen.horizontalScrollBarPolicy());
+    origen.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ajustarAltura();
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &PieTotales::ajustarAltura);
+    // The look of the grid above: its font in bold, its colours (also where a cell would be highlighted), its
+    // grid lines and its row height.
+    QFont negrita = origen.font();
     negrita.setBold(true);
     setFont(negrita);
+    QPalette colores = origen.palette();
+    colores.setColor(QPalette::Highlight, colores.color(QPalette::Base));
+    colores.setColor(QPalette::HighlightedText, colores.color(QPalette::Text));
+    setPalette(colores);
+    setShowGrid(origen.showGrid());
+    setGridStyle(origen.gridStyle());
+    verticalHeader()->setDefaultSectionSize(origen.verticalHeader()->defaultSectionSize());
 
     const auto alinear = [this, &origen] {
         // A column being hidden is first sized to nothing and only then marked hidden: either way its
@@ -113,6 +126,18 @@ PieTotales::PieTotales(QTableView& origen, std::set<int> columnas, const NumberF
             [this](int, int desde, int hasta) { horizontalHeader()->moveSection(desde, hasta); });
     connect(origen.horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
             &QScrollBar::setValue);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, origen.horizontalScrollBar(),
+            &QScrollBar::setValue);
+}
+
+void PieTotales::ajustarAltura()
+{
+    // One row high, and the bar under it when the columns do not fit.
+    const QScrollBar* barra = horizontalScrollBar();
+    const bool conBarra = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                          (horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded && barra->maximum() > 0);
+    setFixedHeight(origen_.verticalHeader()->defaultSectionSize() + 2 * frameWidth() +
+                   (conBarra ? barra->sizeHint().height() : 0));
 }
 
 void PieTotales::alinearMargenes()

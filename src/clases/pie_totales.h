@@ -23,6 +23,7 @@ protected:
 
 private:
     void alinearMargenes();
+    void ajustarAltura();
 
     QTableView& origen_;
     /// The source and its vertical bar as plain objects, to tell their events apart also while the source is

@@ -1,10 +1,15 @@
 // What every record card does by itself, before any card adds its own pages and rules.
 #include "clases/ficha.h"
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/documentos.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/documentos.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -231,6 +236,71 @@ TEST_F(FichaBase, TheSendButtonOpensTheMailFormWithTheBoxsAddress)
         QApplication::processEvents();
     }
     EXPECT_TRUE(guion.mensajes.empty());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using ValidarEnCadaFicha = ConPantallas;
+
+// On every card that offers Validar, each Validar stores what was typed since the last one and leaves the card
+// open on the same record: the second change is written too.
+TEST_F(ValidarEnCadaFicha, EachValidarStoresTheChangeSinceTheLastOne)
+{
+    cargarDocumentos(app);
+    const struct {
+        Ficha ficha;
+        Apertura apertura;
+        const Table& tabla;
+        const FieldBase& clave;
+        const FieldBase& campo;
+    } fichas[] = {
+        {pantallas::fichaContrata, {Accion::Editar, "00001"}, contrata, contrata.codigo, contrata.c_nombre},
+        {pantallas::fichaSociedad, {Accion::Editar, "00001"}, soc_prof, soc_prof.codigo, soc_prof.soc_nombre},
+        {pantallas::fichaCertificado,
+         {Accion::Editar, "00001", "00002"},
+         certific,
+         certific.cod_certif,
+         certific.asunto},
+        {pantallas::fichaDocumento,
+         {Accion::Editar, "00002", "00002"},
+         documen,
+         documen.cod_hoja,
+         documen.construc},
+    };
+    for (const auto& caso : fichas) {
+        SCOPED_TRACE(caso.tabla.name().toStdString());
+        std::unique_ptr<Formulario> formulario = abrir(caso.ficha, caso.apertura);
+        auto* ficha = dynamic_cast<FormPlantilla*>(formulario.get());
+        ASSERT_TRUE(ficha);
+        auto* caja = qobject_cast<QLineEdit*>(ficha->control(caso.campo)->widget());
+        ASSERT_TRUE(caja);
+        QPushButton* validar = ficha->boton("Cmdvalidar1");
+        ASSERT_TRUE(validar && validar->isVisible());
+        for (const QString texto : {"Primera vez", "Segunda vez"}) {
+            if (auto* paginas = ficha->findChild<QTabWidget*>())
+                for (int n = 0; n < paginas->count(); ++n)
+                    if (paginas->widget(n)->isAncestorOf(caja))
+                        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                          paginas->tabBar()->tabRect(n).center());
+            caja->setFocus();
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear(texto);
+            clic(validar);
+            EXPECT_TRUE(ficha->isVisible());
+            EXPECT_EQ(app.db
+                          .scalar(QString("SELECT %1 FROM %2 WHERE %3 = ?")
+                                      .arg(caso.campo.name(), caso.tabla.name(), caso.clave.name()),
+                                  {caso.apertura.codigo})
+                          .toText(),
+                      texto);
+        }
+        EXPECT_TRUE(guion.cumplido());
+        formulario->terminar();
+    }
 }
 
 } // namespace

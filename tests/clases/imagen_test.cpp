@@ -123,6 +123,52 @@ TEST(VisorImagen, IsCaptionedWithThePictureAndClosesWithAceptar)
     EXPECT_FALSE(visor.isVisible());
 }
 
+// Each option of the enlarged view draws the picture its way in the picture area: Recortar at its own size,
+// Isométrico as large as fits keeping its proportions, Estirar filling the area; a height typed in "Alto" sizes
+// the form six pixels taller and the picture follows.
+TEST(VisorImagen, EachOptionDrawsThePictureItsWayInTheArea)
+{
+    const QTemporaryDir raiz;
+    QImage(40, 20, QImage::Format_RGB32).save(raiz.filePath("alzado.png"));
+    VisorImagen visor(raiz.filePath("alzado.png"), {400, 220}, VisorImagen::Ajuste::Isometrico);
+    visor.show();
+    QApplication::setActiveWindow(&visor);
+    QApplication::processEvents();
+    const auto dibujo = [&visor] {
+        for (QLabel* etiqueta : visor.findChildren<QLabel*>())
+            if (!etiqueta->pixmap().isNull())
+                return etiqueta->pixmap().size();
+        return QSize();
+    };
+    const auto elegir = [&visor](const QString& texto) {
+        for (QRadioButton* opcion : visor.findChildren<QRadioButton*>())
+            if (opcion->text().remove('&') == texto)
+                clic(opcion);
+        QApplication::processEvents();
+    };
+    EXPECT_EQ(dibujo(), QSize(400, 200));
+    elegir("Recortar");
+    EXPECT_EQ(dibujo(), QSize(40, 20));
+    elegir("Estirar");
+    EXPECT_EQ(dibujo(), QSize(400, 220));
+    elegir("Isométrico");
+    EXPECT_EQ(dibujo(), QSize(400, 200));
+
+    elegir("Estirar");
+    QSpinBox* alto = nullptr;
+    for (QSpinBox* giro : visor.findChildren<QSpinBox*>())
+        if (giro->value() == 220)
+            alto = giro;
+    ASSERT_TRUE(alto);
+    alto->setFocus();
+    alto->selectAll();
+    teclear("300");
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(visor.height(), 306);
+    EXPECT_EQ(dibujo(), QSize(400, 300));
+}
+
 using ImagenDeFicha = ConPantallas;
 
 // A client's picture, chosen on his card by its button and stored with the card: the dialog opens in the

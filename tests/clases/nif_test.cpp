@@ -57,6 +57,10 @@ TEST(CajaNif, PersonalNumbersGetTheirLetterAndCompanyCodesAreChecked)
         {"q1234567d", ClaseNif::Empresa, nullptr, {}, "Q1234567D"},
         // Only the ninth character is the control: a longer code whose ninth is right is taken whole.
         {"B12345674-1", ClaseNif::Empresa, nullptr, {}, "B123456741"},
+        {"12345678-z", ClaseNif::Personal, nullptr, {}, " 12345678Z"},
+        {"0z", ClaseNif::Personal, nullptr, {}, ""},
+        {"P-1234567-4", ClaseNif::Empresa, "El CIF introducido no es correcto", Respuesta::Aceptar,
+         "P-1234567-4"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.escrito);
@@ -145,6 +149,73 @@ TEST_F(CajasNifDeFicha, EachBoxAsksAndStoresAsItsKindOfNumberWants)
         }
         EXPECT_NE(QApplication::focusWidget(), caja) << "the box never keeps the user";
         EXPECT_EQ(caja->text(), caso.queda);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using CajasNifDeCadaFicha = ConPantallas;
+
+// Every tax-number box of the directory's cards is of the kind its field holds: a person's number is written
+// right-aligned and a text that does not begin with a digit empties it; a number that may be a company's is
+// written left-aligned and a company code is cleaned. Saved, the card stores what the box shows.
+TEST_F(CajasNifDeCadaFicha, EachPlacementChecksItsKindOfNumber)
+{
+    const struct {
+        Ficha ficha;
+        Apertura apertura;
+        const FieldBase& campo;
+        bool dePersona;
+    } placements[] = {
+        {pantallas::fichaColegiado, {Accion::Editar, "00001"}, personal.dni_nif, true},
+        {pantallas::fichaCliente, {Accion::Editar, "00001"}, clientes.r_nif, true},
+        {pantallas::fichaCliente, {Accion::Editar, "00001"}, clientes.p_nif, false},
+        {pantallas::fichaContrata, {Accion::Editar, "00001"}, contrata.r_nif, true},
+        {pantallas::fichaContrata, {Accion::Editar, "00001"}, contrata.c_nif, false},
+        {pantallas::fichaTecnico, {Accion::Editar, "00001"}, tecnicos.nif, true},
+        {pantallas::fichaSociedad, {Accion::Editar, "00001"}, soc_prof.soc_cif, false},
+        {pantallas::fichaSocio, {Accion::Nuevo}, otrossoc.dni_nif, true},
+    };
+    for (const auto& sitio : placements) {
+        SCOPED_TRACE(sitio.campo.name().toStdString());
+        std::unique_ptr<Formulario> formulario = abrir(sitio.ficha, sitio.apertura);
+        auto* ficha = dynamic_cast<FormPlantilla*>(formulario.get());
+        ASSERT_TRUE(ficha);
+        Control* control = ficha->control(sitio.campo);
+        ASSERT_TRUE(control);
+        auto* caja = qobject_cast<QLineEdit*>(control->widget());
+        ASSERT_TRUE(caja);
+        const auto escribir = [&](const QString& texto) {
+            if (auto* paginas = ficha->findChild<QTabWidget*>())
+                for (int n = 0; n < paginas->count(); ++n)
+                    if (paginas->widget(n)->isAncestorOf(caja))
+                        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                          paginas->tabBar()->tabRect(n).center());
+            QApplication::processEvents();
+            caja->setFocus();
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            pulsar(Qt::Key_Delete);
+            teclear(texto);
+            pulsar(Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), caja);
+            return caja->text();
+        };
+        // 12345678 = 23 x 536768 + 14, and the letter of 14 is Z.
+        EXPECT_EQ(escribir("12345678z"), sitio.dePersona ? " 12345678Z" : "12345678Z");
+        guion.espera("No se ha introducido la letra del NIF", Respuesta::No);
+        EXPECT_EQ(escribir("012345678"), sitio.dePersona ? "  12345678" : "12345678");
+        if (sitio.dePersona) {
+            EXPECT_EQ(escribir("b-12345674"), "");
+        } else {
+            EXPECT_EQ(escribir("b-12345674"), "B12345674");
+        }
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(escribir("12345678Z"), sitio.dePersona ? " 12345678Z" : "12345678Z");
+        formulario->terminar();
     }
 }
 

@@ -356,6 +356,117 @@ TEST(CajaFecha, TheCalendarPicksADayOnADoubleClickOrEnterAndEscLeavesTheBox)
     EXPECT_EQ(fecha->fecha(), Date(2024, 3, 16));
 }
 
+// The day box's own keys move its day without being typed: a day, a month or to the ends of its month and year;
+// a month on from 31 January is the last of February. Any key but a digit puts today in an empty box first, so
+// "+" there gives tomorrow; digits are typed as usual.
+TEST(CajaFechaTeclas, ItsKeysMoveTheDayAndAnEmptyBoxStartsAtToday)
+{
+    Clock reloj;
+    reloj.stopAt(Date(2026, 12, 28));
+    const struct {
+        const char* antes;
+        const char* teclas;
+        const char* despues;
+    } casos[] = {
+        {"31-01-2024", "]", "29-02-2024"},
+        {"31-03-2024", "{", "29-02-2024"},
+        {"31-01-2024", "}}", "29-03-2024"},
+        {"15-03-2024", "[", "15-02-2024"},
+        {"15-03-2024", "+", "16-03-2024"},
+        {"31-12-2024", "=", "01-01-2025"},
+        {"01-03-2024", "-", "29-02-2024"},
+        {"15-03-2024", "_", "14-03-2024"},
+        {"15-03-2024", "m", "01-03-2024"},
+        {"15-02-2024", "H", "29-02-2024"},
+        {"15-03-2024", "y", "01-01-2024"},
+        {"15-03-2024", "R", "31-12-2024"},
+        {"15-03-2024", "t", "28-12-2026"},
+        {"", "+", "29-12-2026"},
+        {"", "-", "27-12-2026"},
+        {"", "x", "28-12-2026x"},
+        {"", "h", "31-12-2026"},
+        {"", "1", "1"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.antes) + " " + caso.teclas);
+        QWidget ventana;
+        auto* fila = new QHBoxLayout(&ventana);
+        auto* caja = new CajaFechaTeclas;
+        caja->setReloj(&reloj);
+        fila->addWidget(caja);
+        mostrar(ventana);
+        caja->setText(caso.antes);
+        caja->setFocus();
+        caja->end(false);
+        teclear(caso.teclas);
+        EXPECT_EQ(caja->text(), caso.despues);
+    }
+}
+
+// The fold-out calendar opens in the quadrant asked for, the box and its button staying where they were on the
+// form; it starts at today while it has no day, a day clicked becomes its value, a double click folds it
+// back, and so does the focus going elsewhere. Unfolded over a form of its own colour it turns grey.
+TEST(CalendarioPlegable, UnfoldsInItsQuadrantAndFoldsOnADoubleClickOrWhenLeft)
+{
+    Clock reloj;
+    reloj.stopAt(Date(2026, 12, 28));
+    for (int cuadrante = 1; cuadrante <= 4; ++cuadrante) {
+        SCOPED_TRACE(cuadrante);
+        QWidget ventana;
+        ventana.resize(700, 700);
+        auto* otra = new QLineEdit(&ventana);
+        otra->move(10, 10);
+        auto* plegable = new CalendarioPlegable(&ventana);
+        plegable->setReloj(&reloj);
+        plegable->setCuadrante(cuadrante);
+        plegable->setTamanoDesplegado({300, 260});
+        plegable->move(300, 300);
+        mostrar(ventana);
+        const QRect cerrado = plegable->geometry();
+        const QPoint caja = plegable->caja()->mapTo(&ventana, QPoint());
+        const QPoint boton = plegable->boton()->mapTo(&ventana, QPoint());
+        EXPECT_FALSE(plegable->caja()->isEnabled()) << "the box takes no typing";
+        EXPECT_EQ(plegable->calendario()->selectedDate(), QDate(2026, 12, 28));
+
+        clic(plegable->boton());
+        ASSERT_TRUE(plegable->desplegado());
+        EXPECT_EQ(plegable->caja()->mapTo(&ventana, QPoint()), caja);
+        EXPECT_EQ(plegable->boton()->mapTo(&ventana, QPoint()), boton);
+        const QRect calendario(plegable->calendario()->mapTo(&ventana, QPoint()),
+                               plegable->calendario()->size());
+        if (cuadrante <= 2) {
+            EXPECT_GT(calendario.top(), caja.y());
+        } else {
+            EXPECT_LT(calendario.bottom(), caja.y());
+        }
+        if (cuadrante == 1 || cuadrante == 4) {
+            EXPECT_GE(calendario.left(), caja.x());
+        } else {
+            EXPECT_LT(calendario.left(), caja.x());
+        }
+        EXPECT_EQ(plegable->palette().color(QPalette::Window), QColor(192, 192, 192));
+        EXPECT_TRUE(plegable->calendario()->hasFocus() ||
+                    plegable->calendario()->isAncestorOf(QApplication::focusWidget()));
+
+        auto* dias = plegable->calendario()->findChild<QAbstractItemView*>("qt_calendar_calendarview");
+        ASSERT_TRUE(dias);
+        QTest::mouseClick(dias->viewport(), Qt::LeftButton, {}, centroDelDia(*dias, 15));
+        EXPECT_EQ(plegable->valor(), Date(2026, 12, 15));
+        EXPECT_EQ(plegable->caja()->text(), "15-12-2026");
+        EXPECT_TRUE(plegable->desplegado()) << "a click only picks";
+        if (cuadrante % 2) {
+            QTest::mouseDClick(dias->viewport(), Qt::LeftButton, {}, centroDelDia(*dias, 15));
+            EXPECT_EQ(plegable->valor(), Date(2026, 12, 15));
+        } else {
+            otra->setFocus();
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(plegable->desplegado());
+        EXPECT_EQ(plegable->geometry(), cerrado);
+        EXPECT_NE(plegable->palette().color(QPalette::Window), QColor(192, 192, 192));
+    }
+}
+
 // The calendar drops under its box; near the bottom it stands to the right of the box with its bottom on the
 // bottom edge, and near the right edge to the left, its right edge 4 pixels past the box's left edge.
 TEST(CajaFecha, TheCalendarStaysInsideTheWindowBesideItsBox)
@@ -443,6 +554,89 @@ TEST(PieTotales, StaysUnderItsColumnsWhereverTheSourceIsScrolled)
     rejilla->horizontalScrollBar()->setValue(0);
     alineadas("the column shown again");
     EXPECT_EQ(pie->columnWidth(2), rejilla->columnWidth(2));
+}
+
+// The footer takes the source's horizontal scroll bar: the source keeps only its vertical one, the bar stands
+// under the totals, the footer is one row high above it, and moving it scrolls the source's columns with the
+// footer's. Walking the source's cells past its right edge brings the footer along.
+TEST(PieTotales, TakesTheSourcesHorizontalBarUnderTheTotals)
+{
+    QStandardItemModel datos(0, 8);
+    for (int fila = 0; fila < 40; ++fila) {
+        QList<QStandardItem*> celdas{new QStandardItem("Visado")};
+        for (int columna = 1; columna < 8; ++columna)
+            celdas << new QStandardItem("1,25");
+        datos.appendRow(celdas);
+    }
+    QWidget ventana;
+    auto* columna = new QVBoxLayout(&ventana);
+    columna->setSpacing(0);
+    auto* rejilla = new QTableView;
+    rejilla->setModel(&datos);
+    columna->addWidget(rejilla);
+    auto* pie = new PieTotales(*rejilla, {1, 2, 7}, NumberFormat{});
+    columna->addWidget(pie);
+    ventana.resize(300, 300);
+    mostrar(ventana);
+    EXPECT_FALSE(rejilla->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(pie->horizontalScrollBar()->isVisible());
+    EXPECT_GE(pie->viewport()->height(), pie->rowHeight(0)) << "the totals row is shown whole above the bar";
+    EXPECT_LT(pie->viewport()->height(), 2 * pie->rowHeight(0));
+
+    const auto alineadas = [&] {
+        QApplication::processEvents();
+        for (int c = 0; c < 8; ++c)
+            EXPECT_EQ(pie->viewport()->mapTo(&ventana, QPoint(pie->columnViewportPosition(c), 0)).x(),
+                      rejilla->viewport()->mapTo(&ventana, QPoint(rejilla->columnViewportPosition(c), 0)).x())
+                << c;
+    };
+    pie->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_GT(rejilla->horizontalScrollBar()->value(), 0);
+    alineadas();
+    pie->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(rejilla->horizontalScrollBar()->value(), 0);
+    alineadas();
+
+    rejilla->setFocus();
+    rejilla->setCurrentIndex(datos.index(0, 0));
+    pulsar(Qt::Key_End);
+    EXPECT_EQ(rejilla->currentIndex().column(), 7);
+    EXPECT_EQ(pie->horizontalScrollBar()->value(), pie->horizontalScrollBar()->maximum());
+    alineadas();
+}
+
+// The footer takes the look of the grid above it: its font, in bold, its colours and its row height, and it
+// shows no header; each total stands right-aligned under its column.
+TEST(PieTotales, TakesTheLookOfTheGridAboveIt)
+{
+    QStandardItemModel datos(0, 3);
+    datos.appendRow({new QStandardItem("Visado"), new QStandardItem("12,50"), new QStandardItem("1,00")});
+    QWidget ventana;
+    auto* columna = new QVBoxLayout(&ventana);
+    auto* rejilla = new QTableView;
+    QFont letra("Liberation Serif");
+    letra.setPointSize(13);
+    letra.setItalic(true);
+    rejilla->setFont(letra);
+    QPalette colores = rejilla->palette();
+    colores.setColor(QPalette::Base, QColor(255, 255, 192));
+    colores.setColor(QPalette::Text, QColor(0, 0, 128));
+    rejilla->setPalette(colores);
+    rejilla->verticalHeader()->setDefaultSectionSize(31);
+    rejilla->setModel(&datos);
+    columna->addWidget(rejilla);
+    auto* pie = new PieTotales(*rejilla, {1, 2}, NumberFormat{});
+    columna->addWidget(pie);
+    mostrar(ventana);
+    EXPECT_EQ(pie->font().family(), letra.family());
+    EXPECT_EQ(pie->font().pointSize(), 13);
+    EXPECT_TRUE(pie->font().italic());
+    EXPECT_TRUE(pie->font().bold());
+    EXPECT_EQ(pie->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(pie->palette().color(QPalette::Text), QColor(0, 0, 128));
+    EXPECT_EQ(pie->rowHeight(0), 31);
+    EXPECT_FALSE(pie->horizontalHeader()->isVisible());
+    EXPECT_EQ(pie->total(1), "12,50");
 }
 
 // The text box with its calculator button fills its place: both as tall as it, the button 18 pixels wide at

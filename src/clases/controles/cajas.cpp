@@ -366,6 +366,169 @@ void CajaFecha::elegir()
     menu.exec(lugarDelCalendario(*texto_, menu.sizeHint()));
 }
 
+CajaFechaTeclas::CajaFechaTeclas(QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName("datetextbox");
+    setFixedWidth(anchoPara(*this, 11));
+    setPlaceholderText("dd-mm-aaaa");
+}
+
+Date CajaFechaTeclas::fecha() const
+{
+    return Date::parse(text()).value_or(Date());
+}
+
+void CajaFechaTeclas::keyPressEvent(QKeyEvent* evento)
+{
+    const QString tecla = evento->text();
+    const bool modificador = evento->key() == Qt::Key_Shift || evento->key() == Qt::Key_Control ||
+                             evento->key() == Qt::Key_Alt || evento->key() == Qt::Key_Meta ||
+                             evento->key() == Qt::Key_AltGr || evento->key() == Qt::Key_CapsLock;
+    if ((tecla.size() == 1 && tecla.front().isDigit()) || modificador) {
+        QLineEdit::keyPressEvent(evento);
+        return;
+    }
+    const QDate hoy = (reloj_ ? *reloj_ : Clock()).today().toQDate();
+    if (text().trimmed().isEmpty())
+        setText(Date(hoy).toString());
+    // A text that names no day counts as today for the keys that move it.
+    const QDate dia = fecha().isEmpty() ? hoy : fecha().toQDate();
+    std::optional<QDate> nuevo;
+    switch (tecla.size() == 1 ? tecla.front().toUpper().unicode() : 0) {
+    case u'+':
+    case u'=': nuevo = dia.addDays(1); break;
+    case u'-':
+    case u'_': nuevo = dia.addDays(-1); break;
+    case u'T': nuevo = hoy; break;
+    case u'M': nuevo = QDate(dia.year(), dia.month(), 1); break;
+    case u'H': nuevo = QDate(dia.year(), dia.month(), dia.daysInMonth()); break;
+    case u'Y': nuevo = QDate(dia.year(), 1, 1); break;
+    case u'R': nuevo = QDate(dia.year(), 12, 31); break;
+    case u'[':
+    case u'{': nuevo = dia.addMonths(-1); break;
+    case u']':
+    case u'}': nuevo = dia.addMonths(1); break;
+    default: break;
+    }
+    if (nuevo) {
+        mostrar(Date(*nuevo));
+        return;
+    }
+    QLineEdit::keyPressEvent(evento);
+}
+
+CalendarioPlegable::CalendarioPlegable(QWidget* parent)
+    : QWidget(parent),
+      caja_(new CajaFechaTeclas(this)),
+      boton_(new QToolButton(this)),
+      calendario_(new QCalendarWidget(this))
+{
+    setObjectName("calendario");
+    setFocusPolicy(Qt::StrongFocus);
+    caja_->setObjectName("txtDate");
+    caja_->setEnabled(false);
+    boton_->setObjectName("cmdShowCalendar");
+    boton_->setIcon(QIcon::fromTheme("view-calendar", QIcon::fromTheme("x-office-calendar")));
+    boton_->setCursor(Qt::PointingHandCursor);
+    boton_->setFocusPolicy(Qt::NoFocus);
+    calendario_->setObjectName("Olecalendar");
+    enEspanol(*calendario_);
+    calendario_->hide();
+    setValor({});
+    resize(plegado());
+    caja_->move(0, 0);
+    boton_->setGeometry(caja_->width() + 3, 0, caja_->sizeHint().height(), caja_->sizeHint().height());
+    caja_->resize(caja_->width(), caja_->sizeHint().height());
+
+    connect(boton_, &QToolButton::clicked, this, &CalendarioPlegable::desplegar);
+    // A day picked is the value, and the box shows it; a double click folds the calendar again.
+    connect(calendario_, &QCalendarWidget::clicked, this, [this](QDate dia) { setValor(Date(dia)); });
+    connect(calendario_, &QCalendarWidget::activated, this, [this](QDate dia) {
+        setValor(Date(dia));
+        plegar();
+    });
+    connect(caja_, &QLineEdit::textChanged, this, [this] {
+        valor_ = caja_->fecha();
+        if (!valor_.isEmpty())
+            calendario_->setSelectedDate(valor_.toQDate());
+    });
+    // The calendar losing the focus to anything outside it, other than its own month menu, folds it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+        if (desplegado() && ahora && ahora != calendario_ && !calendario_->isAncestorOf(ahora) &&
+            !QApplication::activePopupWidget())
+            plegar();
+    });
+}
+
+bool CalendarioPlegable::desplegado() const
+{
+    return calendario_->isVisible();
+}
+
+void CalendarioPlegable::setReloj(const Clock* reloj)
+{
+    reloj_ = reloj;
+    caja_->setReloj(reloj);
+    setValor(valor_);
+}
+
+void CalendarioPlegable::setValor(Date valor)
+{
+    valor_ = valor;
+    caja_->mostrar(valor);
+    calendario_->setSelectedDate((valor.isEmpty() ? (reloj_ ? *reloj_ : Clock()).today() : valor).toQDate());
+}
+
+QSize CalendarioPlegable::plegado() const
+{
+    const int alto = caja_->sizeHint().height();
+    return {caja_->width() + alto + 4, alto + 2};
+}
+
+void CalendarioPlegable::desplegar()
+{
+    if (desplegado())
+        return;
+    lugarPlegado_ = geometry();
+    const QSize cerrado = plegado();
+    const QSize abierto(std::max(desplegado_.width() + 2, cerrado.width()),
+                        std::max(desplegado_.height(), cerrado.height() + 1));
+    const bool arriba = cuadrante_ >= 3;
+    const bool izquierda = cuadrante_ == 2 || cuadrante_ == 3;
+    const int dx = izquierda ? abierto.width() - cerrado.width() : 0;
+    const int dy = arriba ? abierto.height() - cerrado.height() : 0;
+    // The box and the button stay where they were on the form: the control grows away from them.
+    setGeometry(lugarPlegado_.x() - dx, lugarPlegado_.y() - dy, abierto.width(), abierto.height());
+    caja_->move(dx, dy);
+    boton_->move(dx + caja_->width() + 3, dy);
+    const int altoCalendario = abierto.height() - cerrado.height();
+    calendario_->setGeometry(izquierda ? 0 : 1, arriba ? 0 : cerrado.height(), abierto.width() - 2,
+                             altoCalendario);
+    coloresPlegado_ = palette();
+    rellenoPlegado_ = autoFillBackground();
+    if (parentWidget() &&
+        palette().color(QPalette::Window) == parentWidget()->palette().color(QPalette::Window)) {
+        QPalette gris = palette();
+        gris.setColor(QPalette::Window, QColor(192, 192, 192));
+        setPalette(gris);
+        setAutoFillBackground(true);
+    }
+    raise();
+    calendario_->show();
+    calendario_->setFocus();
+}
+
+void CalendarioPlegable::plegar()
+{
+    calendario_->hide();
+    setPalette(coloresPlegado_);
+    setAutoFillBackground(rellenoPlegado_);
+    caja_->move(0, 0);
+    boton_->move(caja_->width() + 3, 0);
+    setGeometry(QRect(lugarPlegado_.topLeft(), plegado()));
+    setFocus();
+}
+
 namespace {
 
 /// Installed on the box, and on the widget that takes the focus for it when that is another, as a combo box
@@ -779,8 +942,37 @@ const std::vector<Lista::Opcion>& tiposDeVia()
     return tipos;
 }
 
+namespace {
+
+/// Hands the box each typed letter already in capitals, so that whatever follows its typing (the record's
+/// field, a box that repeats it) sees the capital and not the small letter it was before.
+class TeclasEnMayusculas : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const QString mayusculas = tecla->text().toUpper();
+        if (mayusculas == tecla->text())
+            return false;
+        QKeyEvent otra(tecla->type(), tecla->key(), tecla->modifiers(), tecla->nativeScanCode(),
+                       tecla->nativeVirtualKey(), tecla->nativeModifiers(), mayusculas, tecla->isAutoRepeat(),
+                       tecla->count());
+        QApplication::sendEvent(objeto, &otra);
+        return true;
+    }
+};
+
+} // namespace
+
 void enMayusculas(QLineEdit* caja)
 {
+    caja->installEventFilter(new TeclasEnMayusculas(caja));
+    // What comes in otherwise, as a paste, is turned into capitals once it is in.
     QObject::connect(caja, &QLineEdit::textEdited, caja, [caja](const QString& texto) {
         const int cursor = caja->cursorPosition();
         caja->setText(texto.toUpper());

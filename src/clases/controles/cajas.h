@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+#include <algorithm>
+
 class QCalendarWidget;
 class QToolButton;
 
@@ -154,6 +156,65 @@ private:
     QLineEdit* texto_;
     QToolButton* calendario_;
     Date fecha_;
+    const Clock* reloj_ = nullptr;
+};
+
+/// A day box with keys of its own, none of which is typed into it: "+" or "=" the next day, "-" or "_" the day
+/// before, T today, M and H the first and the last day of its month, Y and R the first and the last day of its
+/// year, "[" or "{" the same day a month earlier and "]" or "}" a month later (the other month's last day when
+/// it has no such day). Any key but a digit first puts today into an empty box; digits are typed as usual.
+class CajaFechaTeclas : public QLineEdit {
+public:
+    explicit CajaFechaTeclas(QWidget* parent = nullptr);
+
+    /// The day the box shows; the empty date when it shows none.
+    Date fecha() const;
+    void mostrar(Date fecha) { setText(fecha.toString()); }
+
+    /// Whose today the keys take; the computer's when none is given.
+    void setReloj(const Clock* reloj) { reloj_ = reloj; }
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    const Clock* reloj_ = nullptr;
+};
+
+/// A day box that unfolds a month calendar beside itself: its button opens the calendar in one of four
+/// quadrants (1 below and to the right, 2 below and to the left, 3 above and to the left, 4 above and to the
+/// right) while the box and the button stay where they are; a day picked in the calendar is the value; a
+/// double click on the calendar, or the calendar losing the focus, folds it again. The box takes no typing.
+class CalendarioPlegable : public QWidget {
+public:
+    explicit CalendarioPlegable(QWidget* parent = nullptr);
+
+    Date valor() const { return valor_; }
+    void setValor(Date valor);
+    /// Where the calendar unfolds, 1 to 4, and how large the unfolded control is.
+    void setCuadrante(int cuadrante) { cuadrante_ = std::clamp(cuadrante, 1, 4); }
+    void setTamanoDesplegado(QSize tamano) { desplegado_ = tamano; }
+    void setReloj(const Clock* reloj);
+
+    CajaFechaTeclas* caja() const { return caja_; }
+    QToolButton* boton() const { return boton_; }
+    QCalendarWidget* calendario() const { return calendario_; }
+    bool desplegado() const;
+
+private:
+    void desplegar();
+    void plegar();
+    QSize plegado() const;
+
+    CajaFechaTeclas* caja_;
+    QToolButton* boton_;
+    QCalendarWidget* calendario_;
+    Date valor_;
+    int cuadrante_ = 1;
+    QSize desplegado_{153, 190};
+    QRect lugarPlegado_;
+    QPalette coloresPlegado_;
+    bool rellenoPlegado_ = false;
     const Clock* reloj_ = nullptr;
 };
 

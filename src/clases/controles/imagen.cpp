@@ -247,9 +247,16 @@ VisorImagen::VisorImagen(const QString& archivo, QSize area, Ajuste ajuste, QWid
     connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
     tira->addWidget(aceptar);
 
+    // The picture area is the form less the strip's 101 pixels across and 6 down, as the spinners tell.
+    auto* franja = new QWidget;
+    franja->setFixedWidth(98);
+    franja->setLayout(tira);
+    tira->setContentsMargins(6, 0, 3, 0);
     auto* marco = new QHBoxLayout(this);
+    marco->setContentsMargins(3, 3, 0, 3);
+    marco->setSpacing(0);
     marco->addWidget(imagen_, 1);
-    marco->addLayout(tira);
+    marco->addWidget(franja);
     resize(area.width() + 101, area.height() + 6);
     connect(ancho_, &QSpinBox::valueChanged, this, [this](int valor) { resize(valor + 101, height()); });
     connect(alto_, &QSpinBox::valueChanged, this, [this](int valor) { resize(width(), valor + 6); });

@@ -8,6 +8,8 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -56,8 +58,14 @@ Camlogin::Camlogin(Contexto& app, const QString& usuario)
     botones->addButton(cancelar, QDialogButtonBox::RejectRole);
     connect(aceptar, &QPushButton::clicked, this, &Camlogin::aceptar);
     connect(cancelar, &QPushButton::clicked, this, &Formulario::terminar);
+    auto* llaves = new QLabel;
+    llaves->setObjectName("imagen");
+    llaves->setPixmap(QIcon::fromTheme("dialog-password").pixmap(48));
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(llaves, 0, Qt::AlignTop);
+    arriba->addLayout(campos, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(campos);
+    layout->addLayout(arriba);
     layout->addWidget(botones);
     setMinimumWidth(380);
 }

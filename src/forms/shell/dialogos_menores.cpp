@@ -72,8 +72,12 @@ AcercaDe::AcercaDe(Contexto& app) : Formulario(app)
     auto* version = new QLabel(errores::miVersion());
     auto* derechos = new QLabel("Todos los derechos reservados.");
     auto* autorizado = new QLabel("Este producto esta autorizado para:");
-    auto* usuario = new QLabel(qEnvironmentVariable("USER"));
-    usuario->setObjectName("usuario");
+    // Whom the copy is for: its owner and his organisation, read again each time the box comes to the front.
+    usuario_ = new QLabel;
+    usuario_->setObjectName("usuario");
+    organizacion_ = new QLabel;
+    organizacion_->setObjectName("organizacion");
+    alActivarse();
     // The terms of the shipped postal codes ask for this credit wherever the program credits its data.
     auto* creditos = new QLabel("Códigos postales: elaboración propia con datos del INE. Fuente: sitio web del "
                                 "INE: www.ine.es. Contiene datos modificados de GeoNames (www.geonames.org), "
@@ -105,11 +109,19 @@ AcercaDe::AcercaDe(Contexto& app) : Formulario(app)
     ok->setObjectName("cmdaceptar");
     connect(aceptarEn(this, botones, ok), &QPushButton::clicked, this, &Formulario::terminar);
     auto* layout = new QVBoxLayout(this);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{logo, titulo, version, derechos, marco, autorizado, usuario, creditos})
+    for (QWidget* w : std::initializer_list<QWidget*>{logo, titulo, version, derechos, marco, autorizado,
+                                                      usuario_, organizacion_, creditos})
         layout->addWidget(w);
     layout->addWidget(botones);
     setMinimumWidth(380);
+}
+
+void AcercaDe::alActivarse()
+{
+    usuario_->clear();
+    organizacion_->clear();
+    // The account's name is all this system tells of the copy's owner; it names no organisation.
+    usuario_->setText(qEnvironmentVariable("USER"));
 }
 
 Calendario::Calendario(Contexto& app) : Formulario(app), calendario_(new QCalendarWidget)
@@ -208,6 +220,9 @@ Comandos::Comandos(Contexto& app)
         cerrarAlAbrir();
     setWindowIcon(QIcon::fromTheme("utilities-terminal"));
     orden_->setObjectName("txtCommand");
+    // The box shows no scroll bars: a long command wraps, and the bar below is dragged to see more of it.
+    orden_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    orden_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     orden_->installEventFilter(this);
     historia_->setObjectName("lstHistory");
     filas_->setObjectName("filas");

@@ -20,6 +20,13 @@ public:
 
     /// The scrolling text: the fixed lines, then the province of each member college.
     static QString textoDesplazado(Contexto& app);
+
+protected:
+    void alActivarse() override;
+
+private:
+    QLabel* usuario_;
+    QLabel* organizacion_;
 };
 
 /// A month calendar on its own, at today, kept on top while the user works; it reads and writes nothing.

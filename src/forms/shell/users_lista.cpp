@@ -55,8 +55,12 @@ UsersLista::UsersLista(Contexto& app)
     enMayusculas(usuario);
     seleccionarSiempreAlEntrar(usuario);
     auto* privilegios = new QLabel(" PRIVILEGIOS DEL USUARIO ");
+    auto* llave = new QLabel;
+    llave->setObjectName("llave");
+    llave->setPixmap(QIcon::fromTheme("dialog-password").pixmap(32));
     pagina("USUARIO",
-           Form{Row{enlazar("Usuario", users.userid, usuario, AlFoco{{}, [this] { return alDejarUsuario(); }})},
+           Form{llave,
+                Row{enlazar("Usuario", users.userid, usuario, AlFoco{{}, [this] { return alDejarUsuario(); }})},
                 Row{{"Password", clave_}}, Row{campo("Nombre", users.nombre)}, Row{campo("Cargo", users.cargo)},
                 Row{campo("Dirección", users.direccion)}, Row{campo("Telefono", users.telefono)},
                 Row{campo("Acceso al registro de usuarios", users.super)}, privilegios,

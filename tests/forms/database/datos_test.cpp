@@ -296,3 +296,30 @@ TEST_F(PantallasDeDatos, TheIndexScreensMoverTakesTablesAcrossAndCancelarDoesNot
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using IndicesPorTitulo = ConPantallas;
+
+// The title chosen in the index screen finds its table also when its row writes it with blanks before it: the
+// table's tags are made all the same.
+TEST_F(IndicesPorTitulo, ATitleWithBlanksBeforeItStillFindsItsTable)
+{
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute(
+        "INSERT INTO archivos (tabla, titulo, reindexar) VALUES ('encargos', '  Encargos de obra', 1)");
+    app.db.execute("DELETE FROM indexar");
+    app.db.execute("INSERT INTO indexar (tabla, clave, etiqueta, orden_asc) VALUES ('encargos', 'codigo', "
+                   "'codigo', 1)");
+    auto pantalla = abrir(pantallas::genindex);
+    auto* oferta = pantalla->findChild<QListWidget*>("lstOrigen");
+    ASSERT_TRUE(oferta);
+    ASSERT_EQ(oferta->count(), 1);
+    clic(pantalla->findChild<QToolButton*>("cmdTodos"));
+    clic(pantalla->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_TRUE(guion.pasos.contains("Número de indices generados:  1")) << guion.pasos.join("|").toStdString();
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -1863,6 +1864,55 @@ TEST_F(FichaFacturaTest, TheConceptListWritesOnlyAConceptTheUserMovedToOrClicked
     EXPECT_GT(donde.y(), rejilla->viewport()->mapToGlobal(celda.topLeft()).y());
     EXPECT_EQ(ficha->lineas().at(1)[facturad.concepto], "Alfa") << "a click writes the concept clicked";
     EXPECT_EQ(ficha->lineas().at(0)[facturad.concepto], "Beta");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using ListaDeConceptos = FichaFacturaTest;
+
+// The concept list drops with its first concept marked, in small letters; Enter without moving leaves the
+// line's concept as it was, Enter after the arrows takes the concept reached, and Esc leaves it too.
+TEST_F(ListaDeConceptos, EnterTakesOnlyAConceptMovedToAndEscTakesNone)
+{
+    app.db.execute("DELETE FROM concepto");
+    app.db.execute("INSERT INTO concepto (codigo, concepto) VALUES ('00001', 'Dirección de obra'), "
+                   "('00002', 'Proyecto de ejecución'), ('00003', 'Estudio de seguridad')");
+    auto ficha = abrirFactura(Accion::Editar, {}, "00001");
+    ASSERT_TRUE(ficha);
+    ficha->rejillaLineas()->setCurrentIndex(ficha->rejillaLineas()->model()->index(0, 0));
+    const QString antes = ficha->lineas().at(0)[facturad.concepto];
+    ASSERT_NE(antes, "Dirección de obra");
+    const struct {
+        std::vector<Qt::Key> teclas;
+        QString queda;
+    } casos[] = {
+        {{Qt::Key_Return}, antes},
+        {{Qt::Key_Escape}, antes},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape}, antes},
+        {{Qt::Key_Down, Qt::Key_Return}, "Proyecto de ejecución"},
+    };
+    for (const auto& caso : casos) {
+        int marcada = -1;
+        int letra = 0;
+        QTimer::singleShot(50, [&] {
+            QWidget* lista = QApplication::activePopupWidget();
+            auto* vista = lista ? lista->findChild<QListWidget*>("Lista") : nullptr;
+            if (!vista)
+                return;
+            marcada = vista->currentRow();
+            letra = vista->font().pointSize();
+            for (const Qt::Key tecla : caso.teclas)
+                QTest::keyClick(vista, tecla);
+        });
+        clic(ficha->findChild<QAbstractButton*>("cmdlista"));
+        EXPECT_EQ(marcada, 0);
+        EXPECT_EQ(letra, 8);
+        EXPECT_EQ(ficha->lineas().at(0)[facturad.concepto], caso.queda);
+    }
 }
 
 } // namespace

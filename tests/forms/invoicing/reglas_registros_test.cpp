@@ -550,5 +550,28 @@ TEST_F(ReglasRegistros, TheParticipantsPagesShowEachShareWithThreeDecimals)
     }
 }
 
+using CapitalesAlGuardar = ConVentana;
+
+// A box that turns letters into capitals hands the record its capitals as they are typed: saved with the
+// mouse while the user is still in the BIC box, the bank keeps the code in capitals, its last letter too.
+TEST_F(CapitalesAlGuardar, ABicSavedFromItsBoxIsStoredInCapitals)
+{
+    cargarFacturas(app);
+    elegirDelMenu("Mantenimiento/Bancos");
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form);
+    clic(form->boton("cmdEdit"));
+    ASSERT_TRUE(form->editable());
+    QLineEdit* bic = caja(*form, bancos.bic);
+    bic->setFocus();
+    bic->selectAll();
+    teclear("bschesmmxxx");
+    EXPECT_EQ(bic->text(), "BSCHESMMXXX");
+    clic(form->boton("cmdAdd"));
+    EXPECT_FALSE(form->editable());
+    EXPECT_EQ(app.db.scalar("SELECT bic FROM bancos WHERE codigo = '00001'").toText(), "BSCHESMMXXX");
+}
+
 } // namespace
 } // namespace tavorix::test

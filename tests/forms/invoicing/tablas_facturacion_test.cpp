@@ -1203,7 +1203,7 @@ TEST_F(BancosDesdeMenu, SavingARowInEditionFromTheListOrTheCloseBoxChecksItsAcco
 
     clic(form->boton("cmdAdd"));
     ASSERT_TRUE(form->editable());
-    escribir(*form, bancos.c_entidad, "Caja Rural");
+    escribirEnCampo(*form, bancos.c_entidad, "Caja Rural");
     guion.espera(pregunta, Respuesta::Si);
     guion.espera("Faltan datos del Codigo Cuenta Cliente");
     aLaLista();
@@ -1221,10 +1221,10 @@ TEST_F(BancosDesdeMenu, SavingARowInEditionFromTheListOrTheCloseBoxChecksItsAcco
     EXPECT_EQ(app.db.count(bancos), 1);
 
     // 30580001 weighs 1·6 + 8·10 + 5·5 + 3·4 = 123, and 11 - 123 mod 11 = 9; 0000000001 gives 5.
-    escribir(*form, bancos.n_entidad, "3058");
-    escribir(*form, bancos.n_oficina, "1");
-    escribir(*form, bancos.n_dc, "95");
-    escribir(*form, bancos.n_cc, "1");
+    escribirEnCampo(*form, bancos.n_entidad, "3058");
+    escribirEnCampo(*form, bancos.n_oficina, "1");
+    escribirEnCampo(*form, bancos.n_dc, "95");
+    escribirEnCampo(*form, bancos.n_cc, "1");
     guion.espera(pregunta, Respuesta::Si);
     aLaLista();
     ASSERT_TRUE(guion.cumplido());

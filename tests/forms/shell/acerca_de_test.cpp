@@ -2,6 +2,7 @@
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocumentFragment>
@@ -70,6 +71,38 @@ TEST_F(AcercaDe, WithoutCollegeOrRegionRowsShowsOnlyTheFixedTexts)
     EXPECT_EQ(titulo(vistos), "TAVORIX");
     EXPECT_TRUE(vistos.filter("TOLEDO").isEmpty());
     EXPECT_TRUE(vistos.filter("ALBACETE").isEmpty());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using QuienUsaLaCopia = ConPantallas;
+
+// Under "Este producto esta autorizado para:" stand the two lines of whom the copy is for, read again each
+// time the box comes to the front: a name changed meanwhile shows the next time.
+TEST_F(QuienUsaLaCopia, TheOwnerIsReadAgainEachTimeTheBoxComesToTheFront)
+{
+    const QByteArray antes = qgetenv("USER");
+    qputenv("USER", "marta");
+    std::unique_ptr<Formulario> caja = abrir(pantallas::acercaDe);
+    QApplication::setActiveWindow(caja.get());
+    QApplication::processEvents();
+    auto* propietario = caja->findChild<QLabel*>("usuario");
+    auto* organizacion = caja->findChild<QLabel*>("organizacion");
+    ASSERT_TRUE(propietario && organizacion);
+    EXPECT_EQ(propietario->text(), "marta");
+    EXPECT_TRUE(organizacion->text().isEmpty());
+
+    qputenv("USER", "pedro");
+    QWidget otra;
+    mostrarActiva(otra);
+    QApplication::setActiveWindow(caja.get());
+    QApplication::processEvents();
+    EXPECT_EQ(propietario->text(), "pedro");
+    qputenv("USER", antes);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 
@@ -186,6 +187,29 @@ TEST_F(Comandos_, TheWindowAndItsBarKeepRoomForBothParts)
     arrastrarA(ventana->height() - 5);
     EXPECT_LE(alto(), ventana->height() - 96);
     EXPECT_GT(alto(), arriba) << "the bar follows the mouse";
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using CajaDeComandos = Comandos_;
+
+// The command box shows no scroll bars, however long the command typed into it.
+TEST_F(CajaDeComandos, TheCommandBoxShowsNoScrollBars)
+{
+    std::unique_ptr<Formulario> ventana = abrir(pantallas::comandos);
+    auto* orden = ventana->findChild<QPlainTextEdit*>("txtCommand");
+    ASSERT_TRUE(orden);
+    ventana->resize(300, 200);
+    QApplication::processEvents();
+    orden->setFocus();
+    teclear("SELECT " + QString("codigo, ").repeated(60) + "titulo FROM encargos");
+    QApplication::processEvents();
+    EXPECT_FALSE(orden->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(orden->horizontalScrollBar()->isVisible());
 }
 
 } // namespace

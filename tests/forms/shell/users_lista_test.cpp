@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -363,6 +364,52 @@ TEST_F(RegistroDeUsuarios, ANewUserLogsInAtTheLoginScreenWithHisIdAsAnAdministra
     EXPECT_EQ(app.usuario._user_caduc, 60);
     EXPECT_EQ(app.usuario._user_fecha, app.hoy());
     EXPECT_EQ(app.usuario._user_tipo, "Administrador del Sistema");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+using RegistroMayusculas = ConPantallas;
+
+// The password change shows its picture of keys beside its boxes, and the register's data page its key.
+TEST_F(RegistroMayusculas, ThePasswordChangeAndTheRegistersPageShowAPictureOfKeys)
+{
+    const auto conDibujo = [](QWidget& ventana) {
+        for (const QLabel* etiqueta : ventana.findChildren<QLabel*>())
+            if (etiqueta->isVisible() && !etiqueta->pixmap().isNull())
+                return true;
+        return false;
+    };
+    std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("ANALISTA"));
+    EXPECT_TRUE(conDibujo(*cambio));
+    cambio->terminar();
+    std::unique_ptr<Formulario> registro = abrir(pantallas::usersLista);
+    auto* paginas = registro->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    EXPECT_EQ(paginas->tabText(paginas->currentIndex()).remove('&'), "USUARIO");
+    EXPECT_TRUE(conDibujo(*paginas->currentWidget()));
+}
+
+// The password under the id follows it key by key in capitals, the letter just typed as well as those before.
+TEST_F(RegistroMayusculas, ThePasswordFollowsEachLetterOfTheIdInCapitals)
+{
+    std::unique_ptr<Formulario> pantalla = abrir(pantallas::usersLista);
+    auto* tabla = dynamic_cast<FormTabla*>(pantalla.get());
+    ASSERT_TRUE(tabla);
+    auto* clave = tabla->findChild<QLineEdit*>("password");
+    auto* usuario = tabla->findChild<QLineEdit*>("userid");
+    clic(tabla->boton("cmdAdd"));
+    ASSERT_EQ(enfocado(), "userid");
+    QString tecleado;
+    for (const QChar letra : QString("peñalba")) {
+        teclear(letra);
+        tecleado += letra.toUpper();
+        EXPECT_EQ(usuario->text(), tecleado);
+        EXPECT_EQ(clave->text(), tecleado);
+    }
 }
 
 } // namespace
