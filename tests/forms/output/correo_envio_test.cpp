@@ -1,0 +1,115 @@
+#include "forms/output/form_correo.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tavorix::test {
+namespace {
+
+/// The e-mail form with both mail paths standing in: each notes the path taken and the message.
+class EnvioDeCorreo : public ConPantallas {
+protected:
+    std::unique_ptr<FormCorreo> abrirCorreo(const PeticionCorreo& peticion)
+    {
+        Enviadores e;
+        e.escritorioInstalado = [] { return true; };
+        e.escritorio = [this](const mail::Message& m) {
+            caminos << "escritorio";
+            enviados.push_back(m);
+            return Status{};
+        };
+        e.smtp = [this](const mail::SmtpServer&, const mail::Message& m) {
+            caminos << "smtp";
+            enviados.push_back(m);
+            return Status{};
+        };
+        auto form = std::make_unique<FormCorreo>(app, peticion, e);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QApplication::processEvents();
+        return form;
+    }
+
+    QStringList caminos;
+    std::vector<mail::Message> enviados;
+};
+
+// The mail path is the one of the settings when the form opened: a change of the setting while it is open
+// counts from the next form on.
+TEST_F(EnvioDeCorreo, SendsByThePathItOpenedWith)
+{
+    for (const int abierto : {1, 2}) {
+        SCOPED_TRACE(abierto);
+        caminos.clear();
+        app.ajustes._email = abierto;
+        auto form = abrirCorreo({.destino = "ana@example.test", .asunto = QString("Planos")});
+        app.ajustes._email = abierto == 1 ? 2 : 1;
+        guion.espera(abierto == 1 ? "El mensaje está preparado en el programa de correo"
+                                  : "El email ha sido enviado");
+        clic(form->findChild<QPushButton*>("Enviar"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(caminos, QStringList{abierto == 1 ? "escritorio" : "smtp"});
+    }
+}
+
+// Through the server the message goes as shown, its blanks at both ends trimmed: the line breaks that begin it
+// and the blanks that follow them stay.
+TEST_F(EnvioDeCorreo, TheServerSendsTheMessageWithOnlyItsOuterBlanksTrimmed)
+{
+    app.ajustes._email = 2;
+    auto form = abrirCorreo({.destino = "ana@example.test", .asunto = QString("Planos")});
+    auto* clausula = form->findChild<QCheckBox*>("LPDCP");
+    QTest::mouseClick(clausula, Qt::LeftButton, {}, QPoint(8, clausula->height() / 2));
+    auto* mensaje = form->findChild<QPlainTextEdit*>("EditMensaje");
+    ASSERT_EQ(mensaje->toPlainText(), "\n\n");
+    mensaje->setFocus();
+    pulsar(Qt::Key_End, Qt::ControlModifier);
+    teclear("  Adjunto los planos  ");
+    guion.espera("El email ha sido enviado");
+    clic(form->findChild<QPushButton*>("Enviar"));
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].body, "\r\n\r\n  Adjunto los planos");
+}
+
+// A subject given, even an empty one, is taken as it stands; only a missing one becomes the file's name.
+TEST_F(EnvioDeCorreo, AnEmptySubjectGivenIsKeptBesideTheFile)
+{
+    const QString plano = carpeta.filePath("plano.pdf");
+    QFile(plano).open(QIODevice::WriteOnly);
+    auto form = abrirCorreo({.asunto = QString(""), .archivo = plano});
+    EXPECT_EQ(form->findChild<QLineEdit*>("TextAsunto")->text(), "");
+    EXPECT_EQ(form->windowTitle(), "Envio de e-mail [plano.pdf]");
+}
+
+// The support request: neither the mailbox nor the subject can be changed, there is no clause to add, and the
+// buttons speak of the request and its log.
+TEST_F(EnvioDeCorreo, TheSupportRequestFixesItsAddressAndSubject)
+{
+    app.ajustes._emailconsulta = "  soporte@example.test ";
+    auto form = abrirCorreo({.destino = "ana@example.test", .consulta = true});
+    auto* destino = form->findChild<QLineEdit*>("Textdestino");
+    auto* asunto = form->findChild<QLineEdit*>("TextAsunto");
+    EXPECT_EQ(destino->text(), "soporte@example.test");
+    EXPECT_FALSE(destino->isEnabled());
+    EXPECT_EQ(asunto->text(), "Consulta TAVORIX [DORVENTAL]");
+    EXPECT_FALSE(asunto->isEnabled());
+    auto* clausula = form->findChild<QCheckBox*>("LPDCP");
+    EXPECT_TRUE(!clausula || !clausula->isVisible());
+    EXPECT_EQ(form->findChild<QPlainTextEdit*>("EditMensaje")->toPlainText(), "");
+    EXPECT_EQ(form->findChild<QPushButton*>("Enviar")->toolTip(), "Enviar consulta");
+    auto* verErrores = form->findChild<QPushButton*>("cmdVerErrores");
+    ASSERT_TRUE(verErrores);
+    EXPECT_TRUE(verErrores->isVisible());
+    EXPECT_EQ(verErrores->text(), "Ver archivo");
+    EXPECT_EQ(verErrores->toolTip(), "Ver archivo de errores");
+    auto* informacion = form->findChild<QAbstractButton*>("Cmdhelp1");
+    ASSERT_TRUE(informacion);
+    EXPECT_EQ(informacion->toolTip(), "Ver información adjunta");
+    EXPECT_EQ(informacion->statusTip(), "Ver información que se adjunta a la solicitud de asistencia técnica");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,0 +1,110 @@
+#include "clases/controles/cajas.h"
+#include "clases/pantallas/impresion.h"
+#include "forms/output/imcopias.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace tavorix::test {
+namespace {
+
+/// The invoices of the practice written to a text file, one number a line, through the rows the dialog lets
+/// through: four invoices of two commissions, one of them without a date.
+class FiltroDelDialogo : public ConPantallas {
+protected:
+    FiltroDelDialogo()
+    {
+        QFile plantilla(app.carpetas.ruta("REPORTS/l_fechas.FRX"));
+        EXPECT_TRUE(plantilla.open(QIODevice::WriteOnly));
+        plantilla.write("source factural\ncolumn 14 \"Orden\" = orden\n");
+        plantilla.close();
+        for (const auto& [orden, fecha, encargo] :
+             {std::tuple{"2024/00002", "2024-03-10", "00001"}, std::tuple{"2024/00003", "2024-03-11", "00002"},
+              std::tuple{"2024/00004", "", "00002"}}) {
+            app.db.execute("CREATE TEMP TABLE copia AS SELECT * FROM factural WHERE orden = '2024/00001'");
+            app.db.execute(QString("UPDATE copia SET orden = '%1', f_factura = '%2', cod_expte = '%3'")
+                               .arg(orden, fecha, encargo));
+            QStringList columnas;
+            for (const Record& fila : app.db.select("SELECT name FROM pragma_table_info('factural')"))
+                columnas << fila.value(0).toText();
+            columnas.removeAt(0); // the row's own key is the table's
+            app.db.execute(QString("INSERT INTO factural (%1) SELECT %1 FROM copia").arg(columnas.join(", ")));
+            app.db.execute("DROP TABLE copia");
+        }
+    }
+
+    /// The numbers of the invoices written, after the dates and the code have been typed as given.
+    QStringList escribir(const PeticionImpresion& peticion, const QString& desde, const QString& hasta,
+                         const QString& codigo = {})
+    {
+        std::unique_ptr<Formulario> formulario = abrir(pantallas::imcopias, peticion);
+        auto* dialogo = dynamic_cast<Imcopias*>(formulario.get());
+        EXPECT_TRUE(dialogo);
+        if (!dialogo)
+            return {};
+        if (!codigo.isEmpty()) {
+            auto* caja = dialogo->findChild<QLineEdit*>("codigo");
+            caja->setFocus();
+            teclear(codigo);
+        }
+        // A date box is typed into only when it is to hold a date: entering "Fecha final" fills it with today.
+        for (const auto& [nombre, texto] :
+             {std::pair{"fecha_inicial", desde}, std::pair{"fecha_final", hasta}}) {
+            if (texto.isEmpty())
+                continue;
+            QLineEdit* caja = dialogo->findChild<CajaFecha*>(nombre)->texto();
+            caja->setFocus();
+            caja->selectAll();
+            teclear(texto);
+        }
+        auto* salidas = dialogo->findChild<QListWidget*>("salidas");
+        clicCelda(salidas, int(Salida::Txt));
+        const QString destino = app.carpetas.trabajo + "/facturas.txt";
+        QFile::remove(destino);
+        auto* nombre = dialogo->findChild<QLineEdit*>("archivo");
+        nombre->selectAll();
+        teclear(destino);
+        clic(dialogo->findChild<QPushButton*>("aceptar"));
+        QFile escrito(destino);
+        EXPECT_TRUE(escrito.open(QIODevice::ReadOnly));
+        QStringList ordenes;
+        for (const QString& linea : QString::fromUtf8(escrito.readAll()).split('\n'))
+            if (linea.trimmed().startsWith("2024/"))
+                ordenes << linea.trimmed();
+        return ordenes;
+    }
+};
+
+// The dates are inclusive; an empty "Fecha inicial" or "Fecha final" is the empty date, below every date, so
+// both empty take only the rows without a date and an empty end takes none. A fixed key value filters on the
+// key alone, whatever dates are typed; a code typed is filtered on together with the dates.
+TEST_F(FiltroDelDialogo, TakesTheRowsOfTheKeyAndTheDateRange)
+{
+    const PeticionImpresion fechas{.archivo = "l_fechas", .fechas = "f_factura"};
+    const PeticionImpresion fijo{
+        .archivo = "l_fechas", .campo = "cod_expte", .condcampo = "00002", .fechas = "f_factura"};
+    const PeticionImpresion conCodigo{
+        .archivo = "l_fechas", .campo = "cod_expte", .dato = "", .fechas = "f_factura"};
+    const struct {
+        const char* caso;
+        const PeticionImpresion& peticion;
+        QString desde, hasta, codigo;
+        QStringList ordenes;
+    } casos[] = {
+        {"both dates empty", fechas, "", "", "", {"2024/00004"}},
+        {"end left empty", fechas, "01-03-2024", "", "", {}},
+        {"inclusive range", fechas, "01-03-2024", "10-03-2024", "", {"2024/00001", "2024/00002"}},
+        {"fixed key value", fijo, "01-03-2024", "10-03-2024", "", {"2024/00003", "2024/00004"}},
+        {"code and range", conCodigo, "02-03-2024", "11-03-2024", "00001", {"2024/00002"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(escribir(c.peticion, c.desde, c.hasta, c.codigo), c.ordenes);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
