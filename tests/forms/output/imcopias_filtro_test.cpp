@@ -106,5 +106,17 @@ TEST_F(FiltroDelDialogo, TakesTheRowsOfTheKeyAndTheDateRange)
     }
 }
 
+// A commission note asked for by code is printed with the note of that commission's college, in plain digits.
+TEST_F(FiltroDelDialogo, TheNoteOfTheCodeTypedIsThatOfItsCollege)
+{
+    QFile nota(app.carpetas.ruta("REPORTS/i_nota47.FRX"));
+    ASSERT_TRUE(nota.open(QIODevice::WriteOnly));
+    nota.write("source encargos\ncolumn 30 \"Nota\" = \"2024/NOTA47 \" + codigo\n");
+    nota.close();
+    app.db.execute("UPDATE encargos SET colegio = 47 WHERE codigo = '00002'");
+    EXPECT_EQ(escribir({.archivo = "i_nota", .campo = "codigo", .dato = ""}, "", "", "00002"),
+              QStringList{"2024/NOTA47 00002"});
+}
+
 } // namespace
 } // namespace tavorix::test
