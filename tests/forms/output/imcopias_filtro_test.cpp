@@ -118,5 +118,38 @@ TEST_F(FiltroDelDialogo, TheNoteOfTheCodeTypedIsThatOfItsCollege)
               QStringList{"2024/NOTA47 00002"});
 }
 
+// A second export to the same file replaces it unasked, in every format, and writes it anew even when it would
+// hold the same bytes, so that its date tells when the listing was made.
+TEST_F(FiltroDelDialogo, ASecondExportWritesTheFileAnewUnasked)
+{
+    const PeticionImpresion fechas{.archivo = "l_fechas", .fechas = "f_factura"};
+    const auto exportar = [&](Salida salida, const QString& destino) {
+        std::unique_ptr<Formulario> formulario = abrir(pantallas::imcopias, fechas);
+        clicCelda(formulario->findChild<QListWidget*>("salidas"), int(salida));
+        formulario->findChild<QLineEdit*>("archivo")->selectAll();
+        teclear(destino);
+        clic(formulario->findChild<QPushButton*>("aceptar"));
+    };
+    const QDateTime antiguo(QDate(2020, 1, 1), QTime(12, 0));
+    for (const Salida salida : {Salida::Pdf, Salida::Html, Salida::Doc, Salida::Rtf, Salida::Txt, Salida::Xls,
+                                Salida::Jpg, Salida::Tiff, Salida::Png}) {
+        const QString destino = app.carpetas.trabajo + "/facturas." + extensionDe(salida);
+        SCOPED_TRACE(destino.toStdString());
+        exportar(salida, destino);
+        QFile escrito(destino);
+        ASSERT_TRUE(escrito.open(QIODevice::ReadWrite));
+        const QByteArray antes = escrito.readAll();
+        ASSERT_TRUE(escrito.setFileTime(antiguo, QFileDevice::FileModificationTime));
+        escrito.close();
+        exportar(salida, destino);
+        EXPECT_TRUE(guion.mensajes.empty());
+        if (salida == Salida::Txt) {
+            ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+            EXPECT_EQ(escrito.readAll(), antes);
+        }
+        EXPECT_GT(QFileInfo(destino).lastModified(), antiguo);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
