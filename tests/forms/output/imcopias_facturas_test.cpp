@@ -4,18 +4,21 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
 
 namespace tavorix::test {
 namespace {
 
 /// The invoices of the practice written to a text file, one number a line, through the rows the dialog lets
 /// through: four invoices of two commissions, one of them without a date.
-class FiltroDelDialogo : public ConPantallas {
+class FacturasDelDialogo : public ConPantallas {
 protected:
-    FiltroDelDialogo()
+    FacturasDelDialogo()
     {
         QFile plantilla(app.carpetas.ruta("REPORTS/l_fechas.FRX"));
         EXPECT_TRUE(plantilla.open(QIODevice::WriteOnly));
@@ -81,7 +84,7 @@ protected:
 // The dates are inclusive; an empty "Fecha inicial" or "Fecha final" is the empty date, below every date, so
 // both empty take only the rows without a date and an empty end takes none. A fixed key value filters on the
 // key alone, whatever dates are typed; a code typed is filtered on together with the dates.
-TEST_F(FiltroDelDialogo, TakesTheRowsOfTheKeyAndTheDateRange)
+TEST_F(FacturasDelDialogo, TakesTheRowsOfTheKeyAndTheDateRange)
 {
     const PeticionImpresion fechas{.archivo = "l_fechas", .fechas = "f_factura"};
     const PeticionImpresion fijo{
@@ -107,7 +110,7 @@ TEST_F(FiltroDelDialogo, TakesTheRowsOfTheKeyAndTheDateRange)
 }
 
 // A commission note asked for by code is printed with the note of that commission's college, in plain digits.
-TEST_F(FiltroDelDialogo, TheNoteOfTheCodeTypedIsThatOfItsCollege)
+TEST_F(FacturasDelDialogo, TheNoteOfTheCodeTypedIsThatOfItsCollege)
 {
     QFile nota(app.carpetas.ruta("REPORTS/i_nota47.FRX"));
     ASSERT_TRUE(nota.open(QIODevice::WriteOnly));
@@ -120,7 +123,7 @@ TEST_F(FiltroDelDialogo, TheNoteOfTheCodeTypedIsThatOfItsCollege)
 
 // A second export to the same file replaces it unasked, in every format, and writes it anew even when it would
 // hold the same bytes, so that its date tells when the listing was made.
-TEST_F(FiltroDelDialogo, ASecondExportWritesTheFileAnewUnasked)
+TEST_F(FacturasDelDialogo, ASecondExportWritesTheFileAnewUnasked)
 {
     const PeticionImpresion fechas{.archivo = "l_fechas", .fechas = "f_factura"};
     const auto exportar = [&](Salida salida, const QString& destino) {
@@ -149,6 +152,36 @@ TEST_F(FiltroDelDialogo, ASecondExportWritesTheFileAnewUnasked)
         }
         EXPECT_GT(QFileInfo(destino).lastModified(), antiguo);
     }
+}
+
+// With both "Enviar email" and, ticked after it, "Abrir documento después de crear", the file written goes to
+// the e-mail form and is not opened.
+TEST_F(FacturasDelDialogo, AFileToSendIsNotOpened)
+{
+    QTextBrowser escritorio; // stands in for the desktop: it keeps the last file it was asked to open
+    QDesktopServices::setUrlHandler("file", &escritorio, "setSource");
+    std::unique_ptr<Formulario> formulario =
+        abrir(pantallas::imcopias, PeticionImpresion{.archivo = "l_fechas", .fechas = "f_factura"});
+    clicCelda(formulario->findChild<QListWidget*>("salidas"), int(Salida::Txt));
+    const QString destino = app.carpetas.trabajo + "/facturas.TXT";
+    formulario->findChild<QLineEdit*>("archivo")->selectAll();
+    teclear(destino);
+    for (const char* casilla : {"enviar_email", "abrir_documento"}) {
+        auto* marca = formulario->findChild<QCheckBox*>(casilla);
+        QTest::mouseClick(marca, Qt::LeftButton, {}, QPoint(8, marca->height() / 2));
+    }
+    ASSERT_TRUE(formulario->findChild<QCheckBox*>("enviar_email")->isChecked());
+    ASSERT_TRUE(formulario->findChild<QCheckBox*>("abrir_documento")->isChecked());
+    clic(formulario->findChild<QPushButton*>("aceptar"));
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_TRUE(escritorio.source().isEmpty()) << escritorio.source().toString().toStdString();
+    QWidget* correo = nullptr;
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana->objectName() == "FormCorreo" && ventana->isVisible())
+            correo = ventana;
+    ASSERT_NE(correo, nullptr);
+    EXPECT_EQ(correo->windowTitle(), "Envio de e-mail [facturas.TXT]");
+    delete correo;
 }
 
 } // namespace
