@@ -1,4 +1,5 @@
 #include "forms/output/form_correo.h"
+#include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QCheckBox>
@@ -109,6 +110,40 @@ TEST_F(EnvioDeCorreo, TheSupportRequestFixesItsAddressAndSubject)
     ASSERT_TRUE(informacion);
     EXPECT_EQ(informacion->toolTip(), "Ver información adjunta");
     EXPECT_EQ(informacion->statusTip(), "Ver información que se adjunta a la solicitud de asistencia técnica");
+}
+
+// The practice is named and placed in the clause from its fields each trimmed and joined by their separators,
+// so an empty field leaves its blanks; the member's province has each word's first letter in capitals. With no
+// code at all only the separators remain.
+TEST_F(EnvioDeCorreo, TheClauseJoinsThePracticesFieldsKeepingTheirSeparators)
+{
+    const Filter dorvental = where(vglobal.colegio, "DORVENTAL");
+    app.db.set(vglobal.actuacion, QString("F"), dorvental);
+    app.db.execute("UPDATE personal SET apellido2 = '', cod_postal = '', provincia = 'SANTA CRUZ DE TENERIFE' "
+                   "WHERE codigo = '00002'");
+    const struct {
+        const char* que;
+        QString actuacion, codigo;
+        QString titular, direccion;
+    } casos[] = {
+        {"member without second surname nor postal code", "F", "00002", "Andrés Ortega ",
+         "Portugal  SALAMANCA (Santa Cruz De Tenerife)"},
+        {"member of no code", "F", "", "  ", "   ()"},
+        {"company of no code", "J", "", "", "   "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        app.db.set(vglobal.actuacion, c.actuacion, dorvental);
+        app.db.set(vglobal.col_pral, c.codigo, dorvental);
+        app.db.set(vglobal.soc_pral, c.codigo, dorvental);
+        auto form = abrirCorreo({});
+        const QString mensaje = form->findChild<QPlainTextEdit*>("EditMensaje")->toPlainText();
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_TRUE(mensaje.contains("fichero, titularidad de " + c.titular + ", cuya finalidad"))
+            << mensaje.toStdString();
+        EXPECT_TRUE(mensaje.endsWith("por correo ordinario a " + c.direccion))
+            << mensaje.right(60).toStdString();
+    }
 }
 
 } // namespace
