@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -143,6 +144,45 @@ TEST_F(EnvioDeCorreo, TheClauseJoinsThePracticesFieldsKeepingTheirSeparators)
             << mensaje.toStdString();
         EXPECT_TRUE(mensaje.endsWith("por correo ordinario a " + c.direccion))
             << mensaje.right(60).toStdString();
+    }
+}
+
+// The attachment editor left with Esc, or by its window's box, after a removal gives the form back its list as
+// it was; left by Salir it gives the rows that remain.
+TEST_F(EnvioDeCorreo, TheAttachmentEditorLeftWithoutSalirKeepsTheFormsList)
+{
+    const QString plano = carpeta.filePath("plano.pdf"), acta = carpeta.filePath("acta.txt");
+    for (const QString& archivo : {plano, acta})
+        QFile(archivo).open(QIODevice::WriteOnly);
+    const struct {
+        const char* salida;
+        QStringList quedan;
+    } casos[] = {{"Esc", {plano, acta}}, {"close box", {plano, acta}}, {"Salir", {acta}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.salida);
+        auto form = abrirCorreo({.destino = "ana@example.test", .archivo = plano});
+        guion.elige({acta});
+        clic(form->findChild<QPushButton*>("CmdAdjuntar"));
+        ASSERT_EQ(form->correo().adjuntos, (QStringList{plano, acta}));
+        const std::string salida = c.salida;
+        alAbrirse([&](QWidget& editor) {
+            auto* lista = editor.findChild<QListWidget*>("Lista");
+            ASSERT_EQ(lista->count(), 2);
+            clic(editor.findChild<QPushButton*>("CmdNoarchivos"));
+            ASSERT_EQ(lista->count(), 1);
+            if (salida == "Esc") {
+                lista->setFocus();
+                pulsar(Qt::Key_Escape);
+            } else if (salida == "close box") {
+                editor.window()->close();
+            } else {
+                clic(editor.findChild<QPushButton*>("Salir"));
+            }
+        });
+        clic(form->findChild<QPushButton*>("CmdVer"));
+        QApplication::processEvents();
+        EXPECT_EQ(form->correo().adjuntos, c.quedan);
+        EXPECT_TRUE(form->findChild<QPushButton*>("CmdVer")->isEnabled());
     }
 }
 
