@@ -83,12 +83,14 @@ protected:
 
 // The dates are inclusive; an empty "Fecha inicial" or "Fecha final" is the empty date, below every date, so
 // both empty take only the rows without a date and an empty end takes none. A fixed key value filters on the
-// key alone, whatever dates are typed; a code typed is filtered on together with the dates.
+// key alone, whatever dates are typed; a code typed is filtered on together with the dates. Either is compared
+// with the whole key, never as its beginning.
 TEST_F(FacturasDelDialogo, TakesTheRowsOfTheKeyAndTheDateRange)
 {
     const PeticionImpresion fechas{.archivo = "l_fechas", .fechas = "f_factura"};
     const PeticionImpresion fijo{
         .archivo = "l_fechas", .campo = "cod_expte", .condcampo = "00002", .fechas = "f_factura"};
+    const PeticionImpresion prefijo{.archivo = "l_fechas", .campo = "cod_expte", .condcampo = "0000"};
     const PeticionImpresion conCodigo{
         .archivo = "l_fechas", .campo = "cod_expte", .dato = "", .fechas = "f_factura"};
     const struct {
@@ -102,6 +104,8 @@ TEST_F(FacturasDelDialogo, TakesTheRowsOfTheKeyAndTheDateRange)
         {"inclusive range", fechas, "01-03-2024", "10-03-2024", "", {"2024/00001", "2024/00002"}},
         {"fixed key value", fijo, "01-03-2024", "10-03-2024", "", {"2024/00003", "2024/00004"}},
         {"code and range", conCodigo, "02-03-2024", "11-03-2024", "00001", {"2024/00002"}},
+        {"a code is no prefix", conCodigo, "01-03-2024", "31-03-2024", "0000", {}},
+        {"a fixed value is no prefix", prefijo, "", "", "", {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
