@@ -86,5 +86,21 @@ TEST_F(BusquedaDelLanzador, FindsTheNextRowsByTheTextAsItStands)
     }
 }
 
+// The top-level nodes are shown in Spanish order: accents and capitals count for nothing, and ñ comes after n.
+TEST_F(BusquedaDelLanzador, TheTopNodesAreInSpanishOrder)
+{
+    app.db.execute("DELETE FROM listados");
+    app.db.execute("INSERT INTO listados (key, parent, opciones, image, ficheros) VALUES "
+                   "('A', '1', 'Zonas', 'DocListados', ''), ('B', '1', 'Ñu', 'DocListados', ''), "
+                   "('C', '1', 'banco', 'DocListados', ''), ('D', '1', 'Ámbitos', 'DocListados', ''), "
+                   "('E', '1', 'Nube', 'DocListados', ''), ('F', '1', 'Obras', 'DocListados', '')");
+    auto propio = abrir(pantallas::listados);
+    auto* suArbol = propio->findChild<QTreeWidget*>("arbol");
+    QStringList vistos;
+    for (int i = 0; i < suArbol->topLevelItemCount(); ++i)
+        vistos << suArbol->topLevelItem(i)->text(0);
+    EXPECT_EQ(vistos, QStringList({"Ámbitos", "banco", "Nube", "Ñu", "Obras", "Zonas"}));
+}
+
 } // namespace
 } // namespace tavorix::test
