@@ -86,6 +86,25 @@ TEST_F(BusquedaDelLanzador, FindsTheNextRowsByTheTextAsItStands)
     }
 }
 
+// A row found under a collapsed group is shown: the group is opened to it, and after "Contraer todo" the next
+// match is shown the same way.
+TEST_F(BusquedaDelLanzador, ARowFoundUnderACollapsedGroupIsShown)
+{
+    clic(formulario->findChild<QAbstractButton*>("contraer"));
+    EXPECT_EQ(buscar("cuotas al 10"), "Cuotas al 10%");
+    QTreeWidgetItem* hallado = arbol->currentItem();
+    ASSERT_TRUE(hallado && hallado->parent());
+    EXPECT_TRUE(hallado->parent()->isExpanded());
+    EXPECT_TRUE(hallado->isSelected());
+    clic(formulario->findChild<QAbstractButton*>("contraer"));
+    clic(formulario->findChild<QToolButton*>("buscar_siguiente"));
+    hallado = arbol->currentItem();
+    ASSERT_TRUE(hallado && hallado->parent());
+    EXPECT_EQ(hallado->text(0), "Cuotas al 10 de cada mes");
+    EXPECT_TRUE(hallado->parent()->isExpanded());
+    EXPECT_EQ(enfocado(), "arbol");
+}
+
 // The top-level nodes are shown in Spanish order: accents and capitals count for nothing, and ñ comes after n.
 TEST_F(BusquedaDelLanzador, TheTopNodesAreInSpanishOrder)
 {
