@@ -186,5 +186,28 @@ TEST_F(EnvioDeCorreo, TheAttachmentEditorLeftWithoutSalirKeepsTheFormsList)
     }
 }
 
+class CorreoDesdeElMenu : public ConVentana {};
+
+// A support request that cannot open, for want of a support mailbox, leaves no form behind: both menu entries
+// stay available, and the ordinary e-mail opens from the menu.
+TEST_F(CorreoDesdeElMenu, ARefusedSupportRequestLeavesBothEntriesAvailable)
+{
+    app.ajustes._emailconsulta.clear();
+    const QString enviar = "Archivo/Enviar e-mail";
+    const QString consulta = "Ayuda/Solicitar Asistencia Técnica ...";
+    guion.espera("Se desconoce la dirección de correo para consultas");
+    elegirDelMenu(consulta);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(abierta<FormCorreo>());
+    ASSERT_TRUE(entradaDelMenu(enviar) && entradaDelMenu(consulta));
+    EXPECT_TRUE(entradaDelMenu(enviar)->isEnabled());
+    EXPECT_TRUE(entradaDelMenu(consulta)->isEnabled());
+    elegirDelMenu(enviar);
+    auto* form = abierta<FormCorreo>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), "Envio de e-mail");
+    EXPECT_TRUE(form->findChild<QLineEdit*>("Textdestino")->isEnabled());
+}
+
 } // namespace
 } // namespace tavorix::test
