@@ -467,7 +467,16 @@ std::optional<report::Document> Imcopias::componer(const TrabajoInforme& trabajo
 {
     auto documento = componerInforme(app, trabajo);
     if (!documento) {
-        app.dialogos.error("Ha ocurrido un error durante la impresión\nError: " + documento.error().message,
+        // The error, the template file and line where it arose, and that line as written; an error that names
+        // no line is the template's as a whole.
+        const QString motivo = documento.error().message;
+        const auto lugar = report::placeOf(motivo);
+        const report::Origin origen = lugar ? lugar->origin : report::Origin{nombre_, 0};
+        const QString detalle =
+            lugar ? report::sourceLine(QFileInfo(trabajo.plantilla).absolutePath(), origen) : QString();
+        app.dialogos.error("Ha ocurrido un error durante la impresión\nError: " +
+                               (lugar ? lugar->message : motivo) + "\nProcedimiento: " + origen.file +
+                               "\nLínea nº " + QString::number(origen.line) + "\nDetalle: " + detalle,
                            "TAVORIX: Error de impresión");
         return std::nullopt;
     }

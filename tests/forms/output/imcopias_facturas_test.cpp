@@ -188,5 +188,47 @@ TEST_F(FacturasDelDialogo, AFileToSendIsNotOpened)
     delete correo;
 }
 
+// An error met while the output is produced is told line by line: what went wrong, the template file and the
+// line of it where it arose, an included file's own when it arose there, and that line as written; the dialog
+// then closes.
+TEST_F(FacturasDelDialogo, AnErrorOfTheTemplateNamesWhereItArose)
+{
+    const auto escribirArchivo = [&](const QString& nombre, const QByteArray& texto) {
+        QFile archivo(app.carpetas.ruta("REPORTS/" + nombre));
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(texto);
+    };
+    escribirArchivo("l_roto.FRX", "source factural\ncolumn 20 \"Orden\" = orden_x\n");
+    escribirArchivo("l_pie.FRX", "source factural\ninclude Pie_Roto.inc\ncolumn 20 \"Orden\" = orden\n");
+    escribirArchivo("Pie_Roto.inc", "page footer 7\n  text 0 1 80 5 = pie_x\n");
+    const struct {
+        const char* plantilla;
+        QString procedimiento, linea, detalle, error;
+    } casos[] = {
+        {"l_roto", "l_roto.FRX", "2", "column 20 \"Orden\" = orden_x", "orden_x"},
+        {"l_pie", "Pie_Roto.inc", "2", "text 0 1 80 5 = pie_x", "pie_x"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.plantilla);
+        std::unique_ptr<Formulario> formulario =
+            abrir(pantallas::imcopias, PeticionImpresion{.archivo = c.plantilla});
+        guion.espera("Ha ocurrido un error durante la impresión");
+        clic(formulario->findChild<QPushButton*>("aceptar"));
+        ASSERT_TRUE(guion.cumplido());
+        const QStringList lineas = guion.mensajes.back().texto.split('\n');
+        ASSERT_EQ(lineas.size(), 5) << guion.mensajes.back().texto.toStdString();
+        EXPECT_EQ(lineas[0], "Ha ocurrido un error durante la impresión");
+        EXPECT_TRUE(lineas[1].startsWith("Error: ")) << lineas[1].toStdString();
+        EXPECT_TRUE(lineas[1].contains(c.error)) << lineas[1].toStdString();
+        EXPECT_FALSE(lineas[1].contains("línea")) << "the place has its own lines";
+        EXPECT_EQ(lineas[2], "Procedimiento: " + c.procedimiento);
+        EXPECT_EQ(lineas[3], "Línea nº " + c.linea);
+        EXPECT_EQ(lineas[4], "Detalle: " + c.detalle);
+        EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX: Error de impresión");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        EXPECT_FALSE(formulario->isVisible());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
