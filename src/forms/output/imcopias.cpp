@@ -508,6 +508,7 @@ bool Imcopias::vistaPrevia(const TrabajoInforme& trabajo)
     auto* visor = new report::Previewer(*documento, &ventana);
     visor->setCopies(copiasDeVistaPrevia(filas(), otro_->isChecked()));
     visor->setPagesAtOnce(2);
+    visor->setLargeButtons(app.ajustes._bigbotonesbarra);
     visor->reportFailure = [this](const QString& mensaje) {
         app.dialogos.error(mensaje, "TAVORIX: Error de impresión");
     };

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 
 namespace tavorix::test {
 namespace {
@@ -228,6 +229,27 @@ TEST_F(FacturasDelDialogo, AnErrorOfTheTemplateNamesWhereItArose)
         EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
         EXPECT_FALSE(formulario->isVisible());
     }
+}
+
+// The preview's toolbar has large buttons when the program's toolbar has them, and small ones otherwise.
+TEST_F(FacturasDelDialogo, ThePreviewsButtonsAreAsLargeAsTheToolbars)
+{
+    const auto lado = [&](bool grandes) {
+        app.ajustes._bigbotonesbarra = grandes;
+        std::unique_ptr<Formulario> formulario =
+            abrir(pantallas::imcopias, PeticionImpresion{.archivo = "l_fechas", .fechas = "f_factura"});
+        int visto = 0;
+        alAbrirse([&](QWidget& ventana) {
+            if (auto* barra = ventana.findChild<QToolBar*>())
+                visto = barra->iconSize().height();
+            ventana.close();
+        });
+        clic(formulario->findChild<QPushButton*>("aceptar"));
+        return visto;
+    };
+    const int pequenos = lado(false), grandes = lado(true);
+    EXPECT_GT(pequenos, 0);
+    EXPECT_GT(grandes, pequenos);
 }
 
 } // namespace
