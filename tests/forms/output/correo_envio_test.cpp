@@ -76,6 +76,22 @@ TEST_F(EnvioDeCorreo, TheServerSendsTheMessageWithOnlyItsOuterBlanksTrimmed)
     EXPECT_EQ(enviados[0].body, "\r\n\r\n  Adjunto los planos");
 }
 
+// The address and the subject go out without the blanks typed around them.
+TEST_F(EnvioDeCorreo, TheAddressAndSubjectGoOutTrimmed)
+{
+    app.ajustes._email = 2;
+    auto form = abrirCorreo({});
+    teclear("  ana@example.test  ");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(enfocado(), "TextAsunto");
+    teclear("   Planos de la obra  ");
+    guion.espera("El email ha sido enviado");
+    clic(form->findChild<QPushButton*>("Enviar"));
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].recipients.to, QStringList{"ana@example.test"});
+    EXPECT_EQ(enviados[0].subject, "Planos de la obra");
+}
+
 // A subject given, even an empty one, is taken as it stands; only a missing one becomes the file's name.
 TEST_F(EnvioDeCorreo, AnEmptySubjectGivenIsKeptBesideTheFile)
 {
