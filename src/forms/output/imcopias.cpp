@@ -463,12 +463,24 @@ void Imcopias::aceptar()
     terminar();
 }
 
+void Imcopias::errorDeImpresion(const QString& motivo, const QString& plantilla)
+{
+    // The error, the template file and line where it arose, and that line as written; an error that names no
+    // line is the template's as a whole.
+    const auto lugar = report::placeOf(motivo);
+    const report::Origin origen = lugar ? lugar->origin : report::Origin{nombre_, 0};
+    const QString detalle = lugar ? report::sourceLine(QFileInfo(plantilla).absolutePath(), origen) : QString();
+    app.dialogos.error("Ha ocurrido un error durante la impresión\nError: " +
+                           (lugar ? lugar->message : motivo) + "\nProcedimiento: " + origen.file +
+                           "\nLínea nº " + QString::number(origen.line) + "\nDetalle: " + detalle,
+                       "TAVORIX: Error de impresión");
+}
+
 std::optional<report::Document> Imcopias::componer(const TrabajoInforme& trabajo)
 {
     auto documento = componerInforme(app, trabajo);
     if (!documento) {
-        app.dialogos.error("Ha ocurrido un error durante la impresión\nError: " + documento.error().message,
-                           "TAVORIX: Error de impresión");
+        errorDeImpresion(documento.error().message, trabajo.plantilla);
         return std::nullopt;
     }
     corridas << trabajo.variables.pie_pagina;
@@ -496,6 +508,7 @@ bool Imcopias::vistaPrevia(const TrabajoInforme& trabajo)
     auto* visor = new report::Previewer(*documento, &ventana);
     visor->setCopies(copiasDeVistaPrevia(filas(), otro_->isChecked()));
     visor->setPagesAtOnce(2);
+    visor->setLargeButtons(app.ajustes._bigbotonesbarra);
     visor->reportFailure = [this](const QString& mensaje) {
         app.dialogos.error(mensaje, "TAVORIX: Error de impresión");
     };
@@ -551,8 +564,7 @@ bool Imcopias::impresora(TrabajoInforme trabajo)
         if (!documento)
             return false;
         if (Status impreso = report::print(*documento, printer); !impreso) {
-            app.dialogos.error("Ha ocurrido un error durante la impresión\nError: " + impreso.error().message,
-                               "TAVORIX: Error de impresión");
+            errorDeImpresion(impreso.error().message, trabajo.plantilla);
             return false;
         }
     }

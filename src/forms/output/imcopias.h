@@ -47,6 +47,7 @@ private:
     bool impresora(TrabajoInforme base);
     bool archivo(const TrabajoInforme& base);
     std::optional<report::Document> componer(const TrabajoInforme& trabajo);
+    void errorDeImpresion(const QString& motivo, const QString& plantilla);
     std::array<FilaEjemplar, 4> filas() const;
 
     PeticionImpresion peticion_;

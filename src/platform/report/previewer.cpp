@@ -37,7 +37,7 @@ Previewer::Previewer(Document document, QWidget* parent) : QWidget(parent), docu
     setWindowTitle(document_.title);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QToolBar(this);
+    auto* bar = bar_ = new QToolBar(this);
     layout->addWidget(bar);
 
     auto* printButton = button(bar, "imprimir", "document-print", "Imprimir");
@@ -108,6 +108,14 @@ void Previewer::setZoom(double zoom)
 {
     zoom_ = std::clamp(zoom, 0.1, 8.0);
     refresh();
+}
+
+void Previewer::setLargeButtons(bool large)
+{
+    if (large)
+        bar_->setIconSize({32, 32});
+    else
+        bar_->setIconSize({}); // an invalid size gives the style's own back
 }
 
 void Previewer::setPagesAtOnce(int pages)

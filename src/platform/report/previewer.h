@@ -10,6 +10,7 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
+class QToolBar;
 class QToolButton;
 
 namespace tavorix::report {
@@ -28,6 +29,8 @@ public:
     void setPagesAtOnce(int pages);
     void setCopies(int copies) { copies_ = std::max(1, copies); }
     int copies() const { return copies_; }
+    /// Large toolbar buttons, as a program whose own toolbar has them; by default the style's size.
+    void setLargeButtons(bool large);
 
     /// Asks where to export; an empty answer exports nothing. By default a file dialog.
     std::function<QString()> askExportFile;
@@ -46,6 +49,7 @@ private:
     double zoom_ = 1;
     int pagesAtOnce_ = 1;
     int copies_ = 1;
+    QToolBar* bar_;
     QScrollArea* scroll_;
     QWidget* sheet_;
     QHBoxLayout* pages_;

@@ -3,6 +3,7 @@
 #include "platform/os/paths.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace tavorix::report {
 namespace {
@@ -587,6 +588,28 @@ Result<Template> Template::parse(const QString& text, const QString& file, const
     if (!read)
         return read.error();
     return result;
+}
+
+std::optional<PlacedMessage> placeOf(const QString& message)
+{
+    static const QRegularExpression place("^(.+?), línea (\\d+): (.*)$",
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = place.match(message);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return PlacedMessage{{m.captured(1), m.captured(2).toInt()}, m.captured(3)};
+}
+
+QString sourceLine(const QString& folder, const Origin& origin)
+{
+    const QString path = os::resolve(folder, origin.file);
+    if (origin.line < 1 || !QFileInfo(path).isFile())
+        return {};
+    auto contents = os::readFile(path);
+    if (!contents)
+        return {};
+    const QStringList lines = QString::fromUtf8(*contents).split('\n');
+    return origin.line <= lines.size() ? lines[origin.line - 1].trimmed() : QString();
 }
 
 QString findTemplate(const QString& base, const QString& stem)

@@ -97,6 +97,18 @@ struct Template {
     static Result<Template> parse(const QString& text, const QString& file, const QString& folder);
 };
 
+/// A message that begins with the place of a template line, as `Origin::where` writes it, taken apart into
+/// that place and what went wrong there; none for a message that names no place.
+struct PlacedMessage {
+    Origin origin;
+    QString message;
+};
+std::optional<PlacedMessage> placeOf(const QString& message);
+
+/// The line of the template file `origin` names, as written, the file being looked up in `folder` without
+/// regard to case; empty when there is none.
+QString sourceLine(const QString& folder, const Origin& origin);
+
 /// The template `REPORTS/<stem>.FRX` under `base`, found without regard to case; empty when there is none.
 QString findTemplate(const QString& base, const QString& stem);
 

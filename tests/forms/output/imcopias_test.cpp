@@ -299,7 +299,7 @@ TEST_F(ImcopiasTest, UnCampoDeLaPlantillaQueNoExisteEsUnErrorDeImpresion)
     roto.write("source clientes\ncolumn 20 \"Tel.\" = telefono_x\n");
     roto.close();
     auto dialogo = abrirDialogo({.archivo = "l_roto"});
-    guion.espera("l_roto.FRX, línea 2");
+    guion.espera("Procedimiento: l_roto.FRX\nLínea nº 2");
     clic(hijo<QPushButton>(*dialogo, "aceptar"));
     EXPECT_THAT(guion.mensajes.back().texto, Contiene("Ha ocurrido un error durante la impresión"));
     EXPECT_EQ(guion.mensajes.back().titulo, "TAVORIX: Error de impresión");
