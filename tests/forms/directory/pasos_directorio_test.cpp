@@ -18,6 +18,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -132,6 +133,40 @@ TEST_F(PasosDirectorioTest, AnEditedRowsNumbersFollowTheBoxesLeft)
     }
 }
 
+// Leaving a number's box writes what follows from it even when nothing was typed in it: a row whose codes
+// disagree is put right by passing through it.
+TEST_F(PasosDirectorioTest, PassingThroughANumbersBoxWritesWhatFollowsFromIt)
+{
+    {
+        SCOPED_TRACE("college");
+        app.db.execute("DELETE FROM colegios");
+        app.db.execute("INSERT INTO colegios (codigo, cod_provin, provincia) VALUES ('07', 9, 'BALEARES')");
+        auto registroCol = abrirComo<ColegiosRegistro>(pantallas::colegios);
+        ASSERT_TRUE(registroCol);
+        clic(registroCol->boton("cmdEdit"));
+        registroCol->control(colegios.codigo)->widget()->setFocus();
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(registroCol->control(colegios.cod_provin)->valor().toText(), "7");
+        clic(registroCol->boton("cmdAdd"));
+        EXPECT_EQ(app.db.scalar("SELECT cod_provin FROM colegios").toText(), "7");
+    }
+    {
+        SCOPED_TRACE("municipality");
+        app.db.execute(
+            "INSERT INTO munici (provincia, municipio, nombre, cod_muni) VALUES (37, 12, 'Aldeaseca', '0274')");
+        app.db.execute("DELETE FROM munici WHERE nombre <> 'Aldeaseca'");
+        auto registroMun = abrirComo<MunicipiosRegistro>(pantallas::municip);
+        ASSERT_TRUE(registroMun);
+        ASSERT_EQ(registroMun->cursor().size(), 1);
+        clic(registroMun->boton("cmdEdit"));
+        registroMun->control(munici.municipio)->widget()->setFocus();
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(registroMun->control(munici.cod_muni)->valor().toText(), "0012");
+        clic(registroMun->boton("cmdAdd"));
+        EXPECT_EQ(app.db.scalar("SELECT cod_muni FROM munici").toText(), "0012");
+    }
+}
+
 // "Ver información" opens the file of the stored name that lies in Costes, whatever folder was stored with it.
 TEST_F(PasosDirectorioTest, TheCostsDocumentOfCostesIsOpenedByTheDesktop)
 {
@@ -240,6 +275,37 @@ TEST_F(PasosDirectorioTest, AGuaranteeChosenInAYearWithoutItsTierKeepsNoPesetas)
                       vista->visualRect(vista->model()->index(0, 0)).center());
     EXPECT_EQ(ficha->fila()[personal.garantia_e], *Decimal::parse(std::string_view("150253.03")));
     EXPECT_EQ(ficha->fila()[personal.garantia], 0);
+}
+
+// Each card numbers by its own row of the counter settings: manual there, its code box takes the keyboard and
+// a code; automatic there, the box proposes the code and the user starts in the name, whatever the other rows
+// say.
+TEST_F(PasosDirectorioTest, EachCardNumbersByItsOwnCounterRow)
+{
+    struct Caso {
+        Ficha ficha;
+        const char* lista;
+        const char* nombre;
+    } casos[] = {{pantallas::fichaCliente, "CLIENTES", "p_nombre"},
+                 {pantallas::fichaContrata, "CONTRATA", "c_nombre"},
+                 {pantallas::fichaTecnico, "TECNICOS", "nombre"},
+                 {pantallas::fichaColegiado, "PERSONAL", "nombre"},
+                 {pantallas::fichaSociedad, "SOC_PROF", "soc_nombre"}};
+    for (const Caso& c : casos) {
+        for (const bool manual : {true, false}) {
+            SCOPED_TRACE(std::string(c.ficha.nombre) + (manual ? " manual" : " automatic"));
+            for (Contador& contador : app.ajustes._acontador)
+                contador.automatico = (contador.lista == c.lista) != manual;
+            auto ficha = abrirFicha<FormPlantilla>(c.ficha, {Accion::Nuevo});
+            ASSERT_TRUE(ficha);
+            auto* codigo = qobject_cast<QLineEdit*>(ficha->findChild<QLineEdit*>("codigo"));
+            ASSERT_TRUE(codigo);
+            EXPECT_FALSE(codigo->text().trimmed().isEmpty());
+            EXPECT_EQ(codigo->isReadOnly(), !manual);
+            EXPECT_EQ(enfocado(), manual ? "codigo" : c.nombre);
+            clic(ficha->boton("Cmdcancelar1"));
+        }
+    }
 }
 
 // No card tests tax numbers for repetition: a second client with the first one's number is stored.
