@@ -2,10 +2,12 @@
 #include "clases/lista.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/participantes.h"
+#include "forms/directory/col_profesionales.h"
 #include "forms/directory/colegios.h"
 #include "forms/directory/ficha_colegiado.h"
 #include "forms/directory/ficha_sociedad.h"
 #include "forms/directory/ficha_socio.h"
+#include "forms/directory/ficha_tecnico.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
@@ -14,12 +16,15 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -93,6 +98,31 @@ TEST_F(PasosDirectorioTest, DeletingTheLastRowLeavesTheListOnTheOneBefore)
     EXPECT_EQ(lista->modelo().rowCount(), 2);
     EXPECT_EQ(lista->codigoActual(), "00002");
     EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
+}
+
+// After an Edit or a Delete card the list reads its rows again, even when the card changed nothing: what
+// another workstation stored meanwhile is shown.
+TEST_F(PasosDirectorioTest, AfterACardThatChangedNothingTheListReadsItsRowsAgain)
+{
+    struct Caso {
+        const char* boton;
+        const char* salida;
+    } casos[] = {{"cmd_editar", "Cmdcancelar1"}, {"cmd_borrar", "Cmdsalir1"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.boton);
+        auto lista = abrirLista({"CLIENTE"});
+        clicCelda(lista->rejilla(), 1);
+        ASSERT_EQ(lista->codigoActual(), "00002");
+        const QString nombre = QString("Renombrado por otro puesto ") + c.boton;
+        app.db.execute("UPDATE clientes SET p_nombre = ? WHERE codigo = '00003'", {nombre});
+        app.db.execute("INSERT INTO clientes (codigo, p_nombre) VALUES ('00009', 'Obras Duero')");
+        const QString salida = c.salida;
+        alAbrirse([salida](QWidget& ficha) { clic(ficha.findChild<QPushButton*>(salida)); });
+        clic(lista->boton(c.boton));
+        ASSERT_EQ(lista->modelo().rowCount(), 4);
+        EXPECT_EQ(lista->rejilla()->model()->index(2, 1).data().toString().trimmed(), nombre);
+        app.db.execute("DELETE FROM clientes WHERE codigo = '00009'");
+    }
 }
 
 // An existing row's numbers follow as its boxes are left while it is edited, as they do for a new one.
@@ -305,6 +335,74 @@ TEST_F(PasosDirectorioTest, EachCardNumbersByItsOwnCounterRow)
             EXPECT_EQ(enfocado(), manual ? "codigo" : c.nombre);
             clic(ficha->boton("Cmdcancelar1"));
         }
+    }
+}
+
+// On the cards too, what follows from a box is written as the box is left, typed in or not: the PREMAAT flag
+// from its number, a college's code from its name, a name on one line.
+TEST_F(PasosDirectorioTest, PassingThroughACardsBoxWritesWhatFollowsFromIt)
+{
+    // The user turns to the box's page, goes into the box and tabs out of it.
+    const auto pasar = [](FormDatos& ficha, const FieldBase& campo) {
+        QWidget* caja = ficha.control(campo)->widget();
+        if (auto* paginas = ficha.findChild<QTabWidget*>())
+            for (int n = 0; n < paginas->count(); ++n)
+                if (paginas->widget(n)->isAncestorOf(caja))
+                    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                      paginas->tabBar()->tabRect(n).center());
+        QApplication::setActiveWindow(&ficha);
+        caja->setFocus();
+        ASSERT_TRUE(caja->hasFocus() || caja->isAncestorOf(QApplication::focusWidget()));
+        pulsar(Qt::Key_Tab);
+    };
+    {
+        SCOPED_TRACE("member's PREMAAT number");
+        app.db.execute("UPDATE personal SET n_premaat = 321, premaat = 0 WHERE codigo = '00002'");
+        auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar, "00002"});
+        ASSERT_TRUE(ficha);
+        pasar(*ficha, personal.n_premaat);
+        EXPECT_EQ(ficha->fila()[personal.premaat], true);
+    }
+    {
+        SCOPED_TRACE("partner's college");
+        app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, dni_nif, colegio, cod_col) "
+                       "VALUES ('00001', 'Elena', 'Marcos', 'Vidal', ' 78901234X', 'TOLEDO', 0)");
+        auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        pasar(*ficha, otrossoc.colegio);
+        EXPECT_EQ(ficha->fila()[otrossoc.cod_col], 45);
+    }
+    {
+        SCOPED_TRACE("company's college");
+        app.db.execute("UPDATE soc_prof SET colegio = 'TOLEDO', cod_col = 0 WHERE codigo = '00001'");
+        auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        pasar(*ficha, soc_prof.colegio);
+        EXPECT_EQ(ficha->fila()[soc_prof.cod_col], 45);
+    }
+    {
+        SCOPED_TRACE("technician's professional college");
+        app.db.execute(
+            "UPDATE tecnicos SET col_prof = 'Colegio de' || char(10) || 'Ingenieros' WHERE codigo = '00001'");
+        auto ficha = abrirFicha<FichaTecnico>(pantallas::fichaTecnico, {Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        pasar(*ficha, tecnicos.col_prof);
+        EXPECT_EQ(ficha->fila()[tecnicos.col_prof], "Colegio de Ingenieros");
+    }
+    {
+        SCOPED_TRACE("professional college's name");
+        app.db.execute("DELETE FROM col_prof");
+        app.db.execute("INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES "
+                       "('00001', 'IT', 'Colegio de' || char(10) || 'Ingenieros')");
+        auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaColProfesional, {Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        pasar(*ficha, col_prof.c_nombre);
+        EXPECT_EQ(ficha->fila()[col_prof.c_nombre], "Colegio de Ingenieros");
+        auto registroCol = abrirComo<ColProfesionales>(pantallas::colProfesionales);
+        ASSERT_TRUE(registroCol);
+        clic(registroCol->boton("cmdEdit"));
+        pasar(*registroCol, col_prof.c_nombre);
+        EXPECT_EQ(registroCol->fila()[col_prof.c_nombre], "Colegio de Ingenieros");
     }
 }
 
