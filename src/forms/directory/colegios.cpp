@@ -56,6 +56,13 @@ ColegiosRegistro::ColegiosRegistro(Contexto& app, const SinDatos&)
                Row{{costes.etiqueta, junto(junto(costes.control, carpeta), ver)}},
                Row{{{}, botonCorreo(*this, colegios.email)}},
            });
+    // What follows from a box is written each time it is left, changed or not, so that passing through a row
+    // whose codes disagree puts it right.
+    alSalir(colegios.codigo, [this] {
+        fila().set(colegios.cod_provin, fila()[colegios.codigo].toInt());
+        control(colegios.cod_provin)->mostrar(fila().value(colegios.cod_provin));
+    });
+    alSalir(colegios.provincia, [this] { fila().set(colegios.prov_text, fila()[colegios.provincia]); });
     soloCifras(control(colegios.codigo), 2);
     soloCifras(control(colegios.cod_postal), 5);
     soloCifras(control(colegios.telefono));
@@ -77,16 +84,6 @@ void ColegiosRegistro::alCambiarModo()
         if (boton->objectName() == "cmdemail" || boton->objectName() == "cmdir" ||
             boton->objectName() == "cmdenviar")
             boton->setEnabled(!editable());
-}
-
-void ColegiosRegistro::alCambiar(const FieldBase& campo)
-{
-    // Only the box that follows is shown again: the one being typed in keeps its cursor.
-    if (&campo == &colegios.codigo) {
-        fila().set(colegios.cod_provin, fila()[colegios.codigo].toInt());
-        control(colegios.cod_provin)->mostrar(fila().value(colegios.cod_provin));
-    } else if (&campo == &colegios.provincia)
-        fila().set(colegios.prov_text, fila()[colegios.provincia]);
 }
 
 void ColegiosRegistro::elegirDocumento()
@@ -154,6 +151,13 @@ MunicipiosRegistro::MunicipiosRegistro(Contexto& app, const SinDatos&)
                Group{" TRATAMIENTO A AUTORIDADES E INSTITUCIONES",
                      Form{Row{campo("Alcalde", munici.autoridad), campo("Ayuntamiento", munici.institucio)}}},
            });
+    // Each time the number's box is left, changed or not, the code follows, zero-filled to four digits.
+    alSalir(munici.municipio, [this] {
+        fila().set(munici.cod_muni, QString::number(fila()[munici.municipio]).rightJustified(4, '0'));
+        fila().set(munici.provincia, this->app.ajustes._ncolegio);
+        control(munici.cod_muni)->mostrar(fila().value(munici.cod_muni));
+        control(munici.provincia)->mostrar(fila().value(munici.provincia));
+    });
     soloCifras(control(munici.cp), 5);
     soloCifras(control(munici.cod_muni), 4);
     alImprimir([this] {
@@ -175,17 +179,6 @@ void MunicipiosRegistro::alAgregar(Record& fila)
 {
     // A new municipality belongs to the current college's province.
     fila.set(munici.provincia, app.ajustes._ncolegio);
-}
-
-void MunicipiosRegistro::alCambiar(const FieldBase& campo)
-{
-    // A number is read when its box is left: its code follows then, zero-filled to four digits.
-    if (&campo != &munici.municipio)
-        return;
-    fila().set(munici.cod_muni, QString::number(fila()[munici.municipio]).rightJustified(4, '0'));
-    fila().set(munici.provincia, app.ajustes._ncolegio);
-    control(munici.cod_muni)->mostrar(fila().value(munici.cod_muni));
-    control(munici.provincia)->mostrar(fila().value(munici.provincia));
 }
 
 bool MunicipiosRegistro::completarCodigo()

@@ -13,7 +13,6 @@ public:
     void verDocumento();
 
 protected:
-    void alCambiar(const FieldBase& campo) override;
     void alCambiarModo() override;
 };
 
@@ -25,7 +24,6 @@ public:
 protected:
     bool campoEditable(const FieldBase& campo) const override;
     void alAgregar(Record& fila) override;
-    void alCambiar(const FieldBase& campo) override;
 
 private:
     bool completarCodigo();

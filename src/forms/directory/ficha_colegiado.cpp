@@ -174,6 +174,12 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
         if (cuota_ && paginas()->tabText(pagina) == "Datos Colegiales")
             mostrarCuota(colegioConCuotas());
     });
+    // Leaving these boxes writes what follows from them, typed in or not, as the college box's change does too.
+    alSalir(personal.n_premaat, [this] { fila().set(personal.premaat, fila()[personal.n_premaat] != 0); });
+    alSalir(personal.colegio, [this] {
+        if (const auto codigo = codigoDeColegio(colegios_, fila()[personal.colegio]))
+            fila().set(personal.cod_col, *codigo);
+    });
     alImprimir([this] { imprimirFicha(); });
     mostrarValidar();
     ponerTitulo();
@@ -262,8 +268,6 @@ void FichaColegiado::alCambiar(const FieldBase& campo)
         ponerTitulo();
     } else if (&campo == &personal.garantia_a)
         llenarGarantias();
-    else if (&campo == &personal.n_premaat)
-        fila().set(personal.premaat, fila()[personal.n_premaat] != 0);
     else if (&campo == &personal.otro_segur) {
         if (!fila()[personal.otro_segur])
             fila().set(personal.nomb_segur, QString());

@@ -171,6 +171,11 @@ FichaSociedad::FichaSociedad(Contexto& app, const Inicio& inicio)
                                });
     limitar(control(soc_prof.soc_prov), 15);
     soloCifras(control(soc_prof.soc_dp), 5);
+    // The college's code follows its name each time the box is left, chosen anew or not.
+    alSalir(soc_prof.colegio, [this] {
+        if (const auto codigo = codigoDeColegio(colegios_, fila()[soc_prof.colegio]))
+            fila().set(soc_prof.cod_col, *codigo);
+    });
     alImprimir([this] { imprimirFicha(); });
     mostrarValidar();
     mostrarSocios();
@@ -401,9 +406,6 @@ void FichaSociedad::descartarCambios(bool seguirAbierta)
 void FichaSociedad::alCambiar(const FieldBase& campo)
 {
     FormPlantilla::alCambiar(campo);
-    if (&campo == &soc_prof.colegio)
-        if (const auto codigo = codigoDeColegio(colegios_, fila()[soc_prof.colegio]))
-            fila().set(soc_prof.cod_col, *codigo);
     if (&campo == &soc_prof.soc_nombre)
         ponerTitulo();
 }

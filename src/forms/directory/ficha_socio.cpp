@@ -27,6 +27,11 @@ FichaSocio::FichaSocio(Contexto& app, const Apertura& apertura)
     limitar(control(otrossoc.localidad), 20);
     soloCifras(control(otrossoc.telefono1));
     soloCifras(control(otrossoc.telefono2));
+    // The college's code follows its name each time the box is left, chosen anew or not.
+    alSalir(otrossoc.colegio, [this] {
+        if (const auto codigo = codigoDeColegio(colegios_, fila()[otrossoc.colegio]))
+            fila().set(otrossoc.cod_col, *codigo);
+    });
     ponerTitulo();
 }
 
@@ -51,9 +56,6 @@ bool FichaSocio::reglas()
 void FichaSocio::alCambiar(const FieldBase& campo)
 {
     FormPlantilla::alCambiar(campo);
-    if (&campo == &otrossoc.colegio)
-        if (const auto codigo = codigoDeColegio(colegios_, fila()[otrossoc.colegio]))
-            fila().set(otrossoc.cod_col, *codigo);
     if (&campo == &otrossoc.nombre || &campo == &otrossoc.apellido1 || &campo == &otrossoc.apellido2)
         ponerTitulo();
 }
