@@ -49,15 +49,6 @@ protected:
         auto formulario = abrir(pantalla);
         return std::unique_ptr<Screen>(dynamic_cast<Screen*>(formulario.release()));
     }
-
-    static void escribir(FormDatos& form, const FieldBase& campo, const QString& texto)
-    {
-        form.control(campo)->widget()->setFocus();
-        pulsar(Qt::Key_A, Qt::ControlModifier);
-        pulsar(Qt::Key_Delete);
-        teclear(texto);
-        pulsar(Qt::Key_Tab);
-    }
 };
 
 // A starting code places the list only on the row of exactly that code, and its mere presence, even empty,
@@ -134,9 +125,9 @@ TEST_F(PasosDirectorioTest, AnEditedRowsNumbersFollowTheBoxesLeft)
         ASSERT_TRUE(registroCol);
         const qint64 clave = registroCol->fila().key();
         clic(registroCol->boton("cmdEdit"));
-        escribir(*registroCol, colegios.codigo, "09");
+        escribirEnCampo(*registroCol, colegios.codigo, "09");
         EXPECT_EQ(registroCol->control(colegios.cod_provin)->valor().toText(), "9");
-        escribir(*registroCol, colegios.provincia, "BURGOS");
+        escribirEnCampo(*registroCol, colegios.provincia, "BURGOS");
         clic(registroCol->boton("cmdAdd"));
         ASSERT_FALSE(registroCol->editable());
         EXPECT_EQ(app.db.scalar("SELECT cod_provin FROM colegios WHERE _id = ?", {clave}).toText(), "9");
@@ -153,7 +144,7 @@ TEST_F(PasosDirectorioTest, AnEditedRowsNumbersFollowTheBoxesLeft)
         ASSERT_GT(registroMun->cursor().size(), 0);
         const qint64 clave = registroMun->fila().key();
         clic(registroMun->boton("cmdEdit"));
-        escribir(*registroMun, munici.municipio, "27");
+        escribirEnCampo(*registroMun, munici.municipio, "27");
         EXPECT_EQ(registroMun->control(munici.cod_muni)->valor().toText(), "0027");
         clic(registroMun->boton("cmdAdd"));
         ASSERT_FALSE(registroMun->editable());
@@ -274,7 +265,7 @@ TEST_F(PasosDirectorioTest, APartnersTownTypedWithoutACodeFindsItsCode)
                    "('37', '37185', 'VILLAMAYOR', '0354'), ('37', '37800', 'ALBA DE TORMES', '0008')");
     auto ficha = abrirFicha<FichaSocio>(pantallas::fichaSocio, {Accion::Nuevo});
     ASSERT_TRUE(ficha);
-    escribir(*ficha, otrossoc.localidad, "Alba de Tormes");
+    escribirEnCampo(*ficha, otrossoc.localidad, "Alba de Tormes");
     alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
     clic(ficha->findChild<QToolButton*>("botoncp_cod_postal"));
     EXPECT_EQ(ficha->control(otrossoc.cod_postal)->valor().toText(), "37800");
@@ -293,7 +284,7 @@ TEST_F(PasosDirectorioTest, AGuaranteeChosenInAYearWithoutItsTierKeepsNoPesetas)
                    "WHERE codigo = '00002'");
     auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar, "00002"});
     ASSERT_TRUE(ficha);
-    escribir(*ficha, personal.garantia_a, "2030");
+    escribirEnCampo(*ficha, personal.garantia_a, "2030");
     QComboBox* garantias = ficha->garantias();
     ASSERT_EQ(garantias->count(), 1);
     ASSERT_EQ(garantias->itemText(0), "150,253.03");
@@ -413,8 +404,8 @@ TEST_F(PasosDirectorioTest, TwoClientsMayShareATaxNumber)
     ASSERT_TRUE(ficha);
     auto* datos = dynamic_cast<FormDatos*>(ficha.get());
     ASSERT_TRUE(datos);
-    escribir(*datos, clientes.p_nombre, "Peñalba Segunda");
-    escribir(*datos, clientes.p_nif, "B12345674");
+    escribirEnCampo(*datos, clientes.p_nombre, "Peñalba Segunda");
+    escribirEnCampo(*datos, clientes.p_nif, "B12345674");
     clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
     EXPECT_FALSE(ficha->isVisible());
     EXPECT_EQ(app.db.scalar("SELECT count(*) FROM clientes WHERE p_nif = 'B12345674'").toText(), "2");
