@@ -97,6 +97,7 @@ private:
     Database& db_;
     const Table* table_;
     const View* view_ = nullptr;
+    QStringList keys_; ///< the view's, which a save finds its rows by besides the columns it changes
     std::shared_ptr<const Columns> columns_;
     std::deque<Record> rows_;
     std::vector<std::pair<int, Record>> removed_; ///< stored rows, with where they were
