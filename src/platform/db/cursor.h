@@ -21,6 +21,9 @@ public:
     void requery(const Values& parameters = {}); ///< rows of the view
     void assign(Records records);
 
+    /// A cursor of a table finds its rows, when it saves them, by the keys of the view whose rows it holds.
+    void identifyRowsBy(const View& view) { keys_ = QString(view.keys).split(' ', Qt::SkipEmptyParts); }
+
     Database& database() const { return db_; }
     const Table* table() const { return table_; } ///< where it writes; null for a read-only view
     const View* view() const { return view_; }
