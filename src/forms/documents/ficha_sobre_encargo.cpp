@@ -4,7 +4,9 @@
 #include "clases/registro.h"
 
 #include "platform/os/paths.h"
+#include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/database/vistas/documentos.h"
 #include "prgs/database/vistas/encargos.h"
 
 #include <QFileInfo>
@@ -16,7 +18,15 @@ FichaSobreEncargo::FichaSobreEncargo(Contexto& app, const Table& tabla, const Ap
     : FormPlantilla(app, tabla, preparada.apertura, std::move(clave)),
       encargo_(preparada.encargo),
       encargoCursor_(app.db, encargos)
-{}
+{
+    // A paper is saved as its view names it: another workstation's change to those columns is a conflict.
+    using Papel = std::pair<const Table*, const View*>;
+    for (const auto& [suya, vista] :
+         {Papel{&documen, &vrdocumentos}, Papel{&certific, &vrcertificados}, Papel{&estudio, &vrestudios},
+          Papel{&final_ob, &vrfinalobra}, Papel{&presenta, &vrpresentacion}})
+        if (&tabla == suya)
+            cursor().identifyRowsBy(*vista);
+}
 
 bool FichaSobreEncargo::abrirEncargo(const AperturaEncargo& preparada)
 {

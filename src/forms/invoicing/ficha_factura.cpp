@@ -333,6 +333,7 @@ FichaFactura::FichaFactura(Contexto& app, Preparada p)
 {
     setObjectName("FormFacturas");
     setAyuda("Facturas");
+    cursor().identifyRowsBy(vrfactural);
     // The totals are those of the whole list of lines.
     lineas_.keepWhole();
     setResultado(QString());

@@ -5,12 +5,38 @@
 
 namespace tavorix {
 
+namespace {
+
+// A removal finds its row as it was read in the view's keys: a row that another workstation gave other keys
+// meanwhile, such as a paper moved to another commission, is no longer this removal's.
+void refuseMovedRow(Database& db, const Table& table, const Record& row, const QStringList& keys)
+{
+    if (keys.isEmpty() || db.overwrites())
+        return;
+    const std::optional<Record> stored = db.first(table, Filter(QString(rowKey) + " = ?", {row.key()}));
+    if (!stored)
+        return;
+    for (int position = 0; position < row.columns().size(); ++position) {
+        const FieldBase* field = row.columns()[position].field;
+        if (field && field->table() == &table && keys.contains(field->name()) &&
+            stored->value(*field) != row.original(position))
+            throw DbConflict();
+    }
+}
+
+} // namespace
+
 Cursor::Cursor(Database& db, const Table& table)
     : db_(db), table_(&table), columns_(std::make_shared<const Columns>(table)), blank_(columns_)
 {}
 
 Cursor::Cursor(Database& db, const View& view)
-    : db_(db), table_(view.updates), view_(&view), columns_(db.prepare(view.sql)->columns()), blank_(columns_)
+    : db_(db),
+      table_(view.updates),
+      view_(&view),
+      keys_(QString(view.keys).split(' ', Qt::SkipEmptyParts)),
+      columns_(db.prepare(view.sql)->columns()),
+      blank_(columns_)
 {}
 
 void Cursor::load(const Filter& filter)
@@ -181,8 +207,10 @@ void Cursor::write()
     if (wholeChanged && !overwrite)
         refuseChangedList();
 
-    for (const auto& [place, row] : removed_)
+    for (const auto& [place, row] : removed_) {
+        refuseMovedRow(db_, *table_, row, keys_);
         db_.remove(*table_, row);
+    }
 
     // Overwriting what is kept whole leaves stored these rows and no others: those that another
     // workstation added go, and those it removed come back.
@@ -205,7 +233,7 @@ void Cursor::write()
     for (const Record& row : rows_) {
         const bool back = !row.isNew() && std::ranges::binary_search(gone, row.key());
         if (!row.isNew() && !back && (row.isChanged() || rewrite))
-            db_.update(*table_, row, rewrite);
+            db_.update(*table_, row, rewrite, keys_);
         keys.push_back(row.isNew() || back ? db_.insert(*table_, row) : row.key());
     }
 

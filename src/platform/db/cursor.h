@@ -21,6 +21,9 @@ public:
     void requery(const Values& parameters = {}); ///< rows of the view
     void assign(Records records);
 
+    /// A cursor of a table finds its rows, when it saves them, by the keys of the view whose rows it holds.
+    void identifyRowsBy(const View& view) { keys_ = QString(view.keys).split(' ', Qt::SkipEmptyParts); }
+
     Database& database() const { return db_; }
     const Table* table() const { return table_; } ///< where it writes; null for a read-only view
     const View* view() const { return view_; }
@@ -97,6 +100,7 @@ private:
     Database& db_;
     const Table* table_;
     const View* view_ = nullptr;
+    QStringList keys_; ///< the view's, which a save finds its rows by besides the columns it changes
     std::shared_ptr<const Columns> columns_;
     std::deque<Record> rows_;
     std::vector<std::pair<int, Record>> removed_; ///< stored rows, with where they were

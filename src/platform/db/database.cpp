@@ -252,19 +252,20 @@ qint64 Database::insert(const Table& table, const Record& record)
     return sqlite3_last_insert_rowid(connection_);
 }
 
-void Database::update(const Table& table, const Record& record, bool everyColumn)
+void Database::update(const Table& table, const Record& record, bool everyColumn, const QStringList& keys)
 {
     const Filter itself(QString(rowKey) + " = ?", {record.key()});
-    // The row is found as it was read in the columns this write changes; another workstation's change to
-    // any other column is kept, and one to the same column to another value is the user's to overwrite.
+    // The row is found as it was read in its keys and in the columns this write changes; another
+    // workstation's change to any other column is kept, and one to these to another value is the user's to
+    // overwrite.
     if (!overwrites_) {
         const std::optional<Record> stored = first(table, itself);
         if (!stored)
             throw DbRemoved();
         for (int position = 0; position < record.columns().size(); ++position) {
             const FieldBase* field = record.columns()[position].field;
-            if (!field || field->table() != &table || !record.isChanged(position) ||
-                record.isRewritten(position))
+            if (!field || field->table() != &table || record.isRewritten(position) ||
+                !(record.isChanged(position) || keys.contains(field->name())))
                 continue;
             const Value& now = stored->value(*field);
             if (now != record.original(position) && now != record.value(position))

@@ -99,10 +99,11 @@ public:
     Record newRecord(const Table& table) const;              ///< with the table's defaults; not stored
     qint64 insert(const Table& table, const Record& record); ///< gives the new row's key
     /// Only the columns that changed, or with `everyColumn` all it holds. Refuses a removed row with
-    /// DbRemoved, also when nothing changed. Unless the transaction overwrites, a column that another
-    /// workstation set to another value since the row was read throws DbConflict; its changes to other
-    /// columns stay.
-    void update(const Table& table, const Record& record, bool everyColumn = false);
+    /// DbRemoved, also when nothing changed. Unless the transaction overwrites, a changed column or one of
+    /// `keys` that another workstation set to another value since the row was read throws DbConflict; its
+    /// changes to other columns stay.
+    void update(const Table& table, const Record& record, bool everyColumn = false,
+                const QStringList& keys = {});
     void remove(const Table& table, const Record& record);
     int remove(const Table& table, const Filter& filter); ///< these three give the number of rows touched
     int set(const FieldBase& field, const Value& value, const Filter& filter);

@@ -159,6 +159,9 @@ struct View {
     const char* name;
     const char* sql;
     const Table* updates = nullptr;
+    /// The columns, apart by blanks, that name a row of the view: a save finds its row as it was read in
+    /// these as well as in the columns it changes.
+    const char* keys = nullptr;
 };
 
 /// Everything that a database may hold.

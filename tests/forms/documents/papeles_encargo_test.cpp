@@ -112,6 +112,33 @@ TEST_F(PapelesEncargo, ANewDocumentIsNumberedOverEveryCommissionAndStoredAgainIn
     EXPECT_EQ(app.db.count(documen), 3);
 }
 
+// A document whose percentage, part of what names it, another workstation changed while it was open is not
+// overwritten by the card's save unless the user says so.
+TEST_F(PapelesEncargo, ASaveAsksBeforeWritingADocumentWhoseKeyAnotherWorkstationChanged)
+{
+    auto ficha = abrirFicha<FichaDocumento>(pantallas::fichaDocumento, {Accion::Editar, "00002", "00002"});
+    ASSERT_TRUE(ficha);
+    QWidget* caja = ficha->findChild<QWidget*>("construc");
+    ASSERT_TRUE(caja);
+    auto* linea =
+        qobject_cast<QLineEdit*>(caja) ? qobject_cast<QLineEdit*>(caja) : caja->findChild<QLineEdit*>();
+    ASSERT_TRUE(linea);
+    QApplication::setActiveWindow(ficha->window());
+    QTest::mouseClick(linea, Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Obras Peñalba");
+    pulsar(Qt::Key_Tab);
+    app.db.execute("UPDATE documen SET fo_porc = 50 WHERE cod_hoja = '00002'");
+
+    guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    const Record guardado = app.db.find(documen.cod_hoja, "00002").value();
+    EXPECT_EQ(guardado[documen.construc], "Cubiertas Candelario, S.L.");
+    EXPECT_EQ(guardado[documen.fo_porc], Decimal(50));
+}
+
 // Deleting a commission from its card takes its sheets, documents, certificates, study, end-of-works sheet and
 // invoices, and only its own: the other commission's papers, whatever their codes, stay.
 TEST_F(PapelesEncargo, DeletingACommissionTakesOnlyItsOwnPapers)

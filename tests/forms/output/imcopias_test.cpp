@@ -412,6 +412,56 @@ TEST_F(ImcopiasTest, LaHojaDePresentacionSigueAlCodigoDeLaCaja)
     EXPECT_EQ(dialogo->plantilla(), "i_pres_B.FRX") << "the first letter of the sheet's kind";
 }
 
+// The dates asked for filter the rows inclusively, an empty date standing below every date: both left empty
+// take the rows without a date, a start without an end takes none. A key with its fixed value filters on the
+// key alone, though a range was shown.
+TEST_F(ImcopiasTest, TheDateRangeTakesItsEndsAndAFixedKeyOverridesIt)
+{
+    QFile plantilla(app.carpetas.ruta("REPORTS/l_fechas.FRX"));
+    ASSERT_TRUE(plantilla.open(QIODevice::WriteOnly));
+    plantilla.write("source encargos\ncolumn 10 \"Código\" = codigo\n");
+    plantilla.close();
+    app.db.execute("INSERT INTO encargos (codigo, titulo, fecha) VALUES ('00003', 'Sin fecha', '')");
+    // The sample's commissions are of 22 January and 29 February 2024.
+    const struct {
+        QString campo, fijo, desde, hasta;
+        QStringList listados;
+    } casos[] = {
+        {"", "", "", "", {"00003"}},
+        {"", "", "01-01-2024", "", {}},
+        {"", "", "22-01-2024", "28-02-2024", {"00001"}},
+        {"", "", "23-01-2024", "29-02-2024", {"00002"}},
+        {"codigo", "00001", "01-02-2024", "29-02-2024", {"00001"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE((c.fijo + " " + c.desde + "-" + c.hasta).toStdString());
+        auto dialogo = abrirDialogo({.archivo = "l_fechas",
+                                     .campo = c.campo,
+                                     .condcampo = c.fijo,
+                                     .fechas = "fecha",
+                                     .etiqueta = "Fechas"});
+        ASSERT_FALSE(dialogo->cerradoAlAbrir());
+        for (const auto& [caja, fecha] : {std::pair{"fecha_inicial", c.desde}, {"fecha_final", c.hasta}}) {
+            if (fecha.isEmpty())
+                continue;
+            QLineEdit* texto = hijo<CajaFecha>(*dialogo, caja)->texto();
+            texto->setFocus();
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear(fecha);
+        }
+        dialogo->elegirSalida(Salida::Txt);
+        const QString archivo = app.carpetas.trabajo + "/fechas.txt";
+        QFile::remove(archivo);
+        hijo<QLineEdit>(*dialogo, "archivo")->setText(archivo);
+        clic(hijo<QPushButton>(*dialogo, "aceptar"));
+        QFile texto(archivo);
+        ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
+        const QString listado = QString::fromUtf8(texto.readAll());
+        for (const QString codigo : {"00001", "00002", "00003"})
+            EXPECT_EQ(listado.contains(codigo), c.listados.contains(codigo)) << codigo.toStdString();
+    }
+}
+
 /// The clients' listing, chosen from the menu as the user does and sent to a file of the output's format.
 /// `antesDeAceptar` runs just before the print dialog's Aceptar is clicked.
 class ExportarListado : public ConPantallas {

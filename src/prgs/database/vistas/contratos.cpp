@@ -9,7 +9,7 @@ namespace tavorix {
 const View vrcontratosmodelo{"VRCONTRATOSMODELO", R"(
     SELECT _id, cod_expte, file, +text AS text, +parent AS parent FROM arbol
     WHERE file = :vModeloContrato ORDER BY file, _id)",
-                             &arbol};
+                             &arbol, "cod_expte file"};
 
 const View ordenclausulas{"ORDENCLAUSULAS", R"(
     SELECT clausul.contrato, clausul.orden, clausul.textsimple, clausul.clausula, clausul.tipo, contrato.cod_expte,
@@ -19,7 +19,7 @@ const View ordenclausulas{"ORDENCLAUSULAS", R"(
     ORDER BY clausul.contrato, clausul.tipo, clausul.orden, clausul._id, contrato._id)"};
 
 const View vrcontrato{"VRCONTRATO", "SELECT * FROM contrato WHERE cod_expte = :vCodEncargo ORDER BY _id",
-                      &contrato};
+                      &contrato, "contrato cod_orden cod_expte"};
 
 const View vrcontratoslista{"VRCONTRATOSLISTA",
                             "SELECT DISTINCT cod_orden, contrato, tipo_contr, cod_expte FROM contrato"};

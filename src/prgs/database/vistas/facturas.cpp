@@ -20,7 +20,7 @@ const View vrencargo_facturas{"VRENCARGO_FACTURAS",
 
 const View vrfacturasconceptos{"VRFACTURASCONCEPTOS",
                                "SELECT * FROM facturad WHERE cod_expte = :vCodEncargo ORDER BY orden, _id",
-                               &facturad};
+                               &facturad, "orden cod_expte"};
 
 const View vrfacturaslista{"VRFACTURASLISTA", R"(
     SELECT factural.*, enc_apas.col_id, enc_apas.colegiado, enc_apas.col_nombre, enc_apas.porc_par,
@@ -28,9 +28,11 @@ const View vrfacturaslista{"VRFACTURASLISTA", R"(
     FROM factural JOIN enc_apas ON enc_apas.codigo = factural.cod_expte
     WHERE factural.ejercicio = :vAnio ORDER BY factural.orden, factural._id, enc_apas._id)"};
 
-const View vrfactural{"VRFACTURAL", "SELECT * FROM factural WHERE orden = :vOrden ORDER BY _id", &factural};
+const View vrfactural{"VRFACTURAL", "SELECT * FROM factural WHERE orden = :vOrden ORDER BY _id", &factural,
+                      "orden"};
 
-const View vrfacturad{"VRFACTURAD", "SELECT * FROM facturad WHERE orden = :vOrden ORDER BY _id", &facturad};
+const View vrfacturad{"VRFACTURAD", "SELECT * FROM facturad WHERE orden = :vOrden ORDER BY _id", &facturad,
+                      "orden concepto"};
 
 #define ARCHIVO(columnas, condicion)                                                                           \
     "SELECT " columnas " FROM factural JOIN moneda ON moneda.abreviado = factural.moneda WHERE " condicion     \
@@ -91,7 +93,7 @@ const View vrfacturad_encargo{"VRFACTURAD_ENCARGO", R"(
     SELECT facturad.*, moneda.cambio AS cambio1, moneda.plural
     FROM facturad JOIN moneda ON facturad.moneda = moneda.abreviado
     WHERE facturad.cod_expte = :vCodEncargo ORDER BY facturad.orden, facturad.cod_expte, facturad._id)",
-                              &facturad};
+                              &facturad, "orden"};
 
 // The report views: every invoice, or every commission, with one of its members and one of its clients.
 #define ENCARGO_HASTA_E_PROVI "encargos.logotipo, encargos.titulo, encargos.ob_trabajo, encargos.cobro_col, "
