@@ -1,6 +1,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
+#include "forms/documents/documentos_del_menu.h"
 #include "forms/documents/ficha_documento.h"
 #include "forms/documents/ficha_finalobra.h"
 #include "inicio/ventana_principal.h"
@@ -24,60 +25,10 @@
 
 namespace tavorix::test {
 namespace {
-
 /// Documents of the current commission typed as the user types them: the Documentos menu, a model clicked in
 /// the tree, and each box clicked into, typed over and left with Tab.
-class PaginasPorTeclado : public ConVentana {
+class PaginasPorTeclado : public DocumentosDelMenu {
 protected:
-    PaginasPorTeclado()
-    {
-        app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
-            .require();
-        cargarDocumentos(app);
-        app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
-    }
-
-    FichaDocumento* nuevo(const QString& modelo)
-    {
-        elegirDelMenu("Documentos/Documentos/Nuevo Documento");
-        auto* ficha = abierta<FichaDocumento>();
-        if (!ficha)
-            return nullptr;
-        auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
-        const QList<QTreeWidgetItem*> nodos = arbol->findItems(modelo, Qt::MatchExactly | Qt::MatchRecursive);
-        if (nodos.size() != 1)
-            return nullptr;
-        clicNodo(arbol, nodos.front());
-        return ficha;
-    }
-
-    static QWidget* pagina(FichaDocumento* ficha) { return ficha->findChild<QTabWidget*>()->currentWidget(); }
-
-    static QLineEdit* caja(FichaDocumento* ficha, const char* nombre)
-    {
-        QWidget* w = pagina(ficha)->findChild<QWidget*>(nombre);
-        if (auto* fecha = dynamic_cast<CajaFecha*>(w))
-            return fecha->texto();
-        return qobject_cast<QLineEdit*>(w);
-    }
-
-    /// Clicks into the box, types over what it holds and leaves it with Tab (a date box past its calendar).
-    static void escribir(FichaDocumento* ficha, const char* nombre, const QString& texto)
-    {
-        QLineEdit* linea = caja(ficha, nombre);
-        ASSERT_TRUE(linea) << nombre;
-        QApplication::setActiveWindow(linea->window());
-        QTest::mouseClick(linea, Qt::LeftButton);
-        linea->selectAll();
-        if (texto.isEmpty())
-            pulsar(Qt::Key_Delete);
-        else
-            teclear(texto);
-        pulsar(Qt::Key_Tab);
-        if (dynamic_cast<CajaFecha*>(pagina(ficha)->findChild<QWidget*>(nombre)))
-            pulsar(Qt::Key_Tab);
-    }
-
     /// Aceptar refused for a missing date of the page shown.
     void aceptarSinFecha(FichaDocumento* ficha)
     {
@@ -264,7 +215,6 @@ TEST_F(PaginasPorTeclado, TheEndOfWorksSheetShowsTheButtonsOfItsMode)
 
 namespace tavorix::test {
 namespace {
-
 // The figure in thousands is worked out whenever the value box is left, also when nothing was typed in it: a
 // sheet stored with a figure of another currency is set right by passing through the box.
 TEST_F(PaginasPorTeclado, PassingThroughTheValueWorksOutItsFigureAgain)
@@ -312,7 +262,6 @@ TEST_F(PaginasPorTeclado, ANoticeOfACommissionWithoutADateWaitsForIt)
 } // namespace tavorix::test
 namespace tavorix::test {
 namespace {
-
 // A date box passed through without typing, past its calendar button, still runs its rule: the site direction's
 // date proposed by the commission dates the document, and an empty licence date of an act becomes today.
 TEST_F(PaginasPorTeclado, ADateBoxPassedThroughRunsItsRule)
@@ -343,7 +292,6 @@ TEST_F(PaginasPorTeclado, ADateBoxPassedThroughRunsItsRule)
 
 namespace tavorix::test {
 namespace {
-
 // The list of other documents starts where the last one left it: on the document the card opened on, on the
 // one picked from it, and, once it was left without a choice, on its first row.
 TEST_F(PaginasPorTeclado, TheListOfOtherDocumentsStartsWhereTheLastOneLeftIt)
@@ -377,7 +325,6 @@ TEST_F(PaginasPorTeclado, TheListOfOtherDocumentsStartsWhereTheLastOneLeftIt)
 
 namespace tavorix::test {
 namespace {
-
 // Every button of the papers' cards and of their pickers shows the hand: the card's own, the other-records
 // button and each picture button beside a box.
 TEST_F(PaginasPorTeclado, EveryButtonOfThePapersShowsTheHand)
@@ -432,7 +379,6 @@ TEST_F(PaginasPorTeclado, EveryButtonOfThePapersShowsTheHand)
 } // namespace tavorix::test
 namespace tavorix::test {
 namespace {
-
 // The page's captions are greyed for a document on show only; one opened for deletion greys the works' name
 // alone.
 TEST_F(PaginasPorTeclado, OnlyADocumentOnShowGreysItsPagesCaptions)
@@ -456,7 +402,6 @@ TEST_F(PaginasPorTeclado, OnlyADocumentOnShowGreysItsPagesCaptions)
 
 namespace tavorix::test {
 namespace {
-
 // Deleting a commission's last paper of a kind through its card leaves the commission marked as having had
 // one: the mark is only ever set by the cards.
 TEST_F(PaginasPorTeclado, DeletingTheLastPaperOfAKindLeavesTheCommissionsMark)
@@ -495,7 +440,6 @@ TEST_F(PaginasPorTeclado, DeletingTheLastPaperOfAKindLeavesTheCommissionsMark)
 
 namespace tavorix::test {
 namespace {
-
 // A card opened without a code on a commission with several records of its kind asks which, its list standing
 // on the first; the record picked is the one the card opens on.
 TEST_F(PaginasPorTeclado, ACardOfSeveralRecordsOpensOnTheOnePickedFromTheFirstRow)
@@ -533,7 +477,6 @@ TEST_F(PaginasPorTeclado, ACardOfSeveralRecordsOpensOnTheOnePickedFromTheFirstRo
 
 namespace tavorix::test {
 namespace {
-
 // Where another commission's paper shares the code picked with the other-records button, as an old practice's
 // import may leave them, the card brings its own commission's paper.
 TEST_F(PaginasPorTeclado, TheOtherRecordsButtonBringsThePaperOfTheCardsCommission)
@@ -597,7 +540,6 @@ TEST_F(PaginasPorTeclado, TheOtherRecordsButtonBringsThePaperOfTheCardsCommissio
 
 namespace tavorix::test {
 namespace {
-
 // A tick box of a presentation sheet changed from the keyboard governs its entries as a click does: the
 // "Otros" text and the partial completion's dependants follow the space bar.
 TEST_F(PaginasPorTeclado, ASheetsTickChangedWithTheSpaceBarGovernsItsEntries)

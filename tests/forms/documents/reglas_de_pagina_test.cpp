@@ -4,6 +4,7 @@
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/participantes.h"
+#include "forms/documents/documentos_del_menu.h"
 #include "forms/documents/ficha_documento.h"
 #include "forms/documents/ficha_estudio.h"
 #include "forms/documents/ficha_presentacion.h"
@@ -31,65 +32,10 @@
 
 namespace tavorix::test {
 namespace {
-
 /// The rules of the document pages as the user meets them: a model clicked in the tree of a card opened from
 /// the Documentos menu, boxes typed into and left with Tab.
-class ReglasDePagina : public ConVentana {
+class ReglasDePagina : public DocumentosDelMenu {
 protected:
-    ReglasDePagina()
-    {
-        app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
-            .require();
-        cargarDocumentos(app);
-        app.encargo = {"00001", app.db.find(encargos.codigo, "00001").value()[encargos.titulo]};
-    }
-
-    FichaDocumento* nuevo(const QString& modelo)
-    {
-        elegirDelMenu("Documentos/Documentos/Nuevo Documento");
-        auto* ficha = abierta<FichaDocumento>();
-        if (!ficha)
-            return nullptr;
-        auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
-        const QList<QTreeWidgetItem*> nodos = arbol->findItems(modelo, Qt::MatchExactly | Qt::MatchRecursive);
-        if (nodos.size() != 1)
-            return nullptr;
-        clicNodo(arbol, nodos.front());
-        return ficha;
-    }
-
-    static QWidget* pagina(FichaDocumento* ficha) { return ficha->findChild<QTabWidget*>()->currentWidget(); }
-
-    static QLineEdit* caja(FichaDocumento* ficha, const char* nombre)
-    {
-        QWidget* w = pagina(ficha)->findChild<QWidget*>(nombre);
-        if (auto* fecha = dynamic_cast<CajaFecha*>(w))
-            return fecha->texto();
-        return qobject_cast<QLineEdit*>(w);
-    }
-
-    /// Clicks into the box, types over what it holds and leaves it with Tab (a date box past its calendar).
-    static void escribir(FichaDocumento* ficha, const char* nombre, const QString& texto)
-    {
-        QLineEdit* linea = caja(ficha, nombre);
-        ASSERT_TRUE(linea) << nombre;
-        QApplication::setActiveWindow(linea->window());
-        QTest::mouseClick(linea, Qt::LeftButton);
-        linea->selectAll();
-        if (texto.isEmpty())
-            pulsar(Qt::Key_Delete);
-        else
-            teclear(texto);
-        pulsar(Qt::Key_Tab);
-        if (dynamic_cast<CajaFecha*>(pagina(ficha)->findChild<QWidget*>(nombre)))
-            pulsar(Qt::Key_Tab);
-    }
-
-    static QToolButton* boton(FichaDocumento* ficha, const char* nombre)
-    {
-        return pagina(ficha)->findChild<QToolButton*>(nombre);
-    }
-
     const Date hoy = app.hoy();
 };
 

@@ -35,11 +35,6 @@ namespace {
 
 using ReglasRegistros = ConVentana;
 
-QLineEdit* caja(FormTabla& form, const FieldBase& campo)
-{
-    return qobject_cast<QLineEdit*>(form.control(campo)->widget());
-}
-
 // Entering add mode turns Add into Save and Edit into Revert, under the mouse and in the status bar; leaving
 // it turns them back. The IBAN and the BIC are upper-cased as typed, the IBAN's second box repeats it once it
 // is left, and neither that box nor the account number takes entries.
@@ -70,17 +65,17 @@ TEST_F(ReglasRegistros, TheBankBarSaysWhatItsButtonsDoInEachMode)
     }
 
     escribirEnCampo(*form, bancos.iban, "es91");
-    EXPECT_EQ(caja(*form, bancos.iban)->text(), "ES91");
+    EXPECT_EQ(cajaDeCampo(*form, bancos.iban)->text(), "ES91");
     bool repetido = false;
     for (QLineEdit* otra : form->findChildren<QLineEdit*>())
-        if (otra != caja(*form, bancos.iban) && otra->text() == "ES91") {
+        if (otra != cajaDeCampo(*form, bancos.iban) && otra->text() == "ES91") {
             repetido = true;
             EXPECT_TRUE(otra->isReadOnly() || !otra->isEnabled());
         }
     EXPECT_TRUE(repetido) << "the second IBAN box";
     escribirEnCampo(*form, bancos.bic, "bschesmmxxx");
-    EXPECT_EQ(caja(*form, bancos.bic)->text(), "BSCHESMMXXX");
-    EXPECT_TRUE(caja(*form, bancos.cc)->isReadOnly() || !caja(*form, bancos.cc)->isEnabled());
+    EXPECT_EQ(cajaDeCampo(*form, bancos.bic)->text(), "BSCHESMMXXX");
+    EXPECT_TRUE(cajaDeCampo(*form, bancos.cc)->isReadOnly() || !cajaDeCampo(*form, bancos.cc)->isEnabled());
 
     clic(editar);
     ASSERT_FALSE(form->editable());
@@ -104,7 +99,7 @@ TEST_F(ReglasRegistros, AnAccountPartThatIsNoNumberIsRefused)
     escribirEnCampo(*form, bancos.n_oficina, "0678");
     escribirEnCampo(*form, bancos.n_dc, "15");
     escribirEnCampo(*form, bancos.n_cc, "12 45");
-    EXPECT_EQ(caja(*form, bancos.n_cc)->text(), "0000012 45");
+    EXPECT_EQ(cajaDeCampo(*form, bancos.n_cc)->text(), "0000012 45");
     const qint64 antes = app.db.count(bancos);
     guion.espera("Codigo Cuenta Cliente INCORRECTO");
     clic(form->boton("cmdAdd"));
@@ -130,7 +125,7 @@ TEST_F(ReglasRegistros, ModificarAgainGivesUpAConceptsChanges)
     escribirEnCampo(conceptos, concepto.concepto, "EJEMPLO cambiado");
     clic(conceptos.boton("cmdEdit"));
     EXPECT_FALSE(conceptos.editable());
-    EXPECT_EQ(caja(conceptos, concepto.concepto)->text().trimmed(), "Honorarios de dirección");
+    EXPECT_EQ(cajaDeCampo(conceptos, concepto.concepto)->text().trimmed(), "Honorarios de dirección");
     EXPECT_EQ(app.db.find(concepto.codigo, "00003").value()[concepto.concepto].trimmed(),
               "Honorarios de dirección");
 }
@@ -563,7 +558,7 @@ TEST_F(CapitalesAlGuardar, ABicSavedFromItsBoxIsStoredInCapitals)
     QApplication::setActiveWindow(form);
     clic(form->boton("cmdEdit"));
     ASSERT_TRUE(form->editable());
-    QLineEdit* bic = caja(*form, bancos.bic);
+    QLineEdit* bic = cajaDeCampo(*form, bancos.bic);
     bic->setFocus();
     bic->selectAll();
     teclear("bschesmmxxx");

@@ -914,11 +914,6 @@ TEST_F(TablasFacturacion, AKeyTypedInTheConceptColumnSearchesTheTexts)
 
 using BancosDesdeMenu = ConVentana;
 
-QLineEdit* caja(FormBancos& form, const FieldBase& campo)
-{
-    return qobject_cast<QLineEdit*>(form.control(campo)->widget());
-}
-
 // A new account typed part by part: each part is padded on leaving, the BIC comes from the entity code,
 // the control digits are checked as a whole, and the row is stored as it was shown.
 TEST_F(BancosDesdeMenu, ANewAccountIsTypedPartByPartAndStoredWithItsBic)
@@ -929,8 +924,8 @@ TEST_F(BancosDesdeMenu, ANewAccountIsTypedPartByPartAndStoredWithItsBic)
     QApplication::setActiveWindow(form);
     clic(form->boton("cmdAdd"));
     ASSERT_TRUE(form->editable());
-    EXPECT_EQ(caja(*form, bancos.codigo)->text(), "00002"); // after the sample's 00001
-    EXPECT_FALSE(caja(*form, bancos.codigo)->isReadOnly());
+    EXPECT_EQ(cajaDeCampo(*form, bancos.codigo)->text(), "00002"); // after the sample's 00001
+    EXPECT_FALSE(cajaDeCampo(*form, bancos.codigo)->isReadOnly());
 
     // Generar BIC before any entity code was typed leaves eleven blanks and says nothing.
     auto* bic = form->findChild<QToolButton*>("cmdbic");
@@ -941,15 +936,15 @@ TEST_F(BancosDesdeMenu, ANewAccountIsTypedPartByPartAndStoredWithItsBic)
     escribirEnCampo(*form, bancos.c_entidad, "Banco del Oeste");
     escribirEnCampo(*form, bancos.n_entidad, "0049");
     escribirEnCampo(*form, bancos.n_oficina, "678");
-    EXPECT_EQ(caja(*form, bancos.n_oficina)->text(), "0678");
+    EXPECT_EQ(cajaDeCampo(*form, bancos.n_oficina)->text(), "0678");
     // 00490678 weighs 8·6 + 7·3 + 6·7 + 0·9 + 9·10 + 4·5 = 221; 11 - 221 mod 11 = 10, written 1.
     // 0000000001 weighs 1·6 = 6; 11 - 6 = 5. The digits are 15; typed swapped they are refused.
     escribirEnCampo(*form, bancos.n_dc, "51");
     escribirEnCampo(*form, bancos.n_cc, "1");
-    EXPECT_EQ(caja(*form, bancos.n_cc)->text(), "0000000001");
-    EXPECT_EQ(caja(*form, bancos.cc)->text(), "0049-0678-51-0000000001");
+    EXPECT_EQ(cajaDeCampo(*form, bancos.n_cc)->text(), "0000000001");
+    EXPECT_EQ(cajaDeCampo(*form, bancos.cc)->text(), "0049-0678-51-0000000001");
     clic(bic);
-    EXPECT_EQ(caja(*form, bancos.bic)->text(), "BSCHESMMXXX");
+    EXPECT_EQ(cajaDeCampo(*form, bancos.bic)->text(), "BSCHESMMXXX");
 
     guion.espera("Codigo Cuenta Cliente INCORRECTO");
     clic(form->boton("cmdAdd"));
@@ -962,7 +957,7 @@ TEST_F(BancosDesdeMenu, ANewAccountIsTypedPartByPartAndStoredWithItsBic)
     escribirEnCampo(*form, bancos.n_dc, "15");
     clic(form->boton("cmdAdd"));
     ASSERT_FALSE(form->editable());
-    EXPECT_TRUE(caja(*form, bancos.codigo)->isReadOnly());
+    EXPECT_TRUE(cajaDeCampo(*form, bancos.codigo)->isReadOnly());
     const Record guardada = app.db.find(bancos.codigo, "00002").value();
     EXPECT_EQ(guardada[bancos.c_entidad].trimmed(), "Banco del Oeste");
     EXPECT_EQ(guardada[bancos.n_oficina], "0678");
@@ -988,7 +983,7 @@ TEST_F(BancosDesdeMenu, WhatTheBankRegisterRefusesAndHowItSaysSo)
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(guion.mensajes.back().titulo, "ERROR");
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
-    EXPECT_EQ(caja(*form, bancos.bic)->text().trimmed(), "");
+    EXPECT_EQ(cajaDeCampo(*form, bancos.bic)->text().trimmed(), "");
 
     guion.espera("Faltan datos del Codigo Cuenta Cliente");
     clic(form->boton("cmdAdd"));
@@ -1002,9 +997,9 @@ TEST_F(BancosDesdeMenu, WhatTheBankRegisterRefusesAndHowItSaysSo)
     escribirEnCampo(*form, bancos.n_oficina, "");
     escribirEnCampo(*form, bancos.n_dc, "10");
     escribirEnCampo(*form, bancos.n_cc, "");
-    EXPECT_EQ(caja(*form, bancos.cc)->text(), "9999-0000-10-0000000000");
+    EXPECT_EQ(cajaDeCampo(*form, bancos.cc)->text(), "9999-0000-10-0000000000");
 
-    QLineEdit* correo = caja(*form, bancos.email);
+    QLineEdit* correo = cajaDeCampo(*form, bancos.email);
     correo->setFocus();
     teclear("banco.oeste.es");
     guion.espera("El texto introducido no corresponde a un correo electrónico");
@@ -1139,12 +1134,12 @@ TEST_F(BancosDesdeMenu, ARefusedNewBankIsGivenUpByRevertAndTheScreenGoesBackToWh
     clic(form->boton("cmdAdd"));
     ASSERT_TRUE(guion.cumplido());
     EXPECT_TRUE(form->agregando());
-    EXPECT_EQ(caja(*form, bancos.c_entidad)->text(), "Caja Nueva");
+    EXPECT_EQ(cajaDeCampo(*form, bancos.c_entidad)->text(), "Caja Nueva");
 
     clic(form->boton("cmdEdit"));
     EXPECT_FALSE(form->editable());
     EXPECT_EQ(form->fila()[bancos.codigo], "00001");
-    EXPECT_EQ(caja(*form, bancos.c_entidad)->text().trimmed(), "Banco del Tormes");
+    EXPECT_EQ(cajaDeCampo(*form, bancos.c_entidad)->text().trimmed(), "Banco del Tormes");
     EXPECT_EQ(app.db.count(bancos), 1);
     EXPECT_EQ(form->boton("cmdAdd")->toolTip(), "Añadir registro");
 }
@@ -1252,7 +1247,7 @@ TEST_F(BancosDesdeMenu, ANewBanksCodeIsPaddedAndARepeatedOrEmptyOneGivesBackTheP
     auto* form = abierta<FormBancos>();
     ASSERT_TRUE(form);
     mostrarActiva(*form);
-    QLineEdit* codigo = caja(*form, bancos.codigo);
+    QLineEdit* codigo = cajaDeCampo(*form, bancos.codigo);
     const struct {
         const char* tecleado;
         const char* mensaje;

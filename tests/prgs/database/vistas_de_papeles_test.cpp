@@ -7,36 +7,13 @@
 #include "prgs/database/vistas/documentos.h"
 #include "prgs/database/vistas/facturas.h"
 #include "prgs/database/vistas/tarifas.h"
+#include "prgs/database/vistas_de_la_muestra.h"
 
 namespace tavorix::test {
 namespace {
 
 // The views that the lists, the cards and the printed papers read, over a sample practice of two commissions.
-class VistasDePapeles : public ConPractica {
-protected:
-    VistasDePapeles()
-    {
-        monedas(app);
-        cargarMuestra(app);
-    }
-
-    QStringList columnas(const View& vista)
-    {
-        QStringList nombres;
-        const auto sentencia = app.db.prepare(vista.sql);
-        for (const auto& columna : *sentencia->columns())
-            nombres << columna.name;
-        return nombres;
-    }
-
-    QStringList valores(const View& vista, const Values& parametros, const char* columna)
-    {
-        QStringList lista;
-        for (const Record& fila : app.db.select(vista, parametros))
-            lista << fila.value(QString(columna)).toText();
-        return lista;
-    }
-};
+using VistasDePapeles = VistasDeLaMuestra;
 
 // The archives come by year and then by order number, whatever the fiscal numbers say, and list the documents
 // of every commission alike.

@@ -13,35 +13,12 @@
 #include "prgs/database/vistas/facturas.h"
 #include "prgs/database/vistas/tarifas.h"
 #include "prgs/database/vistas/varias.h"
+#include "prgs/database/vistas_de_la_muestra.h"
 
 namespace tavorix::test {
 namespace {
 
-class Vistas : public ConPractica {
-protected:
-    Vistas()
-    {
-        monedas(app);
-        cargarMuestra(app);
-    }
-
-    QStringList columnas(const View& vista)
-    {
-        QStringList nombres;
-        const auto sentencia = app.db.prepare(vista.sql);
-        for (const auto& columna : *sentencia->columns())
-            nombres << columna.name;
-        return nombres;
-    }
-
-    QStringList valores(const View& vista, const Values& parametros, const char* columna)
-    {
-        QStringList lista;
-        for (const Record& fila : app.db.select(vista, parametros))
-            lista << fila.value(QString(columna)).toText();
-        return lista;
-    }
-};
+using Vistas = VistasDeLaMuestra;
 
 TEST_F(Vistas, KeepTheColumnsThatReportTemplatesReadByName)
 {

@@ -268,6 +268,11 @@ QString cuadroEnBase64(QColor color)
     return QString::fromLatin1(png.toBase64());
 }
 
+QLineEdit* cajaDeCampo(FormDatos& form, const FieldBase& campo)
+{
+    return qobject_cast<QLineEdit*>(form.control(campo)->widget());
+}
+
 void escribirEnCampo(FormDatos& form, const FieldBase& campo, const QString& texto)
 {
     form.control(campo)->widget()->setFocus();

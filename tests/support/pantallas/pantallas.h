@@ -114,6 +114,9 @@ void clicNodo(QTreeWidget* arbol, QTreeWidgetItem* nodo, bool doble = false);
 /// Clicks a section of a list's header with the mouse.
 void clicCabecera(QHeaderView* cabecera, int seccion);
 
+/// The line box of the field, or null when its control is another kind of box.
+QLineEdit* cajaDeCampo(FormDatos& form, const FieldBase& campo);
+
 /// Types over what the field's box holds, everything in it selected and deleted first, and leaves the box with
 /// Tab, as a user changing the field does.
 void escribirEnCampo(FormDatos& form, const FieldBase& campo, const QString& texto);
