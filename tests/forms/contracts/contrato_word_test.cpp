@@ -29,10 +29,7 @@ TEST_F(ContratoEnWord, TheDocumentHoldsEachClauseOfItsModelOnceUnderItsKindsHead
                        pantallas::aperturaDeContrato({"00001", "contrato02", 1, 1, {}, false}));
     auto& card = dynamic_cast<FichaContrato&>(*ficha);
     const QString destino = QDir(app.carpetas.trabajo).filePath("contrato.doc");
-    alAbrirse([&](QWidget& dialogo) {
-        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
-    });
+    alGuardarComo(destino);
     clic(card.boton("cmdword"));
     QFile escrito(destino);
     ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));

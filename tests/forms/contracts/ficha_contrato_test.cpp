@@ -185,10 +185,7 @@ TEST_F(FichaContratoTest, AStoredContractStaysOpenAfterWordAndClosesAfterPrintin
 
     const QString destino = test::outputFolder("samples") + "/contrato_existente.doc";
     QFile::remove(destino);
-    alAbrirse([&](QWidget& dialogo) {
-        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
-    });
+    alGuardarComo(destino);
     clic(ficha->boton("cmdword"));
     EXPECT_TRUE(QFile::exists(destino));
     EXPECT_TRUE(ficha->isVisible());
@@ -522,10 +519,7 @@ TEST_F(FichaContratoTest, WordOnAChangedStoredContractSavesWritesAndCloses)
 
     const QString destino = test::outputFolder("samples") + "/contrato_cambiado.doc";
     QFile::remove(destino);
-    alAbrirse([&](QWidget& dialogo) {
-        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
-    });
+    alGuardarComo(destino);
     clic(ficha->boton("cmdword"));
     EXPECT_TRUE(QFile::exists(destino));
     EXPECT_FALSE(ficha->isVisible());
@@ -574,10 +568,7 @@ TEST_F(FichaContratoTest, WordOnAConfirmedNewContractStoresItOnceAndStaysOpen)
     const QString destino = test::outputFolder("samples") + "/contrato_confirmado.doc";
     const auto escribir = [&] {
         QFile::remove(destino);
-        alAbrirse([&](QWidget& dialogo) {
-            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
-        });
+        alGuardarComo(destino);
         clic(ficha->boton("cmdword"));
     };
     guion.espera("¿Desea confirmar los datos introducidos para el encargo actual?\n\nReforma de cubierta en "

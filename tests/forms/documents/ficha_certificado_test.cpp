@@ -459,10 +459,7 @@ TEST_F(FichaCertificadoTest, AReportOfTwoMembersIsWrittenInThePlural)
     escribirEn(ficha->findChild<QWidget*>("efecto"), "oportunos");
     const QString destino = test::outputFolder("samples") + "/informe_dos.doc";
     QFile::remove(destino);
-    alAbrirse([&](QWidget& dialogo) {
-        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
-    });
+    alGuardarComo(destino);
     guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
     clic(ficha->boton("Cmdword1"));
     EXPECT_TRUE(guion.cumplido());
@@ -712,10 +709,7 @@ TEST_F(FichaCertificadoTest, TheWordDocumentNamesEveryMemberAndSpeaksInTheirNumb
             return QString();
         const QString destino = test::outputFolder("samples") + "/" + archivo;
         QFile::remove(destino);
-        alAbrirse([&](QWidget& dialogo) {
-            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
-        });
+        alGuardarComo(destino);
         clic(ficha->boton("Cmdword1"));
         const auto escrito = os::readFile(destino);
         return escrito ? QString::fromLatin1(*escrito) : QString();
@@ -797,10 +791,7 @@ TEST_F(FichaCertificadoTest, AWordDocumentReplacesTheFileItIsSavedOver)
         }
         auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Ver, {}, "00002"});
         ASSERT_TRUE(ficha);
-        alAbrirse([&](QWidget& dialogo) {
-            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
-        });
+        alGuardarComo(destino);
         clic(ficha->boton("Cmdword1"));
         EXPECT_TRUE(guion.mensajes.empty());
         const auto escrito = os::readFile(destino);
@@ -887,10 +878,7 @@ TEST_F(FichaCertificadoTest, TheLogoIsPlacedAtItsSizeNearTheTopLeftOfThePage)
     ASSERT_TRUE(ficha);
     const QString destino = test::outputFolder("samples") + "/certificado_sitio_logo.doc";
     QFile::remove(destino);
-    alAbrirse([&](QWidget& dialogo) {
-        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
-    });
+    alGuardarComo(destino);
     clic(ficha->boton("Cmdword1"));
     const auto escrito = os::readFile(destino);
     ASSERT_TRUE(escrito);
@@ -921,10 +909,7 @@ TEST_F(FichaCertificadoTest, EachWordDocumentRebuildsTheWorkCopyOfTheTemplate)
     const auto documento = [&](Ficha pantalla, const QString& codigo, const QString& destino) {
         auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Ver, codigo, "00002"});
         ASSERT_TRUE(ficha);
-        alAbrirse([&](QWidget& dialogo) {
-            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
-        });
+        alGuardarComo(destino);
         clic(ficha->boton("Cmdword1"));
     };
     const auto leida = [&] {
@@ -962,10 +947,7 @@ TEST_F(FichaCertificadoTest, TheClosingFormulaWritesThePurposePlaceAndDayAsTheyA
     ASSERT_TRUE(ficha);
     const QString destino = test::outputFolder("samples") + "/certificado_formula.doc";
     QFile::remove(destino);
-    alAbrirse([&](QWidget& dialogo) {
-        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
-    });
+    alGuardarComo(destino);
     clic(ficha->boton("Cmdword1"));
     const auto escrito = os::readFile(destino);
     ASSERT_TRUE(escrito);

@@ -1493,10 +1493,7 @@ TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)
     ASSERT_TRUE(ficha);
     const QString destino = test::outputFolder("samples") + "/estudio.doc";
     QFile::remove(destino);
-    alAbrirse([&](QWidget& dialogo) {
-        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
-    });
+    alGuardarComo(destino);
     ficha->word();
     QFile escrito(destino);
     ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
@@ -1510,10 +1507,7 @@ TEST_F(FichaDocumentoTest, TheStudyReachesAWordProcessorFile)
     ASSERT_TRUE(escrito.open(QIODevice::ReadWrite));
     ASSERT_TRUE(escrito.setFileTime(ayer, QFileDevice::FileModificationTime));
     escrito.close();
-    alAbrirse([&](QWidget& dialogo) {
-        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
-    });
+    alGuardarComo(destino);
     clic(ficha->boton("Cmdword1"));
     EXPECT_TRUE(guion.cumplido());
     EXPECT_EQ(*os::readFile(destino), contenido);

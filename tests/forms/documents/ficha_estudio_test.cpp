@@ -228,10 +228,7 @@ TEST_F(FichaEstudioTest, ASimplifiedStudyIsWrittenWithItsCommissionsData)
     ASSERT_TRUE(ficha);
     const QString destino = test::outputFolder("samples") + "/estudio_simplificado.doc";
     QFile::remove(destino);
-    alAbrirse([&](QWidget& dialogo) {
-        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
-        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
-    });
+    alGuardarComo(destino);
     clic(ficha->boton("Cmdword1"));
     const auto escrito = os::readFile(destino);
     ASSERT_TRUE(escrito);

@@ -268,6 +268,14 @@ QString cuadroEnBase64(QColor color)
     return QString::fromLatin1(png.toBase64());
 }
 
+void alGuardarComo(const QString& destino)
+{
+    alAbrirse([destino](QWidget& dialogo) {
+        dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+        clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+    });
+}
+
 QLineEdit* cajaDeCampo(FormDatos& form, const FieldBase& campo)
 {
     return qobject_cast<QLineEdit*>(form.control(campo)->widget());

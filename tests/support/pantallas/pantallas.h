@@ -134,6 +134,9 @@ void clicPestana(QWidget& pantalla, int pagina, const char* marco = nullptr);
 /// A window that opens only after the test has ended is left alone.
 void alAbrirse(std::function<void(QWidget& ventana)> accion);
 
+/// When the Word document settings open next, names this file as the destination and accepts them.
+void alGuardarComo(const QString& destino);
+
 /// Where the focus is: its objectName, or that of the nearest parent that has one.
 QString enfocado();
 
