@@ -504,17 +504,23 @@ TEST(CajaFecha, TheCalendarStaysInsideTheWindowBesideItsBox)
     }
 }
 
-// Each total stands under its own column beside the source's record mark and vertical scroll bar, with a
-// column hidden and shown again, and scrolled to the last column; a hidden row is left out of the totals.
-TEST(PieTotales, StaysUnderItsColumnsWhereverTheSourceIsScrolled)
+/// Forty rows of a visa and seven amounts of 1,25.
+void cuarentaVisados(QStandardItemModel& datos)
 {
-    QStandardItemModel datos(0, 8);
     for (int fila = 0; fila < 40; ++fila) {
         QList<QStandardItem*> celdas{new QStandardItem("Visado")};
         for (int columna = 1; columna < 8; ++columna)
             celdas << new QStandardItem("1,25");
         datos.appendRow(celdas);
     }
+}
+
+// Each total stands under its own column beside the source's record mark and vertical scroll bar, with a
+// column hidden and shown again, and scrolled to the last column; a hidden row is left out of the totals.
+TEST(PieTotales, StaysUnderItsColumnsWhereverTheSourceIsScrolled)
+{
+    QStandardItemModel datos(0, 8);
+    cuarentaVisados(datos);
     QWidget ventana;
     auto* columna = new QVBoxLayout(&ventana);
     columna->setSpacing(0);
@@ -562,12 +568,7 @@ TEST(PieTotales, StaysUnderItsColumnsWhereverTheSourceIsScrolled)
 TEST(PieTotales, TakesTheSourcesHorizontalBarUnderTheTotals)
 {
     QStandardItemModel datos(0, 8);
-    for (int fila = 0; fila < 40; ++fila) {
-        QList<QStandardItem*> celdas{new QStandardItem("Visado")};
-        for (int columna = 1; columna < 8; ++columna)
-            celdas << new QStandardItem("1,25");
-        datos.appendRow(celdas);
-    }
+    cuarentaVisados(datos);
     QWidget ventana;
     auto* columna = new QVBoxLayout(&ventana);
     columna->setSpacing(0);
