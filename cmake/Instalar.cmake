@@ -68,5 +68,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # desktop's opener of files and links.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libcurl4, libzip4, libarchive13, libtiff6, breeze-icon-theme, \
 fonts-liberation, qt6-translations-l10n, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-odbc, unixodbc")
+# The server engine's driver, and the sound library the welcome plays through (without it the start is silent).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-odbc, unixodbc, libasound2")
 include(CPack)

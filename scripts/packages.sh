@@ -7,7 +7,7 @@ BUILD_PACKAGES=(
     libsqlite3-dev libsodium-dev
     libqt6sql6-odbc unixodbc
     libcurl4-openssl-dev xdg-utils qt6-webengine-dev
-    libzip-dev libarchive-dev libgcab-dev
+    libzip-dev libarchive-dev libgcab-dev libasound2-dev
     libtiff-dev libgsf-1-dev
     breeze-icon-theme fonts-liberation fonts-dejavu-core
 )

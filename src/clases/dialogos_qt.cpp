@@ -1,5 +1,7 @@
 #include "clases/dialogos_qt.h"
 
+#include "platform/os/sound.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -184,6 +186,11 @@ void DialogosQt::nota(const QString& texto, std::chrono::milliseconds plazo)
         ventana->move(activa->geometry().center() - ventana->rect().center());
     ventana->show();
     QTimer::singleShot(plazo, ventana, &QLabel::close);
+}
+
+void DialogosQt::sonar(const QString& archivo)
+{
+    (void)os::playWave(archivo);
 }
 
 } // namespace tavorix

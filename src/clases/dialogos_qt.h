@@ -14,6 +14,7 @@ public:
     std::optional<int> elegirColor(int rgb) override;
     std::unique_ptr<Progreso> progreso(const QString& titulo) override;
     void nota(const QString& texto, std::chrono::milliseconds plazo) override;
+    void sonar(const QString& archivo) override;
 
     /// Where passing notes are shown; without it they go in a small window of their own.
     std::function<void(const QString&, std::chrono::milliseconds)> barraDeEstado;

@@ -235,7 +235,12 @@ bool arrancar(Contexto& app, const QString& inicioDado, int anchoDePantalla)
     if (!app.db.isOpen())
         if (Status abierta = app.db.open(contenedor); !abierta)
             return carpetaInservible(app, inicio, app.carpetas.trabajo, abierta.error().message);
-    return entrar(app);
+    if (!entrar(app))
+        return false;
+    // The practice greets whoever comes in.
+    if (const QString bienvenida = app.carpetas.ruta("BMPS/musica.WAV"); QFileInfo(bienvenida).isFile())
+        app.dialogos.sonar(bienvenida);
+    return true;
 }
 
 void alMostrarVentana(Contexto& app)

@@ -65,6 +65,10 @@ public:
     /// A passing note that does not wait for the user. An empty text clears it.
     virtual void nota(const QString& texto, std::chrono::milliseconds plazo = std::chrono::seconds(3)) = 0;
 
+    /// Plays a sound file once, without waiting for it to end. A sound that cannot be played is not heard,
+    /// and nobody is told.
+    virtual void sonar(const QString& archivo) = 0;
+
     void error(const QString& texto, const QString& titulo = "TAVORIX")
     {
         mostrar({texto, titulo, Icono::Stop});

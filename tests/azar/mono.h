@@ -26,6 +26,7 @@ public:
     std::optional<int> elegirColor(int rgb) override;
     std::unique_ptr<Progreso> progreso(const QString& titulo) override;
     void nota(const QString&, std::chrono::milliseconds) override {}
+    void sonar(const QString&) override {}
 
     QStringList erroresInternos;
     std::function<void(const QString&)> anotar = [](const QString&) {}; ///< what was asked and answered

@@ -32,6 +32,7 @@ public:
     std::optional<int> elegirColor(int) override { return std::nullopt; }
     std::unique_ptr<Progreso> progreso(const QString&) override { return std::make_unique<Nada>(); }
     void nota(const QString&, std::chrono::milliseconds) override {}
+    void sonar(const QString&) override {}
 };
 
 void llenar(Entorno& app)

@@ -577,6 +577,51 @@ TEST_F(Arranque, CancellingTheLoginEndsTheStart)
     EXPECT_FALSE(conLogin.usuario.identificado);
 }
 
+// Whoever comes in is greeted once by the practice's sound, BMPS/musica.WAV of the working folder, found in
+// any letter case; a start the login ends plays nothing, and a folder without the sound stays silent.
+TEST_F(Arranque, ThePracticesSoundGreetsWhoeverComesIn)
+{
+    const QString inicio = otra.path();
+    ASSERT_TRUE(instalarYArrancar(inicio));
+    EXPECT_THAT(guion.sonidos, testing::IsEmpty());
+    ASSERT_TRUE(QDir().mkpath(inicio + "/bmps"));
+    const QString sonido = inicio + "/bmps/musica.wav";
+    ASSERT_TRUE(QFile::copy(sourcePath("bmps/musica.wav"), sonido));
+    app.ajustes._password = true;
+    ASSERT_TRUE(ajustes::guardar(app));
+    ASSERT_TRUE(app.db.transaction([&] {
+        Record fila = app.db.newRecord(users);
+        fila.set(users.userid, QString("TECNICO1"));
+        fila.set(users.password, *huellaDeClave("secreta"));
+        app.db.insert(users, fila);
+    }));
+    app.db.close();
+
+    Guion fuera;
+    Contexto sinEntrar(fuera, registro);
+    alAbrirse([](QWidget& ventana) { pulsarEn(ventana, "cmdCancel"); });
+    EXPECT_FALSE(arrancar(sinEntrar, inicio, 1024));
+    EXPECT_THAT(fuera.sonidos, testing::IsEmpty());
+    sinEntrar.db.close();
+
+    Guion dentro;
+    Contexto entrando(dentro, registro);
+    alAbrirse([](QWidget& ventana) {
+        auto* nombre = ventana.findChild<QLineEdit*>("txtname");
+        auto* clave = ventana.findChild<QLineEdit*>("txtPassword");
+        ASSERT_TRUE(nombre && clave);
+        nombre->setFocus();
+        teclear("tecnico1");
+        clave->setFocus();
+        teclear("secreta");
+        pulsarEn(ventana, "cmdOk");
+    });
+    ASSERT_TRUE(arrancar(entrando, inicio, 1024));
+    ASSERT_TRUE(entrando.usuario.identificado);
+    ASSERT_EQ(dentro.sonidos.size(), 1);
+    EXPECT_EQ(QFileInfo(dentro.sonidos[0]).canonicalFilePath(), QFileInfo(sonido).canonicalFilePath());
+}
+
 // A saved folder that can no longer be reached ends the start with one message and no saved folder, so that
 // the next start asks again; nothing is logged.
 TEST_F(Arranque, AnUnreachableDataFolderIsReportedAndForgotten)

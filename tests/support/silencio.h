@@ -21,6 +21,7 @@ public:
     std::optional<int> elegirColor(int) override { return {}; }
     std::unique_ptr<Progreso> progreso(const QString&) override { return std::make_unique<SinProgreso>(); }
     void nota(const QString&, std::chrono::milliseconds) override {}
+    void sonar(const QString&) override {}
 
 private:
     class SinProgreso : public Progreso {

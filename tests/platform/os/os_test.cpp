@@ -1,6 +1,7 @@
 #include "platform/os/ini.h"
 #include "platform/os/paths.h"
 #include "platform/os/settings_store.h"
+#include "platform/os/sound.h"
 #include "platform/os/volumes.h"
 #include "support/limite_archivos.h"
 #include "support/prueba.h"
@@ -160,6 +161,77 @@ TEST(Volumes, TheRootComesFirst)
     EXPECT_EQ(volumeOf("/").root, "/");
     if (lista.front().root == "/") {
         EXPECT_GT(lista.front().bytesTotal, 0);
+    }
+}
+
+/// A WAV file of the chunks given, in order.
+QByteArray riff(const std::vector<std::pair<QByteArray, QByteArray>>& chunks)
+{
+    QByteArray cuerpo = "WAVE";
+    for (const auto& [id, datos] : chunks) {
+        cuerpo += id;
+        const quint32 largo = quint32(datos.size());
+        cuerpo += QByteArray(reinterpret_cast<const char*>(&largo), 4) + datos;
+        if (datos.size() % 2)
+            cuerpo += '\0';
+    }
+    const quint32 largo = quint32(cuerpo.size());
+    return "RIFF" + QByteArray(reinterpret_cast<const char*>(&largo), 4) + cuerpo;
+}
+
+/// A format chunk: `tipo` 1 for plain samples, 3 for floating point, 0xFFFE naming its kind at the end.
+QByteArray formato(quint16 tipo, quint16 canales, quint32 frecuencia, quint16 bits, quint16 subtipo = 1)
+{
+    const quint16 bloque = quint16(canales * bits / 8);
+    const quint32 porSegundo = frecuencia * bloque;
+    QByteArray f;
+    const auto poner = [&f](const auto valor) {
+        f += QByteArray(reinterpret_cast<const char*>(&valor), sizeof valor);
+    };
+    poner(tipo), poner(canales), poner(frecuencia), poner(porSegundo), poner(bloque), poner(bits);
+    if (tipo == 0xFFFE)
+        poner(quint16(22)), poner(bits), poner(quint32(0)), poner(subtipo), f += QByteArray(14, '\0');
+    return f;
+}
+
+// The samples of a WAV file are found past any other chunk, odd-sized ones padded; a data chunk cut short
+// plays what it holds, in whole frames; compressed or floating-point sound, and what is not a WAV file, are
+// refused.
+TEST(Sonido, AWaveFileGivesItsSamplesInWholeFrames)
+{
+    const QByteArray muestras("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
+    struct Caso {
+        const char* que;
+        QByteArray archivo;
+        int canales, frecuencia, bits;
+        qsizetype cuadros;
+    };
+    QByteArray cortado = riff({{"fmt ", formato(1, 2, 44100, 16)}, {"data", muestras}});
+    cortado.chop(2);
+    for (const Caso& c : std::initializer_list<Caso>{
+             {"mono de 16 bits", riff({{"fmt ", formato(1, 1, 22050, 16)}, {"data", muestras}}), 1, 22050, 16,
+              4},
+             {"tras un trozo impar",
+              riff({{"fmt ", formato(1, 1, 8000, 8)}, {"LIST", "abc"}, {"data", muestras}}), 1, 8000, 8, 8},
+             {"extensible", riff({{"fmt ", formato(0xFFFE, 2, 48000, 24)}, {"data", muestras.left(6)}}), 2,
+              48000, 24, 1},
+             {"cortado", cortado, 2, 44100, 16, 1},
+             {"comprimido", riff({{"fmt ", formato(2, 1, 22050, 16)}, {"data", muestras}}), 0, 0, 0, -1},
+             {"flotante", riff({{"fmt ", formato(3, 1, 22050, 32)}, {"data", muestras}}), 0, 0, 0, -1},
+             {"extensible flotante", riff({{"fmt ", formato(0xFFFE, 1, 22050, 32, 3)}, {"data", muestras}}), 0,
+              0, 0, -1},
+             {"datos sin formato", riff({{"data", muestras}}), 0, 0, 0, -1},
+             {"no es RIFF", QByteArray("MThd") + muestras, 0, 0, 0, -1}}) {
+        SCOPED_TRACE(c.que);
+        const Result<Wave> onda = readWave(c.archivo);
+        ASSERT_EQ(bool(onda), c.cuadros >= 0);
+        if (!onda)
+            continue;
+        EXPECT_EQ(onda->channels, c.canales);
+        EXPECT_EQ(onda->rate, c.frecuencia);
+        EXPECT_EQ(onda->bitsPerSample, c.bits);
+        EXPECT_EQ(onda->frames(), c.cuadros);
+        EXPECT_EQ(onda->samples, muestras.left(c.cuadros * onda->frameBytes()));
     }
 }
 

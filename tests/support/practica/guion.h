@@ -24,6 +24,7 @@ public:
     QStringList pasos;            ///< of the progress windows, titles included
     std::vector<int> porcentajes; ///< beside each of `pasos`: how far the window stood, -1 for a title
     QStringList notas;
+    QStringList sonidos;                                  ///< the files played, in order
     std::vector<std::chrono::milliseconds> plazosDeNotas; ///< how long each of the notes stood
     /// Each message and note in the order they came, with the mouse pointer that showed over the windows.
     std::vector<std::pair<QString, Qt::CursorShape>> punteros;
@@ -33,6 +34,7 @@ public:
     std::optional<int> elegirColor(int rgb) override;
     std::unique_ptr<Progreso> progreso(const QString& titulo) override;
     void nota(const QString& texto, std::chrono::milliseconds plazo) override;
+    void sonar(const QString& archivo) override { sonidos << archivo; }
 
 private:
     std::deque<std::pair<QString, Respuesta>> esperados_;

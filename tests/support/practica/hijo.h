@@ -12,6 +12,7 @@ public:
     std::optional<int> elegirColor(int) override { return std::nullopt; }
     std::unique_ptr<Progreso> progreso(const QString&) override;
     void nota(const QString&, std::chrono::milliseconds) override {}
+    void sonar(const QString&) override {}
     QStringList mensajes;
 };
 
