@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -683,5 +684,39 @@ TEST_F(CopiasDesdeMenu, TheToolbarsButtonOpensTheBackupScreen)
     EXPECT_TRUE(hijo<QRadioButton>(*copia, "optRealizar")->isChecked());
     EXPECT_TRUE(hijo<QRadioButton>(*copia, "optZip")->isChecked());
 }
+// The backup screen is modeless and leaves the toolbar as it stood: every button keeps its state while it is
+// open, its own included, whether the menu or the button opened it; the menu still opens other screens beside
+// it.
+TEST_F(CopiasDesdeMenu, TheOpenBackupScreenChangesNoToolbarButton)
+{
+    ASSERT_TRUE(entradaDelMenu("Varios/Copias de Seguridad"));
+    const auto estados = [&] {
+        QStringList lista;
+        for (QAction* accion : ventana->barra()->actions())
+            if (!accion->isSeparator())
+                lista << accion->objectName() + (accion->isEnabled() ? "+" : "-");
+        return lista;
+    };
+    const QStringList antes = estados();
+    ASSERT_TRUE(antes.contains("cmdBackup+"));
+    for (const bool porLaBarra : {false, true}) {
+        SCOPED_TRACE(porLaBarra);
+        if (porLaBarra)
+            clic(qobject_cast<QToolButton*>(
+                ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("cmdBackup"))));
+        else
+            elegirDelMenu("Varios/Copias de Seguridad");
+        QApplication::processEvents();
+        QPointer<FormBackup> copia = abierta<FormBackup>();
+        ASSERT_TRUE(copia);
+        EXPECT_FALSE(copia->isModal());
+        EXPECT_EQ(estados(), antes);
+        clic(hijo<QAbstractButton>(*copia, "CmdCancelar"));
+        QApplication::processEvents();
+        EXPECT_TRUE(!copia || !copia->isVisible());
+        EXPECT_EQ(estados(), antes);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
