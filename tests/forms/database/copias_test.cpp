@@ -718,5 +718,35 @@ TEST_F(CopiasDesdeMenu, TheOpenBackupScreenChangesNoToolbarButton)
     }
 }
 
+// A document of the earlier installation comes over whole, the columns added to the documents table in later
+// editions included, and keeps them through the rebuild that follows the import.
+TEST_F(CopiasDesdeMenu, AnImportedDocumentKeepsTheColumnsOfLaterEditions)
+{
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('documen', 'Documentos', 1)");
+    const QString origen = fuera.filePath("TAVORIX2004/DATOS");
+    QDir().mkpath(origen);
+    escribirDbf({QJsonObject{
+        {"ruta", origen + "/DOCUMEN"},
+        {"campos",
+         "cod_expte C(5); cod_hoja C(5); concepto C(100); fecha D; vc_coor_ss C(40); pr_notif N(3,0); "
+         "pr_porc_ob N(6,2); constr_cod C(5); fo_tipo_ob N(1,0); fo_ejec N(1,0); fo_legal L; "
+         "fo_porc N(6,2)"},
+        {"filas", QJsonArray{QJsonArray{"00001", "00077", "Acta de recepción", "2023-11-30",
+                                        "Lucía Sáez Montero", 365, 87.25, "00001", 3, 2, true, 55.5}}}}});
+    auto pantalla = abrir(pantallas::importarDatos, {origen + "/"});
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::Si);
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    const Records filas = app.db.select("SELECT cod_hoja, concepto, fecha, vc_coor_ss, pr_notif, pr_porc_ob, "
+                                        "constr_cod, fo_tipo_ob, fo_ejec, fo_legal, fo_porc FROM documen");
+    ASSERT_EQ(filas.size(), 1u);
+    QStringList valores;
+    for (const Value& valor : filas.front().values())
+        valores << valor.toText();
+    EXPECT_EQ(valores, QStringList({"00077", "Acta de recepción", "2023-11-30", "Lucía Sáez Montero", "365",
+                                    "87.25", "00001", "3", "2", "1", "55.5"}));
+}
+
 } // namespace
 } // namespace tavorix::test
