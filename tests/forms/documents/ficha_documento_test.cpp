@@ -1827,6 +1827,25 @@ TEST_F(SeleccionTest, TheMembersPickerKeepsItsOwnHeadersAndAnswersTheChosenMembe
     EXPECT_EQ(std::any_cast<QString>(picker->resultado()), "00001");
 }
 
+// The members picker lists the commission's members in the order they were stored, neither by code nor by name.
+TEST_F(SeleccionTest, TheMembersPickerListsTheMembersInTheirStoredOrder)
+{
+    app.db.execute("DELETE FROM enc_apas WHERE codigo = '00001'");
+    app.db.execute("INSERT INTO enc_apas (codigo, porc_par, col_id, col_nombre, colegiado, cod_col) VALUES "
+                   "('00001', 40, '00002', 'Andrés Ortega Peña', 1377, 37), "
+                   "('00001', 60, '00001', 'Begoña Núñez Arroyo', 1204, 37)");
+    const pantallas::PeticionSeleccion peticion{"vrEncargo_apas",
+                                                {{{"COL_ID", {}}, {"PORC_PAR", {}}, {"COL_NOMBRE", {}}}},
+                                                "00001",
+                                                {},
+                                                "Seleccionar Colegiado"};
+    auto picker = abrirLista(pantallas::listaColegiados, peticion);
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->modelo().rowCount(), 2);
+    EXPECT_EQ(picker->modelo().texto(0, 0), "00002");
+    EXPECT_EQ(picker->modelo().texto(1, 0), "00001");
+}
+
 // The commission's records picker stands on the row its start begins, on none when no row does, and its grid is
 // searched by typing in a column as every list is.
 TEST_F(SeleccionTest, TheRecordsPickerStandsOnItsStartAndIsSearchedByTyping)
