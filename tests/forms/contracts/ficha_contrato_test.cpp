@@ -427,6 +427,25 @@ TEST_F(FichaContratoTest, ANewTitleConfirmedRenamesTheCommissionAndNamesTheNode)
         "Encargo: 00002 Reforma de la cubierta");
 }
 
+// A contract of a commission other than the current one renames its own commission on Yes; the current
+// commission keeps its title in the program.
+TEST_F(FichaContratoTest, ANewTitleOfAnotherCommissionLeavesTheCurrentOnesTitle)
+{
+    const QString propio = app.db.find(encargos.codigo, "00001").value()[encargos.titulo];
+    app.encargo = {"00001", propio};
+    const QString modelo = QString("Informe, dictamen o valoración").leftJustified(120) + "contrato04";
+    auto ficha = abrirContrato({"00002", "contrato04", 1, 1, modelo, false});
+    ASSERT_TRUE(ficha);
+    escribirEn(ficha->control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>(), "15/03/2024");
+    escribirEn(ficha->control(contrato.denomina)->widget(), "Reforma de la cubierta");
+    guion.espera("El título del Encargo ha sido modificado", Respuesta::Si);
+    clic(ficha->boton("Cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo], "Reforma de la cubierta");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+    EXPECT_EQ(app.encargo.titulo, propio);
+}
+
 // Doc. Word on a new contract asks to confirm it first: No does nothing, Yes without a date is refused, and no
 // document is begun either way.
 TEST_F(FichaContratoTest, WordOnANewContractAsksFirstAndNeedsItsDate)
