@@ -427,6 +427,28 @@ TEST_F(FichaContratoTest, ANewTitleConfirmedRenamesTheCommissionAndNamesTheNode)
         "Encargo: 00002 Reforma de la cubierta");
 }
 
+// A contract of a commission other than the current one renames its own commission on Yes; the program never
+// shows the current commission under the other one's title: either the current one keeps its title, or the
+// renamed one becomes current with its new title.
+TEST_F(FichaContratoTest, ANewTitleOfAnotherCommissionNeverNamesTheCurrentOne)
+{
+    const QString propio = app.db.find(encargos.codigo, "00001").value()[encargos.titulo];
+    app.encargo = {"00001", propio};
+    const QString modelo = QString("Informe, dictamen o valoración").leftJustified(120) + "contrato04";
+    auto ficha = abrirContrato({"00002", "contrato04", 1, 1, modelo, false});
+    ASSERT_TRUE(ficha);
+    escribirEn(ficha->control(contrato.fecha_cont)->widget()->findChild<QLineEdit*>(), "15/03/2024");
+    escribirEn(ficha->control(contrato.denomina)->widget(), "Reforma de la cubierta");
+    guion.espera("El título del Encargo ha sido modificado", Respuesta::Si);
+    clic(ficha->boton("Cmdaceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo], "Reforma de la cubierta");
+    const std::pair actual{app.encargo.codigo, app.encargo.titulo.trimmed()};
+    EXPECT_TRUE(actual == std::pair(QString("00001"), propio.trimmed()) ||
+                actual == std::pair(QString("00002"), QString("Reforma de la cubierta")))
+        << actual.first.toStdString() << " " << actual.second.toStdString();
+}
+
 // Doc. Word on a new contract asks to confirm it first: No does nothing, Yes without a date is refused, and no
 // document is begun either way.
 TEST_F(FichaContratoTest, WordOnANewContractAsksFirstAndNeedsItsDate)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -683,5 +684,69 @@ TEST_F(CopiasDesdeMenu, TheToolbarsButtonOpensTheBackupScreen)
     EXPECT_TRUE(hijo<QRadioButton>(*copia, "optRealizar")->isChecked());
     EXPECT_TRUE(hijo<QRadioButton>(*copia, "optZip")->isChecked());
 }
+// The backup screen is modeless and leaves the toolbar as it stood: every button keeps its state while it is
+// open, its own included, whether the menu or the button opened it; the menu still opens other screens beside
+// it.
+TEST_F(CopiasDesdeMenu, TheOpenBackupScreenChangesNoToolbarButton)
+{
+    ASSERT_TRUE(entradaDelMenu("Varios/Copias de Seguridad"));
+    const auto estados = [&] {
+        QStringList lista;
+        for (QAction* accion : ventana->barra()->actions())
+            if (!accion->isSeparator())
+                lista << accion->objectName() + (accion->isEnabled() ? "+" : "-");
+        return lista;
+    };
+    const QStringList antes = estados();
+    ASSERT_TRUE(antes.contains("cmdBackup+"));
+    for (const bool porLaBarra : {false, true}) {
+        SCOPED_TRACE(porLaBarra);
+        if (porLaBarra)
+            clic(qobject_cast<QToolButton*>(
+                ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("cmdBackup"))));
+        else
+            elegirDelMenu("Varios/Copias de Seguridad");
+        QApplication::processEvents();
+        QPointer<FormBackup> copia = abierta<FormBackup>();
+        ASSERT_TRUE(copia);
+        EXPECT_FALSE(copia->isModal());
+        EXPECT_EQ(estados(), antes);
+        clic(hijo<QAbstractButton>(*copia, "CmdCancelar"));
+        QApplication::processEvents();
+        EXPECT_TRUE(!copia || !copia->isVisible());
+        EXPECT_EQ(estados(), antes);
+    }
+}
+
+// A document of the earlier installation comes over whole, the columns added to the documents table in later
+// editions included, and keeps them through the rebuild that follows the import.
+TEST_F(CopiasDesdeMenu, AnImportedDocumentKeepsTheColumnsOfLaterEditions)
+{
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('documen', 'Documentos', 1)");
+    const QString origen = fuera.filePath("TAVORIX2004/DATOS");
+    QDir().mkpath(origen);
+    escribirDbf({QJsonObject{
+        {"ruta", origen + "/DOCUMEN"},
+        {"campos",
+         "cod_expte C(5); cod_hoja C(5); concepto C(100); fecha D; vc_coor_ss C(40); pr_notif N(3,0); "
+         "pr_porc_ob N(6,2); constr_cod C(5); fo_tipo_ob N(1,0); fo_ejec N(1,0); fo_legal L; "
+         "fo_porc N(6,2)"},
+        {"filas", QJsonArray{QJsonArray{"00001", "00077", "Acta de recepción", "2023-11-30",
+                                        "Lucía Sáez Montero", 365, 87.25, "00001", 3, 2, true, 55.5}}}}});
+    auto pantalla = abrir(pantallas::importarDatos, {origen + "/"});
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::Si);
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    const Records filas = app.db.select("SELECT cod_hoja, concepto, fecha, vc_coor_ss, pr_notif, pr_porc_ob, "
+                                        "constr_cod, fo_tipo_ob, fo_ejec, fo_legal, fo_porc FROM documen");
+    ASSERT_EQ(filas.size(), 1u);
+    QStringList valores;
+    for (const Value& valor : filas.front().values())
+        valores << valor.toText();
+    EXPECT_EQ(valores, QStringList({"00077", "Acta de recepción", "2023-11-30", "Lucía Sáez Montero", "365",
+                                    "87.25", "00001", "3", "2", "1", "55.5"}));
+}
+
 } // namespace
 } // namespace tavorix::test

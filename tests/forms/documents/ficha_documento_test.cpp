@@ -1322,6 +1322,46 @@ TEST_F(FichaDocumentoTest, ClosingWithANewWorksNameAsksAboutTheCommissionsTitle)
     }
 }
 
+// A document or study of a commission other than the current one renames its own commission on Yes; the
+// program never shows the current commission under the other one's title: either the current one keeps its
+// title, or the renamed one becomes current with its new title.
+TEST_F(FichaDocumentoTest, ANewWorksNameOfAnotherCommissionNeverNamesTheCurrentOne)
+{
+    struct Caso {
+        Ficha pantalla;
+        QString codigo;
+        const char* caja;
+    };
+    const QString propio = QString(app.db.find(encargos.codigo, "00001").value()[encargos.titulo]).trimmed();
+    const QString antes = QString(app.db.find(encargos.codigo, "00002").value()[encargos.titulo]).trimmed();
+    int veces = 0;
+    for (const Caso& caso : {Caso{pantallas::fichaDocumento, "00002", "TituloEncargo"},
+                             Caso{pantallas::fichaEstudio, {}, "denomina"}}) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        app.encargo = {"00001", propio};
+        const QString nuevo = antes + QString(++veces, u'+');
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, caso.codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        QWidget* obra = nullptr;
+        for (QWidget* caja : ficha->findChildren<QWidget*>(caso.caja))
+            if (caja->isVisible())
+                obra = caja;
+        ASSERT_TRUE(obra);
+        QTest::mouseClick(obra, Qt::LeftButton);
+        pulsar(Qt::Key_End);
+        teclear(QString(veces, u'+'));
+        guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+        guion.espera("¿Desea confirmar la modificación del título del Encargo?", Respuesta::Si);
+        EXPECT_TRUE(ficha->close());
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo].trimmed(), nuevo);
+        const std::pair actual{app.encargo.codigo, app.encargo.titulo.trimmed()};
+        EXPECT_TRUE(actual == std::pair(QString("00001"), propio) ||
+                    actual == std::pair(QString("00002"), nuevo))
+            << actual.first.toStdString() << " " << actual.second.toStdString();
+    }
+}
+
 // Each model of the catalogue is made on a new document, stored, opened again just as it was stored and
 // printed over its own row.
 TEST_F(FichaDocumentoTest, EveryModelIsMadeStoredReopenedUnchangedAndPrinted)
@@ -1825,6 +1865,25 @@ TEST_F(SeleccionTest, TheMembersPickerKeepsItsOwnHeadersAndAnswersTheChosenMembe
     EXPECT_EQ(modelo.texto(0, 0), "00001");
     clic(picker->boton("CmdAceptar"));
     EXPECT_EQ(std::any_cast<QString>(picker->resultado()), "00001");
+}
+
+// The members picker lists the commission's members in the order they were stored, neither by code nor by name.
+TEST_F(SeleccionTest, TheMembersPickerListsTheMembersInTheirStoredOrder)
+{
+    app.db.execute("DELETE FROM enc_apas WHERE codigo = '00001'");
+    app.db.execute("INSERT INTO enc_apas (codigo, porc_par, col_id, col_nombre, colegiado, cod_col) VALUES "
+                   "('00001', 40, '00002', 'Andrés Ortega Peña', 1377, 37), "
+                   "('00001', 60, '00001', 'Begoña Núñez Arroyo', 1204, 37)");
+    const pantallas::PeticionSeleccion peticion{"vrEncargo_apas",
+                                                {{{"COL_ID", {}}, {"PORC_PAR", {}}, {"COL_NOMBRE", {}}}},
+                                                "00001",
+                                                {},
+                                                "Seleccionar Colegiado"};
+    auto picker = abrirLista(pantallas::listaColegiados, peticion);
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->modelo().rowCount(), 2);
+    EXPECT_EQ(picker->modelo().texto(0, 0), "00002");
+    EXPECT_EQ(picker->modelo().texto(1, 0), "00001");
 }
 
 // The commission's records picker stands on the row its start begins, on none when no row does, and its grid is

@@ -99,6 +99,7 @@ TEST_F(FichaEstudioTest, ANewStudyAcceptedUntouchedIsStoredWithItsDefaults)
     EXPECT_EQ(s[estudio.denomina], e[encargos.titulo]);
     EXPECT_EQ(s[estudio.construc], "Tejados Salmantinos");
     EXPECT_EQ(s[estudio.tipo], 1);
+    EXPECT_EQ(s[estudio.cod_prom], "*");
     EXPECT_TRUE(s[estudio.enc_antes]);
     EXPECT_FALSE(s[estudio.enc_post]);
     EXPECT_TRUE(e[encargos.estudio]);

@@ -153,6 +153,7 @@ TEST_F(FichaFinalObraTest, TheChecksStopTheSaveOneByOneAndNoBuildingsMayBeAgreed
     EXPECT_EQ(r[final_ob.mes_term], 6);
     EXPECT_EQ(r[final_ob.ano_term], 12);
     EXPECT_EQ(r[final_ob.expte_col].trimmed(), "24/0117");
+    EXPECT_EQ(r[final_ob.cod_prom], "*");
     EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.f_o_estadi]);
 }
 

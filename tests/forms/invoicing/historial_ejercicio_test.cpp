@@ -103,5 +103,26 @@ TEST_F(HistorialEjercicio, AMemberWithoutAFirstSurnameKeepsHisRowsInEachBook)
     }
 }
 
+// Both books list the members by first surname, second surname and first name, each trimmed, in Spanish order
+// (Ñ after N, accents ignored), with all of them last.
+TEST_F(HistorialEjercicio, TheBooksListTheMembersBySurnamesInSpanishOrder)
+{
+    app.db.execute("INSERT INTO personal (codigo, nombre, apellido1, apellido2) VALUES "
+                   "('00004', 'Eva', 'Nuñez', 'Abad'), ('00005', 'Dora', 'Ñeco', 'Gil'), "
+                   "('00006', 'Carlos', 'Nava', 'Sanz'), ('00007', 'Fermín', '  Zurita', 'Sol'), "
+                   "('00008', 'Ana', 'Ortega', 'Peña')");
+    for (const auto libro : {pantallas::resuVer, pantallas::factVer}) {
+        auto pantalla = abrir(libro);
+        const QComboBox& lista = *dynamic_cast<LibroAnual&>(*pantalla).colegiados();
+        QStringList nombres;
+        for (int i = 0; i < lista.count(); ++i)
+            nombres << lista.itemText(i);
+        EXPECT_EQ(nombres,
+                  QStringList({"Carlos Nava Sanz", "Eva Nuñez Abad", "Begoña Núñez Arroyo", "Dora Ñeco Gil",
+                               "Ana Ortega Peña", "Andrés Ortega Peña",
+                               "Maria Milagros Villanueva Gil Castro Ordoñez", "Fermín Zurita Sol", "TODOS"}));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

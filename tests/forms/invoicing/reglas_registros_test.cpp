@@ -568,5 +568,51 @@ TEST_F(CapitalesAlGuardar, ABicSavedFromItsBoxIsStoredInCapitals)
     EXPECT_EQ(app.db.scalar("SELECT bic FROM bancos WHERE codigo = '00001'").toText(), "BSCHESMMXXX");
 }
 
+// The income's payment list offers, after its four fixed entries, the banks of the register by name in Spanish
+// order, each with its account; one entry of a bank with two accounts shows only the documents paid into that
+// account.
+TEST_F(ReglasRegistros, TheIncomesPaymentListOffersTheBanksByNameAndNarrowsToOneAccount)
+{
+    app.db.execute("INSERT INTO bancos (codigo, c_entidad, cc) VALUES "
+                   "('00002', 'Caja Rural', '3016-0100-12-1234567890'), "
+                   "('00003', 'Ábaco Banca', '0011-0022-33-4444444444'), "
+                   "('00004', 'Banco del Tormes', '2100-0001-01-9999999999')");
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, tipo, f_factura, cod_expte, por_par, moneda, "
+        "cambio, base, subtotal, total, cobro, banco, cc_banco, fechacobro) VALUES "
+        "('2024/00002', '2024', '00002', '2', '2024-03-05', '00002', 100, 'Euro', 1, 100, 121, 121, 2, "
+        "'Banco del Tormes', '2100-0001-01-9999999999', '2024-03-06')");
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    ingresos.colegiados()->setCurrentText("TODOS");
+    QComboBox* pago = ingresos.banco();
+    QStringList entradas;
+    for (int i = 0; i < pago->count(); ++i)
+        entradas << pago->itemText(i).simplified();
+    EXPECT_EQ(entradas,
+              QStringList({"TODAS LAS ENTIDADES", "En efectivo (Cheque)", "Sin asignar forma de pago",
+                           "Todas las facturas emitidas", "Ábaco Banca 0011-0022-33-4444444444",
+                           "Banco del Tormes 2100-0001-01-0123456789",
+                           "Banco del Tormes 2100-0001-01-9999999999", "Caja Rural 3016-0100-12-1234567890"}));
+    const auto ordenes = [&] {
+        QStringList filas;
+        for (int i = 0; i < ingresos.rejilla()->rowCount(); ++i)
+            filas << ingresos.rejilla()->item(i, 0)->text();
+        filas.removeDuplicates();
+        return filas;
+    };
+    EXPECT_EQ(ordenes(), QStringList({"2024/00001", "2024/00002"})) << "every transfer";
+    // Each choice refreshes the grid and gives it the keyboard: the user comes back to the list for the next.
+    QApplication::setActiveWindow(&ingresos);
+    const std::vector<QStringList> porEntrada{
+        {}, {}, {"2024/00001", "2024/00002"}, {}, {"2024/00001"}, {"2024/00002"}, {}};
+    for (std::size_t i = 0; i < porEntrada.size(); ++i) {
+        pago->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(pago->currentIndex(), int(i) + 1);
+        EXPECT_EQ(ordenes(), porEntrada[i]) << pago->currentText().toStdString();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
