@@ -648,6 +648,25 @@ TEST_F(ListaEncargosTest, ABrokenSectionOrAFieldTheTableLacksKeepsTheListClosed)
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
 }
 
+// Without a column file the reader says first which file it did not find, with its whole path, and then the
+// list says its file is wrong and stays closed.
+TEST_F(ListaEncargosTest, AMissingColumnFileIsNamedWithItsPathBeforeTheListStaysClosed)
+{
+    const QString archivo = app.carpetas.ruta("TavorixConsultas.ini");
+    ASSERT_TRUE(QFile::remove(archivo));
+    guion.espera("No se ecuentra el archivo " + QDir::toNativeSeparators(archivo))
+        .espera("Se ha producido un error en el archivo de tablas de consultas de la aplicación\n"
+                "Consulte con el administrador del sistema");
+    EXPECT_TRUE(abrirLista()->cerradoAlAbrir());
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(guion.mensajes[0].texto, "No se ecuentra el archivo " + QDir::toNativeSeparators(archivo));
+    EXPECT_EQ(guion.mensajes[0].titulo, "Error");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Stop);
+    EXPECT_EQ(guion.mensajes[1].titulo, "Archivo INI [TavorixConsultas]");
+    EXPECT_EQ(guion.mensajes[1].icono, Icono::Stop);
+}
+
 // A count that the section cannot hold is a damaged file: it is said at once, without reading on, and the
 // list opens with the columns that came with the program.
 TEST_F(ListaEncargosTest, ACountOfColumnsTheSectionCannotHoldOpensTheProgramsColumns)
