@@ -667,6 +667,26 @@ TEST_F(ListaEncargosTest, AMissingColumnFileIsNamedWithItsPathBeforeTheListStays
     EXPECT_EQ(guion.mensajes[1].icono, Icono::Stop);
 }
 
+// The file is read as the system's profile reader reads it: section and key names in any case, blanks around
+// a name or a value dropped, comment lines skipped.
+TEST_F(ListaEncargosTest, TheColumnFileIsReadWhateverTheCaseAndBlanksOfItsNamesAndValues)
+{
+    QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write("; columnas de la lista de encargos\r\n[Encargos]\r\n  NCAMPOS = 2 \r\n"
+                  "; la primera es el código\r\nCAMPO1 =  <Código><codigo><C><60>  \r\n"
+                  "Campo2=<Título><titulo><C><300>\r\n");
+    archivo.close();
+    auto lista = abrirLista();
+    ASSERT_FALSE(lista->cerradoAlAbrir());
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    QAbstractItemModel* modelo = lista->rejilla()->model();
+    ASSERT_EQ(modelo->columnCount(), 2);
+    EXPECT_EQ(modelo->headerData(0, Qt::Horizontal).toString(), "Código");
+    EXPECT_EQ(modelo->headerData(1, Qt::Horizontal).toString(), "Título");
+    EXPECT_FALSE(codigos(*lista).isEmpty());
+}
+
 // A count that the section cannot hold is a damaged file: it is said at once, without reading on, and the
 // list opens with the columns that came with the program.
 TEST_F(ListaEncargosTest, ACountOfColumnsTheSectionCannotHoldOpensTheProgramsColumns)
