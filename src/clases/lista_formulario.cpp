@@ -75,8 +75,8 @@ std::optional<std::vector<ColumnaConsulta>> columnasDeConsulta(Contexto& app, co
             continue;
         const Result<QByteArray> contenido = os::readFile(archivo);
         if (!contenido) {
-            app.dialogos.error("No se encuentra el archivo " + archivoConsultas,
-                               "Archivo INI [TavorixConsultas]");
+            // The reader names the file of the working folder, where the user is to put it.
+            app.dialogos.error("No se ecuentra el archivo " + QDir::toNativeSeparators(propio), "Error");
             break;
         }
         QString texto = QString::fromUtf8(*contenido);

@@ -2,14 +2,17 @@
 // new commission starts with.
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 
 namespace tavorix::test {
@@ -56,6 +59,34 @@ TEST_F(ColegioDeLaBarra, TheCollegeChosenInTheToolbarGovernsTheVisaEntriesAndANe
     EXPECT_EQ(ficha->fila()[encargos.colegio], 45);
     EXPECT_EQ(QString(ficha->fila()[encargos.e_provi]).trimmed(), "TOLEDO");
     EXPECT_EQ(ficha->fila()[encargos.iva_porc], Decimal(10));
+}
+
+// The switch stores every setting at once: the settings file is written anew with the college's row, which
+// also brings its mail service, while the scale of the Council's tables stays the user's.
+TEST_F(ColegioDeLaBarra, TheCollegeChosenInTheToolbarIsStoredInTheSettingsFileAnew)
+{
+    app.db.execute("UPDATE vglobal SET serv_email = 2, tablacip = 'A' WHERE colegio = 'TOLEDO'");
+    app.ajustes._email = 1;
+    app.ajustes._ciptabla = "N";
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    QFile::remove(archivo);
+    ASSERT_TRUE(entradaDelMenu("Archivo/Nuevo..."));
+    QComboBox* colegio = ventana->barra()->colegio();
+    ASSERT_TRUE(colegio);
+    mostrarActiva(*ventana);
+    colegio->setFocus();
+    for (int i = 0; i < colegio->count() && colegio->currentText() != "TOLEDO"; ++i)
+        pulsar(colegio->currentIndex() < colegio->findText("TOLEDO") ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(colegio->currentText(), "TOLEDO");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_EQ(app.ajustes._email, 2);
+    EXPECT_EQ(app.ajustes._ciptabla, "N");
+    ASSERT_TRUE(QFile::exists(archivo));
+    const QString guardado = QString::fromUtf8(*os::readFile(archivo));
+    EXPECT_TRUE(guardado.contains("_nombrecol=TOLEDO")) << guardado.left(400).toStdString();
+    EXPECT_TRUE(guardado.contains("_ncolegio=45"));
+    EXPECT_TRUE(guardado.contains("_ciptabla=N"));
 }
 
 // While a card is at work in the window a college chosen in the toolbar's list is undone as the list is left,

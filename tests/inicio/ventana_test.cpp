@@ -705,6 +705,39 @@ TEST_F(MenuDeLaVentana, CerrarAndImprimirWarnOnlyWhereThereIsNoDocument)
     }
 }
 
+// On the year's examiners, Archivo, Imprimir presses the examiner's Imprimir, which opens the print dialog,
+// and Cerrar its Aceptar, which closes it; neither tells of a missing document.
+TEST_F(MenuDeLaVentana, ImprimirAndCerrarOnTheYearsExaminersPressTheirButtons)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const QStringList examinadores[] = {{"Gestión Ecónomica", "Libro de Facturas y Propuestas de Minuta"},
+                                        {"Gestión Ecónomica", "Libro de Ingresos"},
+                                        {"Documentos", "Historial Económico"}};
+    for (const QStringList& ruta : examinadores) {
+        SCOPED_TRACE(ruta.back().toStdString());
+        ASSERT_TRUE(abrirMenus(ruta));
+        QApplication::processEvents();
+        QPointer<Formulario> examinador = ventana.activa();
+        ASSERT_TRUE(examinador);
+        bool impreso = false;
+        alAbrirse([&impreso](QWidget& dialogo) {
+            impreso = true;
+            dialogo.close();
+        });
+        abrirMenus({"Archivo", "Imprimir..."});
+        QApplication::processEvents();
+        EXPECT_TRUE(impreso);
+        ASSERT_TRUE(examinador && examinador->isVisible());
+        abrirMenus({"Archivo", "Cerrar"});
+        QApplication::processEvents();
+        EXPECT_TRUE(!examinador || !examinador->isVisible());
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        if (examinador)
+            examinador->terminar();
+        QApplication::processEvents();
+    }
+}
+
 // Archivo, Imprimir on a browse form presses its Imprimir: the colleges' register opens its print dialog, while
 // the billing concepts, which print nothing, do nothing and say nothing.
 TEST_F(MenuDeLaVentana, ImprimirOnABrowseFormPrintsOnlyWhereItsPrintButtonIsShown)

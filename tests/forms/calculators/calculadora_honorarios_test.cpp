@@ -405,6 +405,26 @@ TEST_F(CalculadoraDeHonorarios, TheShareTheBonusAndAnotherTariff)
     EXPECT_FALSE(porcentaje->isVisible());
 }
 
+// Opened after the separators were swapped, the calculator shows and reads its amounts under them: a budget
+// typed "12,500.50" is 12.500,50 euros, whose 2 % and 50 more is 300,01, shown "300.01" and handed back as
+// such.
+TEST_F(CalculadoraDeHonorarios, TheAmountsShowAndReadTheSettingsSeparators)
+{
+    app.ajustes._separadormiles = ",";
+    app.ajustes._separadordec = ".";
+    auto ventana =
+        abrirCon({.encargo = "00001", .moneda = "Euro", .presupuesto = 250'000, .tarifa = "HQ", .ambito = "A"});
+    EXPECT_EQ(texto(*ventana, "Presupuesto"), "250,000.00");
+    escribirEn(*ventana, "Presupuesto", "12,500.50");
+    EXPECT_EQ(texto(*ventana, "Presupuesto"), "12,500.50");
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_EQ(texto(*ventana, "Importe"), "300.01");
+    clic(hijo<QPushButton>(*ventana, "Cmdaceptar"));
+    const auto dada = respuesta(*ventana);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->importe, *Decimal::parse(std::string_view("300.01")));
+}
+
 // In quota mode with no percentage of the fees set, the quota and its minimum are nothing, so accepting for a
 // commission asks under the quota's own caption. A change of currency converts the budget as well as the
 // amounts, and back again gives the budget typed.

@@ -14,6 +14,7 @@
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/encargos/exportar_dec.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
@@ -2504,6 +2505,56 @@ TEST_F(FichaEncargoTest, ClientsTakenAsPromotersKeepAnotherPromoterAndItsShareIs
     clic(ficha->boton("Cmdvalidar1"));
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(app.db.count(enc_prom, where(enc_prom.codigo, "00001")), 2);
+}
+
+// Every save in the card makes its commission current anew: the caption names the title without its blanks
+// around it, and the current-commission file is written again, also when nothing was changed.
+TEST_F(FichaEncargoTest, EverySaveNamesTheCommissionInTheCaptionAndWritesItsFileAnew)
+{
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00002'");
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    const QString archivo = app.carpetas.ruta(ajustes::archivoEncargo);
+    QFile::remove(archivo);
+    QPointer<FichaEncargo> ficha = desdeMenu("Editar Encargo actual");
+    ASSERT_TRUE(ficha);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ventana->windowTitle(), ":: TAVORIX :: [Reforma de cubierta en Béjar]");
+    ASSERT_TRUE(QFile::exists(archivo));
+    EXPECT_TRUE(os::readFile(archivo)->contains("Reforma de cubierta en Béjar"));
+
+    QFile::remove(archivo);
+    ficha = desdeMenu("Editar Encargo actual");
+    ASSERT_TRUE(ficha);
+    escribirEn(caja(*ficha, encargos.titulo), "  Cubierta");
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.encargo.codigo, "00002");
+    EXPECT_EQ(ventana->windowTitle(), ":: TAVORIX :: [Cubierta]");
+    ASSERT_TRUE(QFile::exists(archivo));
+    EXPECT_TRUE(os::readFile(archivo)->contains("Cubierta"));
+}
+
+// The certificate card open on the commission being deleted closes at once: the change typed in it is neither
+// asked about nor stored, and the certificate goes with the commission.
+TEST_F(FichaEncargoTest, DeletingACommissionClosesAnEditedCertificateCardWithoutAQuestion)
+{
+    cargarDocumentos(app);
+    QPointer<Formulario> certificado =
+        registro.abrirNoModal(app, pantallas::fichaCertificado, {Accion::Editar, "00001", "00002"});
+    ASSERT_TRUE(certificado && certificado->isVisible());
+    auto* datos = dynamic_cast<FormDatos*>(certificado.data());
+    ASSERT_TRUE(datos);
+    escribirEn(datos->control(certific.asunto)->widget(), "Cambiado sin guardar");
+    auto ficha = abrirEncargo(Accion::Borrar, "00002");
+    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
+        .espera("CERTIFICADO y/o INFORME\n", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(certificado && certificado->isVisible());
+    EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00002")), 0);
+    EXPECT_FALSE(app.db.exists(encargos.codigo, "00002"));
 }
 
 } // namespace

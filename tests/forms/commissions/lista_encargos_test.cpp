@@ -648,6 +648,45 @@ TEST_F(ListaEncargosTest, ABrokenSectionOrAFieldTheTableLacksKeepsTheListClosed)
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
 }
 
+// Without a column file the reader says first which file it did not find, with its whole path, and then the
+// list says its file is wrong and stays closed.
+TEST_F(ListaEncargosTest, AMissingColumnFileIsNamedWithItsPathBeforeTheListStaysClosed)
+{
+    const QString archivo = app.carpetas.ruta("TavorixConsultas.ini");
+    ASSERT_TRUE(QFile::remove(archivo));
+    guion.espera("No se ecuentra el archivo " + QDir::toNativeSeparators(archivo))
+        .espera("Se ha producido un error en el archivo de tablas de consultas de la aplicación\n"
+                "Consulte con el administrador del sistema");
+    EXPECT_TRUE(abrirLista()->cerradoAlAbrir());
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(guion.mensajes.size(), 2u);
+    EXPECT_EQ(guion.mensajes[0].texto, "No se ecuentra el archivo " + QDir::toNativeSeparators(archivo));
+    EXPECT_EQ(guion.mensajes[0].titulo, "Error");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Stop);
+    EXPECT_EQ(guion.mensajes[1].titulo, "Archivo INI [TavorixConsultas]");
+    EXPECT_EQ(guion.mensajes[1].icono, Icono::Stop);
+}
+
+// The file is read as the system's profile reader reads it: section and key names in any case, blanks around
+// a name or a value dropped, comment lines skipped.
+TEST_F(ListaEncargosTest, TheColumnFileIsReadWhateverTheCaseAndBlanksOfItsNamesAndValues)
+{
+    QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write("; columnas de la lista de encargos\r\n[Encargos]\r\n  NCAMPOS = 2 \r\n"
+                  "; la primera es el código\r\nCAMPO1 =  <Código><codigo><C><60>  \r\n"
+                  "Campo2=<Título><titulo><C><300>\r\n");
+    archivo.close();
+    auto lista = abrirLista();
+    ASSERT_FALSE(lista->cerradoAlAbrir());
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    QAbstractItemModel* modelo = lista->rejilla()->model();
+    ASSERT_EQ(modelo->columnCount(), 2);
+    EXPECT_EQ(modelo->headerData(0, Qt::Horizontal).toString(), "Código");
+    EXPECT_EQ(modelo->headerData(1, Qt::Horizontal).toString(), "Título");
+    EXPECT_FALSE(codigos(*lista).isEmpty());
+}
+
 // A count that the section cannot hold is a damaged file: it is said at once, without reading on, and the
 // list opens with the columns that came with the program.
 TEST_F(ListaEncargosTest, ACountOfColumnsTheSectionCannotHoldOpensTheProgramsColumns)

@@ -521,18 +521,20 @@ TEST_F(FichaCertificadoTest, ANewCertificateIsPlacedInTheWorksProvince)
     EXPECT_EQ(caja(*ficha, "cod_certif")->text(), "00002");
 }
 
-// The certificate carries the commission's own logo when it has one and the option is on, and skips a logo
-// whose picture is missing without a word.
+// The certificate carries the commission's own logo when it has one and the option is on, the college's when
+// the commission names none, and skips a logo whose picture is missing without a word.
 TEST_F(FichaCertificadoTest, TheCertificateCarriesTheCommissionsLogoWhenItsPictureIsThere)
 {
     struct Caso {
         const char* logotipo;
+        const char* colegial;
         bool conLogo;
     };
-    for (const Caso& caso : {Caso{"logo_tavorix.png", true}, Caso{"no_esta.png", false}}) {
+    for (const Caso& caso : {Caso{"logo_tavorix.png", "tampoco.bmp", true},
+                             Caso{"no_esta.png", "tampoco.bmp", false}, Caso{"", "logo_tavorix.png", true}}) {
         SCOPED_TRACE(caso.logotipo);
         app.db.execute("UPDATE encargos SET logotipo = ? WHERE codigo = '00002'", {QString(caso.logotipo)});
-        app.ajustes._logo = "tampoco.bmp";
+        app.ajustes._logo = caso.colegial;
         auto ficha = abrir(Accion::Ver, "00002", "00001");
         ASSERT_TRUE(ficha);
         const QString destino = test::outputFolder("samples") + "/certificado_logo.doc";

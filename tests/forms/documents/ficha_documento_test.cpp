@@ -308,6 +308,36 @@ TEST_F(FichaDocumentoTest, ANewRecordIsOfferedTheCodesOfDeletedOnes)
     EXPECT_EQ(hoja->fila()[presenta.cod_hoja], "00002");
 }
 
+// Numbered by hand, a list with gaps offers none of them: the new record takes the highest code plus one,
+// unasked, and its code box is there to type another.
+TEST_F(FichaDocumentoTest, ANewRecordNumberedByHandFollowsTheHighestCodeWithoutOfferingGaps)
+{
+    const struct {
+        const char* tabla;
+        const char* clave;
+        Ficha pantalla;
+        const char* lista;
+    } casos[] = {
+        {"documen", "cod_hoja", pantallas::fichaDocumento, "VRDOCUMENTOSLISTA"},
+        {"certific", "cod_certif", pantallas::fichaCertificado, "VRCERTIFICADOSLISTA"},
+        {"presenta", "cod_hoja", pantallas::fichaHojaPresentacion, "VRPRESENTACIONLISTA"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tabla);
+        std::ranges::find(app.ajustes._acontador, QString(caso.lista), &Contador::lista)->automatico = false;
+        app.db.execute(QString("DELETE FROM %1").arg(caso.tabla));
+        app.db.execute(QString("INSERT INTO %1 (%2, cod_expte) VALUES ('00001', '00002'), ('00004', '00002')")
+                           .arg(caso.tabla, caso.clave));
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Nuevo, {}, "00001"});
+        ASSERT_TRUE(ficha);
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        auto* codigo = ficha->findChild<QLineEdit*>(caso.clave);
+        ASSERT_TRUE(codigo);
+        EXPECT_EQ(codigo->text(), "00005");
+        EXPECT_TRUE(codigo->isEnabled() && !codigo->isReadOnly());
+    }
+}
+
 // Document codes run across every commission; a document whose commission is gone no longer counts, so the
 // new one follows the highest code of the others and no gap below that orphan is offered.
 TEST_F(FichaDocumentoTest, ANewDocumentFollowsTheCodesOfEveryCommissionButNotOfOnesThatAreGone)
