@@ -787,7 +787,7 @@ TEST_F(FichaEncargoTest, ACommissionBegunFromTheLauncherIsStoredAndShownByTheVie
     ASSERT_TRUE(visor);
     EXPECT_EQ(visor->windowTitle(), "Datos del Encargo: Almacén en Carbajosa");
     PaginasEncargo* paginas = visor->paginas();
-    EXPECT_EQ(paginas->findChild<QLineEdit*>("codigo")->text(), "00003");
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("codigoexpte")->text(), "00003");
     EXPECT_EQ(paginas->clientes()->model()->rowCount(), 2);
     EXPECT_EQ(paginas->clientes()->model()->index(0, 0).data().toString().trimmed(),
               "Promociones Peñalba, S.L.");
