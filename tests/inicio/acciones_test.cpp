@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QToolBar>
 
 #include <optional>
@@ -155,6 +156,52 @@ TEST_F(Acciones, EachToolbarButtonOpensItsCardForEditingBesideTheOthers)
         auto* boton = qobject_cast<QAbstractButton*>(ventana.barra()->widgetForAction(accion));
         ASSERT_TRUE(boton);
         comparar(probar([&] { clic(boton); }), caso.esperado);
+        guion.mensajes.clear();
+    }
+}
+
+// Each screen that the menu and the toolbar hold off while it is open carries its window's own name, by which
+// the program finds and closes it.
+TEST_F(Acciones, EachScreenOfTheMenuCarriesItsWindowsName)
+{
+    const struct {
+        const char* pantalla;
+        const char* ventana;
+    } casos[] = {
+        {"ficha_nueva", "FormNuevo"},
+        {"ficha_encargo", "FormEncargos"},
+        {"verencargo", "FormVerEncargo"},
+        {"gen_dec_2007", "FormDEC"},
+        {"ficha_colegiado", "FormColegiados"},
+        {"ficha_sociedad", "FormSociedad"},
+        {"col_profesionales", "formCol_profesionales"},
+        {"colegios", "Colegios"},
+        {"municip", "Municipios"},
+        {"c_postal", "CodigosPostales"},
+        {"ficha_documento", "FormDocumentos"},
+        {"ficha_estudio", "FormEstudios"},
+        {"ficha_hoja_presentacion", "FormHojas"},
+        {"ficha_certificado", "FormCertificados"},
+        {"ficha_finalobra", "FormFinalObras"},
+        {"resu_ver", "Historial_economico"},
+        {"arbolcon", "Contratos"},
+        {"ficha_contrato", "GeneradorContratos"},
+        {"fact_ver", "Ver_facturas"},
+        {"fact_ban", "Ver_Ingresos"},
+        {"concepto", "Conceptos"},
+        {"moneda", "MONEDA"},
+        {"bancos", "FormBancos"},
+        {"euros", "CambioEuros"},
+    };
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    for (const auto& [pantalla, nombre] : casos) {
+        SCOPED_TRACE(pantalla);
+        QPointer<Formulario> abierta = Registro::mostrar(app, app.registro.crearMuestra(app, pantalla));
+        QApplication::processEvents();
+        ASSERT_TRUE(abierta && ventana.abierta(pantalla));
+        EXPECT_EQ(abierta->objectName(), nombre);
+        abierta->terminar();
+        QApplication::processEvents();
         guion.mensajes.clear();
     }
 }
