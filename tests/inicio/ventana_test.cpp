@@ -1584,7 +1584,8 @@ TEST_F(MenuDeLaVentana, TheInvoiceBooksButtonStaysOffWhileTheBookIsOpen)
 
 // Each screen of the toolbar's table holds off its own button while it is open and gives it back when it
 // closes; the lists and the other screens hold off none, so the technicians' list leaves its button alone,
-// which only the technician's card holds off.
+// which only the technician's card holds off. The clients' table screen holds off the clients' button as their
+// card does; the technicians' holds off nothing.
 TEST_F(MenuDeLaVentana, EachScreenHoldsOffOnlyItsOwnToolbarButton)
 {
     struct Caso {
@@ -1608,6 +1609,8 @@ TEST_F(MenuDeLaVentana, EachScreenHoldsOffOnlyItsOwnToolbarButton)
         {"buscar_c CLIENTE",
          [&] { return app.registro.abrirNoModal(app, pantallas::buscarC, {.opcion = "CLIENTE"}); }, nullptr},
         {"backup_imagenes", [&] { return app.registro.abrirNoModal(app, pantallas::backupImagenes); }, nullptr},
+        {"clientes", [&] { return app.registro.abrirNoModal(app, pantallas::tablaClientes); }, "CmdClientes"},
+        {"tecnicos", [&] { return app.registro.abrirNoModal(app, pantallas::tablaTecnicos); }, nullptr},
     };
     const auto apagados = [&] {
         ventana.actualizar();
