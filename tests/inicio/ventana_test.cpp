@@ -13,6 +13,7 @@
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
@@ -827,6 +828,62 @@ TEST_F(MenuDeLaVentana, TheEditEntriesActOnTheBoxThatHasTheFocus)
         EXPECT_EQ(nombre->selectedText(), paso.seleccion);
         EXPECT_EQ(QApplication::focusWidget(), nombre);
     }
+    ficha->terminar();
+}
+
+// A number box takes its digits only from its keys: the edit entries of the main menu and of the box's own edit
+// menu copy what it shows and change nothing, so what it shows is what the card stores.
+TEST_F(MenuDeLaVentana, TheEditEntriesLeaveANumberBoxAsItShows)
+{
+    MenuContextual contextual;
+    qApp->installEventFilter(&contextual);
+    Formulario* ficha =
+        app.registro.abrirNoModal(app, pantallas::fichaEncargo, Apertura{Accion::Editar, "00002"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    auto* pem = ficha->findChild<QLineEdit*>("pem1");
+    ASSERT_TRUE(pem);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    for (int n = 0; n < paginas->count(); ++n)
+        if (paginas->widget(n)->isAncestorOf(pem))
+            clicPestana(*ficha, n);
+    ASSERT_TRUE(pem->isVisible());
+    QTest::mouseClick(pem, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), pem);
+    ASSERT_EQ(pem->text(), "38.000,00");
+
+    // From the box's own menu, as a right click opens it.
+    const auto delMenuDeLaCaja = [pem](const QString& barra) {
+        const QPoint centro = pem->rect().center();
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, centro, pem->mapToGlobal(centro));
+        QApplication::sendEvent(pem, &evento);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* accion : menu->actions())
+            if (accion->text().remove('&') == barra) {
+                EXPECT_EQ(accion->isEnabled(), barra == "Copiar" || barra == "Seleccionar todo") << "on";
+                accion->trigger();
+            }
+        menu->close();
+    };
+    for (const char* barra : {"Pegar", "Cortar", "Borrar"}) {
+        SCOPED_TRACE(barra);
+        QApplication::clipboard()->setText("5000");
+        abrirMenus({"Edición", "Seleccionar todo"});
+        abrirMenus({"Edición", barra});
+        QApplication::processEvents();
+        EXPECT_EQ(pem->text(), "38.000,00") << "from the main menu";
+        pem->selectAll();
+        delMenuDeLaCaja(barra);
+        EXPECT_EQ(pem->text(), "38.000,00") << "from the box's menu";
+        EXPECT_EQ(QApplication::clipboard()->text(), "5000");
+    }
+    delMenuDeLaCaja("Copiar");
+    EXPECT_EQ(QApplication::clipboard()->text(), "38.000,00");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(pem->text(), "38.000,00");
+    EXPECT_EQ(static_cast<FormDatos*>(ficha)->fila()[encargos.pem], 38000);
+    qApp->removeEventFilter(&contextual);
     ficha->terminar();
 }
 
