@@ -27,6 +27,7 @@ protected:
     Acciones()
     {
         cargarDocumentos(app);
+        // The practice's own company, which the menu's entry opens.
         app.db.execute("UPDATE soc_prof SET principal = 1 WHERE codigo = '00001'");
         ventana.show();
         QApplication::setActiveWindow(&ventana);
@@ -70,7 +71,7 @@ protected:
     }
 
     /// The commission whose papers an entry works on: the block of flats, without papers, for a new paper; the
-    /// roof, which has one of each, otherwise.
+    /// roof, which has one study, certificate, sheet and end-of-works sheet, otherwise.
     void actual(const Esperado& esperado)
     {
         if (esperado.accion == Accion::Nuevo)
