@@ -62,7 +62,7 @@ PaginasEncargo::PaginasEncargo(Contexto& app, VistasEncargo vistas, QWidget* par
     auto* datos = new QWidget;
     auto* formulario = new QFormLayout(datos);
     auto* codigo = new CajaTexto(5);
-    codigo->setObjectName("codigo");
+    codigo->setObjectName("codigoexpte");
     formulario->addRow("Código Encargo", codigo);
     ligar("codigo", codigo);
     auto* sigla = new ListaSiglas;

@@ -1,5 +1,7 @@
 #include "varios/contextual.h"
 
+#include "clases/controles/cajas.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
@@ -14,8 +16,12 @@ namespace tavorix {
 
 namespace {
 
+/// A box that takes no typing from the edit commands: one that is read-only, or a number box, which takes its
+/// digits only from its keys and would otherwise show a text it does not hold.
 bool soloLectura(const QWidget* caja)
 {
+    if (dynamic_cast<const CajaNumero*>(caja))
+        return true;
     if (const auto* linea = qobject_cast<const QLineEdit*>(caja))
         return linea->isReadOnly();
     if (const auto* texto = qobject_cast<const QPlainTextEdit*>(caja))

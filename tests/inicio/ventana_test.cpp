@@ -13,6 +13,7 @@
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
@@ -863,6 +864,62 @@ TEST_F(MenuDeLaVentana, TheEditEntriesActOnTheBoxThatHasTheFocus)
     ficha->terminar();
 }
 
+// A number box takes its digits only from its keys: the edit entries of the main menu and of the box's own edit
+// menu copy what it shows and change nothing, so what it shows is what the card stores.
+TEST_F(MenuDeLaVentana, TheEditEntriesLeaveANumberBoxAsItShows)
+{
+    MenuContextual contextual;
+    qApp->installEventFilter(&contextual);
+    Formulario* ficha =
+        app.registro.abrirNoModal(app, pantallas::fichaEncargo, Apertura{Accion::Editar, "00002"});
+    ASSERT_TRUE(ficha);
+    QApplication::processEvents();
+    auto* pem = ficha->findChild<QLineEdit*>("pem1");
+    ASSERT_TRUE(pem);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    for (int n = 0; n < paginas->count(); ++n)
+        if (paginas->widget(n)->isAncestorOf(pem))
+            clicPestana(*ficha, n);
+    ASSERT_TRUE(pem->isVisible());
+    QTest::mouseClick(pem, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), pem);
+    ASSERT_EQ(pem->text(), "38.000,00");
+
+    // From the box's own menu, as a right click opens it.
+    const auto delMenuDeLaCaja = [pem](const QString& barra) {
+        const QPoint centro = pem->rect().center();
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, centro, pem->mapToGlobal(centro));
+        QApplication::sendEvent(pem, &evento);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* accion : menu->actions())
+            if (accion->text().remove('&') == barra) {
+                EXPECT_EQ(accion->isEnabled(), barra == "Copiar" || barra == "Seleccionar todo") << "on";
+                accion->trigger();
+            }
+        menu->close();
+    };
+    for (const char* barra : {"Pegar", "Cortar", "Borrar"}) {
+        SCOPED_TRACE(barra);
+        QApplication::clipboard()->setText("5000");
+        abrirMenus({"Edición", "Seleccionar todo"});
+        abrirMenus({"Edición", barra});
+        QApplication::processEvents();
+        EXPECT_EQ(pem->text(), "38.000,00") << "from the main menu";
+        pem->selectAll();
+        delMenuDeLaCaja(barra);
+        EXPECT_EQ(pem->text(), "38.000,00") << "from the box's menu";
+        EXPECT_EQ(QApplication::clipboard()->text(), "5000");
+    }
+    delMenuDeLaCaja("Copiar");
+    EXPECT_EQ(QApplication::clipboard()->text(), "38.000,00");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(pem->text(), "38.000,00");
+    EXPECT_EQ(static_cast<FormDatos*>(ficha)->fila()[encargos.pem], 38000);
+    qApp->removeEventFilter(&contextual);
+    ficha->terminar();
+}
+
 // A card's buttons carry their own captions, keys and tips, and in the main window its keys come first:
 // Alt+A accepts the card, not the Archivo pad.
 TEST_F(MenuDeLaVentana, ACardsButtonsKeepTheirKeysAndAltAAccepts)
@@ -1617,7 +1674,8 @@ TEST_F(MenuDeLaVentana, TheInvoiceBooksButtonStaysOffWhileTheBookIsOpen)
 
 // Each screen of the toolbar's table holds off its own button while it is open and gives it back when it
 // closes; the lists and the other screens hold off none, so the technicians' list leaves its button alone,
-// which only the technician's card holds off.
+// which only the technician's card holds off. The clients' table screen holds off the clients' button as their
+// card does; the technicians' holds off nothing.
 TEST_F(MenuDeLaVentana, EachScreenHoldsOffOnlyItsOwnToolbarButton)
 {
     struct Caso {
@@ -1641,6 +1699,8 @@ TEST_F(MenuDeLaVentana, EachScreenHoldsOffOnlyItsOwnToolbarButton)
         {"buscar_c CLIENTE",
          [&] { return app.registro.abrirNoModal(app, pantallas::buscarC, {.opcion = "CLIENTE"}); }, nullptr},
         {"backup_imagenes", [&] { return app.registro.abrirNoModal(app, pantallas::backupImagenes); }, nullptr},
+        {"clientes", [&] { return app.registro.abrirNoModal(app, pantallas::tablaClientes); }, "CmdClientes"},
+        {"tecnicos", [&] { return app.registro.abrirNoModal(app, pantallas::tablaTecnicos); }, nullptr},
     };
     const auto apagados = [&] {
         ventana.actualizar();

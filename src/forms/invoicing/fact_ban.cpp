@@ -20,7 +20,7 @@ FactBan::FactBan(Contexto& app)
           AlVolver::Quieto),
       banco_(new QComboBox)
 {
-    setObjectName("fact_ban");
+    setObjectName("Ver_Ingresos");
     setWindowTitle("Estado de Ingresos");
     setAyuda("Control de Ingresos");
 

@@ -20,7 +20,7 @@ FactVer::FactVer(Contexto& app)
                  [this](int fila, int columna, QTableWidgetItem& celda) { formato(fila, columna, celda); }),
       tipo_(new QComboBox)
 {
-    setObjectName("fact_ver");
+    setObjectName("Ver_facturas");
     setWindowTitle("Propuestas de Minutas y Facturas  emitidas");
     setAyuda("Libro de Facturas y Propuestas de minutas");
 

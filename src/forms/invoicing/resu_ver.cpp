@@ -26,7 +26,7 @@ ResuVer::ResuVer(Contexto& app)
       codigo_(new QLineEdit),
       elegir_(new QToolButton)
 {
-    setObjectName("resu_ver");
+    setObjectName("Historial_economico");
     setWindowTitle("Historial Económico");
     setAyuda("Historial económico");
     setWindowFlag(Qt::WindowStaysOnBottomHint);

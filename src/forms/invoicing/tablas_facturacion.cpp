@@ -287,7 +287,7 @@ FormConceptos::FormConceptos(Contexto& app)
     : FormTabla(app, concepto, {{"Codigo", "codigo", 6}, {"Concepto", "concepto", 60}},
                 Filter().orderBy(concepto.codigo))
 {
-    setObjectName("FormConceptos");
+    setObjectName("Conceptos");
     setWindowTitle("Conceptos de facturación");
     setAyuda("Conceptos de facturación");
     pagina("Datos", Form{Row{codigo("Código:", concepto.codigo)}, Row{campo("Concepto", concepto.concepto)},

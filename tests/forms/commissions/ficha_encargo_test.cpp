@@ -359,6 +359,29 @@ TEST_F(FichaEncargoTest, ANewCommissionFromTheMenuGoesToItsNoteAsPdfAndToItsDecF
         EXPECT_EQ(en(c.linea, c.desde, c.ancho), c.valor) << "line " << c.linea + 1 << " at " << c.desde;
 }
 
+// Every save makes the commission the card holds the current one, one left as it was opened too: Validar and
+// Aceptar each name it in the caption and write it for the next start.
+TEST_F(FichaEncargoTest, ASaveWithNothingChangedStillMakesTheCommissionCurrent)
+{
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00002'");
+    const QString archivo = app.carpetas.ruta(ajustes::archivoEncargo);
+    for (const char* boton : {"Cmdvalidar1", "Cmdaceptar1"}) {
+        SCOPED_TRACE(boton);
+        app.encargo = {"00001", "Edificio de 12 viviendas"};
+        QFile::remove(archivo);
+        auto ficha = abrirEncargo(Accion::Editar, "00002");
+        ASSERT_TRUE(ficha);
+        clic(ficha->boton(boton));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(app.encargo.codigo, "00002");
+        EXPECT_EQ(app.encargo.titulo, "Reforma de cubierta en Béjar");
+        const auto escrito = os::readFile(archivo);
+        ASSERT_TRUE(escrito);
+        EXPECT_TRUE(QString::fromUtf8(*escrito).contains("Reforma de cubierta en Béjar"));
+        guion.mensajes.clear();
+    }
+}
+
 TEST_F(FichaEncargoTest, AFailedSaveStoresNothingKeepsEverythingTypedAndLeavesTheCurrentCommission)
 {
     app.encargo = {"00002", "Reforma de cubierta en Béjar"};
@@ -788,7 +811,7 @@ TEST_F(FichaEncargoTest, ACommissionBegunFromTheLauncherIsStoredAndShownByTheVie
     ASSERT_TRUE(visor);
     EXPECT_EQ(visor->windowTitle(), "Datos del Encargo: Almacén en Carbajosa");
     PaginasEncargo* paginas = visor->paginas();
-    EXPECT_EQ(paginas->findChild<QLineEdit*>("codigo")->text(), "00003");
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("codigoexpte")->text(), "00003");
     EXPECT_EQ(paginas->clientes()->model()->rowCount(), 2);
     EXPECT_EQ(paginas->clientes()->model()->index(0, 0).data().toString().trimmed(),
               "Promociones Peñalba, S.L.");
@@ -1246,6 +1269,48 @@ TEST_F(FichaEncargoTest, TheNoteIsPrintedWithTheCollegesTemplateAlsoWhenTheCommi
     ASSERT_EQ(pedidas.size(), 2);
     EXPECT_EQ(pedidas[1].archivo, "i_nota37.FRX");
     EXPECT_TRUE(guion.mensajes.empty());
+}
+
+// With no commission left at all, the current one the program still names is no commission to edit: the
+// toolbar's button and the menu's entry ask whether to start one, No opens nothing and Yes a new commission,
+// numbered the first.
+TEST_F(FichaEncargoTest, WithNoCommissionLeftEditingTheCurrentOneOffersANewOne)
+{
+    for (const char* tabla : {"enc_clie", "enc_prom", "enc_apas", "enc_proy", "enc_dire", "encargos"})
+        app.db.execute(QString("DELETE FROM %1").arg(tabla));
+    const QString entrada = "Documentos/Encargo de Intervención Profesional/Editar Encargo actual";
+    ASSERT_TRUE(entradaDelMenu(entrada));
+    const std::function<void()> aperturas[] = {
+        [&] {
+            clic(qobject_cast<QAbstractButton*>(
+                ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdEncargo"))));
+        },
+        [&] { elegirDelMenu(entrada); },
+    };
+    for (const auto& abrirla : aperturas) {
+        for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+            app.encargo = {"00001", "Edificio de 12 viviendas"};
+            guion.mensajes.clear();
+            guion.espera("No existe Encargo seleccionado.\n¿Desea dar de alta un nuevo Encargo?", respuesta);
+            abrirla();
+            QApplication::processEvents();
+            ASSERT_TRUE(guion.cumplido());
+            ASSERT_EQ(guion.mensajes.size(), 1u);
+            EXPECT_EQ(guion.mensajes[0].titulo, "TAVORIX");
+            EXPECT_EQ(guion.mensajes[0].icono, Icono::Pregunta);
+            EXPECT_EQ(guion.mensajes[0].botones, Botones::SiNo);
+            FichaEncargo* ficha = abierta<FichaEncargo>();
+            if (respuesta == Respuesta::No) {
+                EXPECT_FALSE(ficha);
+                continue;
+            }
+            ASSERT_TRUE(ficha);
+            EXPECT_EQ(ficha->accion(), Accion::Nuevo);
+            EXPECT_EQ(ficha->fila()[encargos.codigo], "00001");
+            ficha->terminar();
+            QApplication::processEvents();
+        }
+    }
 }
 
 TEST_F(FichaEncargoTest, EditingNeedsACommissionButNotACurrentOneWhenItIsGivenOne)

@@ -179,6 +179,40 @@ TEST_F(PantallasEncargoTest, TheDecExportWritesIntoAFolderTypedWithoutItsPathUnd
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("enviados")));
 }
 
+// The commission's pages that the viewer and the papers' cards carry name the commission on their page of its
+// data, in the box the cards read it from to print by the commission.
+TEST_F(PantallasEncargoTest, TheCommissionsPagesOfEachCardShowItsCodeInTheCommissionsCodeBox)
+{
+    cargarDocumentos(app);
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    const struct {
+        const char* pantalla;
+        std::function<std::unique_ptr<Formulario>()> abrirla;
+    } casos[] = {
+        {"verencargo", [&] { return abrir(pantallas::verEncargo, {"00002"}); }},
+        {"ficha_certificado", [&] { return abrir(Ficha{"ficha_certificado"}, Apertura{Accion::Ver}); }},
+        {"ficha_estudio", [&] { return abrir(Ficha{"ficha_estudio"}, Apertura{Accion::Ver}); }},
+        {"ficha_finalobra", [&] { return abrir(Ficha{"ficha_finalobra"}, Apertura{Accion::Ver}); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        std::unique_ptr<Formulario> ficha = caso.abrirla();
+        ASSERT_TRUE(ficha);
+        auto* paginas = ficha->findChild<PaginasEncargo*>();
+        ASSERT_TRUE(paginas);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(2).center());
+        EXPECT_EQ(paginas->tabText(2), "Datos del Encargo");
+        auto* codigo = paginas->findChild<QLineEdit*>("codigoexpte");
+        ASSERT_TRUE(codigo);
+        EXPECT_EQ(codigo->text(), "00002");
+        QString etiqueta;
+        for (auto* rotulo : paginas->findChildren<QLabel*>())
+            if (rotulo->buddy() == codigo)
+                etiqueta = rotulo->text();
+        EXPECT_EQ(etiqueta, "Código Encargo");
+    }
+}
+
 TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
 {
     app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_nombre = 'Arquitectura Técnica Tormes, S.L.P.' "
@@ -192,7 +226,7 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
     EXPECT_EQ(visor->windowTitle(), "Datos del Encargo: Reforma de cubierta en Béjar");
     PaginasEncargo* paginas = visor->paginas();
     EXPECT_EQ(paginas->currentIndex(), 2);
-    EXPECT_EQ(paginas->findChild<QLineEdit*>("codigo")->text(), "00002");
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("codigoexpte")->text(), "00002");
     EXPECT_EQ(paginas->findChild<QLineEdit*>("ob_trabajo")->text(), objeto) << "shown whole";
     EXPECT_EQ(paginas->tabText(5), "Datos Económicos");
     // The economic data it adds are disabled; the summary's own boxes are there to be read.
@@ -270,7 +304,7 @@ TEST_F(PantallasEncargoTest, TheViewerOfAGivenCommissionIsModalAndWithoutOneWarn
         EXPECT_TRUE(visor->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(visor->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(visor->referencia(), "00001");
-        EXPECT_EQ(visor->paginas()->findChild<QLineEdit*>("codigo")->text(), "00001");
+        EXPECT_EQ(visor->paginas()->findChild<QLineEdit*>("codigoexpte")->text(), "00001");
         clic(visor->findChild<QPushButton*>("Cmdaceptar1"));
     });
     app.registro.abrir(app, pantallas::verEncargo, {"00001"});
@@ -363,7 +397,7 @@ TEST_F(DesdeMenuTest, TheMenusViewerKeepsItsCommissionShowsItsFiguresAndLeavesTh
     QApplication::processEvents();
     EXPECT_EQ(visor->windowTitle(),
               "Datos del Encargo: Edificio de 12 viviendas y garaje en la calle Peña de Francia");
-    EXPECT_EQ(paginas->findChild<QLineEdit*>("codigo")->text(), "00001");
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("codigoexpte")->text(), "00001");
 
     clic(visor->findChild<QAbstractButton*>("Cmdaceptar1"));
     EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled());

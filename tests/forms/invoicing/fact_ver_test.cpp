@@ -490,7 +490,7 @@ TEST_F(FactVerTest, TheHistoryFromTheMenuSinglesOutACommissionTypedInItsBox)
     QString visto;
     alAbrirse([&](QWidget& ventana) {
         if (auto* visor = dynamic_cast<VerEncargo*>(&ventana)) {
-            if (auto* codigo = visor->findChild<QLineEdit*>("codigo"))
+            if (auto* codigo = visor->findChild<QLineEdit*>("codigoexpte"))
                 visto = codigo->text();
             visor->close();
         }
