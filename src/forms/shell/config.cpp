@@ -1180,9 +1180,6 @@ void Config::aceptar()
         app.dialogos.error(guardado.error().message, "Configuración de la Aplicación: Error");
         return;
     }
-    // The user chosen on the login page is the program's user from now on; his rights stay as the login gave.
-    if (const QString elegido = usuario_->currentText().trimmed(); !elegido.isEmpty())
-        app.usuario.id = elegido;
     app.alCambiar();
     terminar();
 }

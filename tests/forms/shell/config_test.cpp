@@ -1955,30 +1955,6 @@ TEST_F(Configuracion, NoMembersLeaveAnEmptyPrincipalAndTheLoginChoosesTheFirstUs
     EXPECT_TRUE(control<QAbstractButton>(*config, "cmdClave")->isEnabled());
 }
 
-// The user chosen on the login page is the program's user once the settings are saved, and the one the error
-// log names from then on; Cancelar leaves the user as he was.
-TEST_F(Configuracion, TheUserChosenOnTheLoginPageIsTheProgramsUserOnceSaved)
-{
-    app.db.execute("INSERT INTO users (userid) VALUES ('LUIS'), ('ANA')");
-    app.usuario.id = "INICIAR";
-    for (const char* boton : {"cmdcancelar", "cmdaceptar"}) {
-        SCOPED_TRACE(boton);
-        std::unique_ptr<Formulario> config = abrir(pantallas::config);
-        auto* login = control<QCheckBox>(*config, "password");
-        aSuPagina(login);
-        marcar(login);
-        ASSERT_TRUE(login->isChecked());
-        auto* usuarios = control<QComboBox>(*config, "usuario");
-        usuarios->setFocus();
-        pulsar(Qt::Key_Down);
-        ASSERT_EQ(usuarios->currentText(), "LUIS");
-        clic(control<QPushButton>(*config, boton));
-        EXPECT_TRUE(guion.cumplido());
-        EXPECT_FALSE(config->isVisible());
-        EXPECT_EQ(app.usuario.id, QString(boton) == "cmdaceptar" ? "LUIS" : "INICIAR");
-    }
-}
-
 // Clearing the companies disables their minimum share at once, and the next page turned to acts as a person.
 TEST_F(Configuracion, ClearingTheCompaniesActsAsAPersonAtTheNextRunOfTheRules)
 {
