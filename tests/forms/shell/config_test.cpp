@@ -1955,6 +1955,36 @@ TEST_F(Configuracion, NoMembersLeaveAnEmptyPrincipalAndTheLoginChoosesTheFirstUs
     EXPECT_TRUE(control<QAbstractButton>(*config, "cmdClave")->isEnabled());
 }
 
+// The user chosen on the login page is whom the login proposes at the next start; the program's user stays the
+// one who passed the login, saved or cancelled, so that nobody takes the maintainer's name, and his command
+// window, by choosing it in a list.
+TEST_F(Configuracion, ChoosingAUserOnTheLoginPageLeavesTheProgramsUserAsTheLoginLeftHim)
+{
+    app.db.execute("INSERT INTO users (userid) VALUES ('LUIS'), ('ANA')");
+    app.ajustes._usuariocomandos = "LUIS";
+    app.usuario.id = "ANA";
+    app.usuario.identificado = true;
+    for (const char* boton : {"cmdcancelar", "cmdaceptar"}) {
+        SCOPED_TRACE(boton);
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        auto* login = control<QCheckBox>(*config, "password");
+        aSuPagina(login);
+        if (!login->isChecked())
+            marcar(login);
+        ASSERT_TRUE(login->isChecked());
+        auto* usuarios = control<QComboBox>(*config, "usuario");
+        ASSERT_EQ(usuarios->currentText(), "ANA");
+        usuarios->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(usuarios->currentText(), "LUIS");
+        clic(control<QPushButton>(*config, boton));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(config->isVisible());
+        EXPECT_EQ(app.usuario.id, "ANA");
+        EXPECT_FALSE(app.puede(Derecho::Comandos));
+    }
+}
+
 // Clearing the companies disables their minimum share at once, and the next page turned to acts as a person.
 TEST_F(Configuracion, ClearingTheCompaniesActsAsAPersonAtTheNextRunOfTheRules)
 {
