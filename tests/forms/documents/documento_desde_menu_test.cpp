@@ -1202,6 +1202,30 @@ TEST_F(DocumentoDesdeMenuTest, APickerLeftWithEscOpensNoCardAndLeavesTheButtonsA
     EXPECT_FALSE(documentos->isEnabled());
 }
 
+// A commission's documents are counted by their codes: two rows that carry one code are one document, which
+// the toolbar's button opens at once, without asking which.
+TEST_F(DocumentoDesdeMenuTest, TwoRowsOfOneCodeAreOneDocumentOfTheCommission)
+{
+    guardarDocumento("Comunicación de dirección de obra del colegiado");
+    guardarDocumento("Comunicación de dirección de obra del colegiado");
+    ASSERT_EQ(app.db.count(documen, where(documen.cod_expte, "00001")), 2);
+    QAbstractButton* documentos = botonDeLaBarra("CmdDocumentos");
+    ASSERT_TRUE(documentos);
+    QString preguntado;
+    alAbrirse([&](QWidget& lista) {
+        preguntado = lista.windowTitle();
+        pulsar(Qt::Key_Escape);
+    });
+    clic(documentos);
+    QApplication::processEvents();
+    FichaDocumento* ficha = abierta<FichaDocumento>();
+    EXPECT_EQ(preguntado, "");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->accion(), Accion::Editar);
+    EXPECT_EQ(ficha->fila()[documen.cod_hoja], "00003");
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
 // A document that cannot be written is reported, and the card stays with what was typed; the commission is not
 // marked with a document it does not have. Written at the next Aceptar, both are stored.
 TEST_F(DocumentoDesdeMenuTest, ADocumentThatCannotBeWrittenStaysOnItsCard)
