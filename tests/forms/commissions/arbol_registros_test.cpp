@@ -1,5 +1,6 @@
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/arbol_registros.h"
+#include "prgs/database/tablas/documentos.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QAction>
@@ -342,6 +343,34 @@ TEST_F(ArbolDesdeMenuTest, ANewCertificateIsStoredForTheClickedCommissionAndStan
 
     clic(arbol->boton("cmd_salir"));
     EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled());
+}
+
+// A new certificate closed by its close box and stored on Sí to the card's question hands back its code as
+// Aceptar does: the tree is read again and stands on it.
+TEST_F(ArbolDesdeMenuTest, ACertificateStoredFromTheCloseBoxStandsInTheTree)
+{
+    app.db.execute("UPDATE encargos SET certifica = 1");
+    elegirDelMenu("Documentos/Certificados - Informes/Gestión de Certificados e Informes");
+    auto* arbol = abierta<ArbolRegistros>();
+    ASSERT_TRUE(arbol);
+    clicNodo(arbol->arbol(), arbol->nodoDe("00002"));
+    alAbrirse([&](QWidget& ficha) {
+        auto* asunto = ficha.findChild<QLineEdit*>("asunto");
+        ASSERT_TRUE(asunto);
+        asunto->setFocus();
+        teclear("Informe de grietas");
+        guion.espera("Se han realizado cambios", Respuesta::Si);
+        ficha.close();
+    });
+    clic(arbol->boton("cmd_nueva"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(certific, where(certific.asunto, "Informe de grietas")), 1);
+    ASSERT_TRUE(arbol->isVisible());
+    ASSERT_TRUE(arbol->arbol()->currentItem());
+    EXPECT_EQ(arbol->arbol()->currentItem()->text(0), "[00001]  Informe de grietas");
+    EXPECT_EQ(arbol->arbol()->currentItem()->parent(), arbol->nodoDe("00002"));
+    clic(arbol->boton("cmd_salir"));
 }
 
 // After a deletion the tree stands on the commission when it still holds records of the kind, expanded to show
