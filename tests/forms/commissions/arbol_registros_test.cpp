@@ -1,7 +1,9 @@
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/arbol_registros.h"
+#include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/documentos.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace tavorix::test {
 namespace {
@@ -698,6 +702,57 @@ TEST_F(ArbolDesdeMenuTest, TheSheetsAndDocumentsBrowsersOpenTheirOwnCardsOnTheRe
         clic(arbol->boton("cmd_salir"));
         QApplication::processEvents();
         EXPECT_TRUE(entradaDelMenu(caso.ruta)->isEnabled());
+    }
+}
+
+// A card opened from a browser holds off its toolbar button while it is open, as it does from the toolbar,
+// and gives it back when it closes.
+TEST_F(ArbolDesdeMenuTest, ACardOpenedFromTheBrowserHoldsOffItsToolbarButton)
+{
+    cargarDocumentos(app);
+    app.db.execute("UPDATE encargos SET hoja_pres = 1, documentos = 1, certifica = 1");
+    const struct {
+        const char* ruta;
+        const char* nodo;
+        const char* boton;
+    } casos[] = {
+        {"Documentos/Hoja de Presentación de documentos/Gestión de Hojas de Presentación de Documentos",
+         "[00001]  Hoja de presentación. Documentación de fin de obra", "CmdHojas"},
+        {"Documentos/Documentos/Gestión de Documentos", "[00001]  Acta de recepción de edificio terminado",
+         "CmdDocumentos"},
+        {"Documentos/Certificados - Informes/Gestión de Certificados e Informes",
+         "[00001]  Estado de la cubierta", "CmdCertificados"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        elegirDelMenu(caso.ruta);
+        auto* arbol = abierta<ArbolRegistros>();
+        ASSERT_TRUE(arbol);
+        QTreeWidgetItem* encargo = arbol->nodoDe("00002");
+        ASSERT_TRUE(encargo);
+        QTreeWidgetItem* registro = nullptr;
+        for (int i = 0; i < encargo->childCount(); ++i)
+            if (encargo->child(i)->text(0) == caso.nodo)
+                registro = encargo->child(i);
+        ASSERT_TRUE(registro);
+        clicNodo(arbol->arbol(), registro);
+        QAction* boton = ventana->barra()->findChild<QAction*>(caso.boton);
+        ASSERT_TRUE(boton);
+        ASSERT_TRUE(boton->isEnabled());
+        std::optional<bool> encendido;
+        alAbrirse([&](QWidget& ficha) {
+            ventana->actualizar();
+            encendido = boton->isEnabled();
+            clic(ficha.findChild<QAbstractButton*>("Cmdcancelar1"));
+        });
+        clic(arbol->boton("cmd_editar"));
+        QApplication::processEvents();
+        ASSERT_TRUE(encendido.has_value());
+        EXPECT_FALSE(*encendido);
+        ventana->actualizar();
+        EXPECT_TRUE(boton->isEnabled());
+        clic(arbol->boton("cmd_salir"));
+        QApplication::processEvents();
     }
 }
 
