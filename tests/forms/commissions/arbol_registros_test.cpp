@@ -1,8 +1,11 @@
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/arbol_registros.h"
 #include "inicio/ventana_principal.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/documentos.h"
 #include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
 #include "varios/barra.h"
 
 #include <QAction>
@@ -703,6 +706,48 @@ TEST_F(ArbolDesdeMenuTest, TheSheetsAndDocumentsBrowsersOpenTheirOwnCardsOnTheRe
         QApplication::processEvents();
         EXPECT_TRUE(entradaDelMenu(caso.ruta)->isEnabled());
     }
+}
+
+// A new presentation sheet made from its browser on a commission clicked: its model chosen in the card's tree
+// and accepted, the sheet is stored for that commission under the next number, and the browser, read again,
+// stands on it.
+TEST_F(ArbolDesdeMenuTest, ANewSheetMadeFromItsBrowserStandsInTheTree)
+{
+    cargarDocumentos(app);
+    app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
+        .require();
+    app.db.execute("UPDATE encargos SET hoja_pres = 1");
+    elegirDelMenu(
+        "Documentos/Hoja de Presentación de documentos/Gestión de Hojas de Presentación de Documentos");
+    auto* arbol = abierta<ArbolRegistros>();
+    ASSERT_TRUE(arbol);
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001"));
+    bool aceptada = false;
+    alAbrirse([&](QWidget& ficha) {
+        auto* modelos = ficha.findChild<QTreeWidget*>("oleTree");
+        ASSERT_TRUE(modelos);
+        modelos->expandAll();
+        QTreeWidgetItem* hoja = nullptr;
+        for (QTreeWidgetItem* nodo : modelos->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+            if (!hoja && nodo->childCount() == 0)
+                hoja = nodo;
+        ASSERT_TRUE(hoja);
+        modelos->scrollToItem(hoja);
+        QTest::mouseClick(modelos->viewport(), Qt::LeftButton, {}, modelos->visualItemRect(hoja).center());
+        clic(ficha.findChild<QAbstractButton*>("Cmdaceptar1"));
+        aceptada = !ficha.isVisible();
+    });
+    clic(arbol->boton("cmd_nueva"));
+    QApplication::processEvents();
+    ASSERT_TRUE(aceptada) << (guion.mensajes.empty() ? "" : guion.mensajes.back().texto.toStdString());
+    const std::optional<Record> nueva = app.db.first(presenta, where(presenta.cod_expte, "00001"));
+    ASSERT_TRUE(nueva);
+    EXPECT_EQ((*nueva)[presenta.cod_hoja], "00002");
+    ASSERT_TRUE(arbol->isVisible());
+    ASSERT_TRUE(arbol->arbol()->currentItem());
+    EXPECT_EQ(arbol->arbol()->currentItem()->text(0), "[00002]  " + (*nueva)[presenta.concepto].trimmed());
+    EXPECT_EQ(arbol->arbol()->currentItem()->parent(), arbol->nodoDe("00001"));
+    clic(arbol->boton("cmd_salir"));
 }
 
 // A card opened from a browser holds off its toolbar button while it is open, as it does from the toolbar,
