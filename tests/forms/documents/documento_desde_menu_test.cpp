@@ -1203,27 +1203,35 @@ TEST_F(DocumentoDesdeMenuTest, APickerLeftWithEscOpensNoCardAndLeavesTheButtonsA
 }
 
 // A commission's documents are counted by their codes: two rows that carry one code are one document, which
-// the toolbar's button opens at once, without asking which.
+// the toolbar's button edits and the menu's "Ver Documento actual" shows at once, without asking which.
 TEST_F(DocumentoDesdeMenuTest, TwoRowsOfOneCodeAreOneDocumentOfTheCommission)
 {
     guardarDocumento("Comunicación de dirección de obra del colegiado");
     guardarDocumento("Comunicación de dirección de obra del colegiado");
     ASSERT_EQ(app.db.count(documen, where(documen.cod_expte, "00001")), 2);
-    QAbstractButton* documentos = botonDeLaBarra("CmdDocumentos");
-    ASSERT_TRUE(documentos);
-    QString preguntado;
-    alAbrirse([&](QWidget& lista) {
-        preguntado = lista.windowTitle();
-        pulsar(Qt::Key_Escape);
-    });
-    clic(documentos);
-    QApplication::processEvents();
-    FichaDocumento* ficha = abierta<FichaDocumento>();
-    EXPECT_EQ(preguntado, "");
-    ASSERT_TRUE(ficha);
-    EXPECT_EQ(ficha->accion(), Accion::Editar);
-    EXPECT_EQ(ficha->fila()[documen.cod_hoja], "00003");
-    EXPECT_TRUE(guion.mensajes.empty());
+    const struct {
+        std::function<void()> abrir;
+        Accion accion;
+    } casos[] = {{[&] { clic(botonDeLaBarra("CmdDocumentos")); }, Accion::Editar},
+                 {[&] { elegirDelMenu("Documentos/Documentos/Ver Documento actual"); }, Accion::Ver}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(static_cast<int>(caso.accion));
+        QString preguntado;
+        alAbrirse([&](QWidget& lista) {
+            preguntado = lista.windowTitle();
+            pulsar(Qt::Key_Escape);
+        });
+        caso.abrir();
+        QApplication::processEvents();
+        FichaDocumento* ficha = abierta<FichaDocumento>();
+        EXPECT_EQ(preguntado, "");
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(ficha->accion(), caso.accion);
+        EXPECT_EQ(ficha->fila()[documen.cod_hoja], "00003");
+        EXPECT_TRUE(guion.mensajes.empty());
+        ficha->close();
+        QApplication::processEvents();
+    }
 }
 
 // The toolbar's buttons of certificates and of presentation sheets, on a commission with two of them, ask which
