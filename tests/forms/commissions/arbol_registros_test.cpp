@@ -708,6 +708,31 @@ TEST_F(ArbolDesdeMenuTest, TheSheetsAndDocumentsBrowsersOpenTheirOwnCardsOnTheRe
     }
 }
 
+// A commission removed by another workstation after the browser was loaded: Nuevo on its node opens the real
+// certificate card, which says the commission is missing and does not open; the browser stays as it was.
+TEST_F(ArbolDesdeMenuTest, NuevoOnACommissionRemovedMeanwhileIsRefusedByTheCard)
+{
+    app.db.execute("UPDATE encargos SET certifica = 1");
+    elegirDelMenu("Documentos/Certificados - Informes/Gestión de Certificados e Informes");
+    auto* arbol = abierta<ArbolRegistros>();
+    ASSERT_TRUE(arbol);
+    QTreeWidgetItem* nodo = arbol->nodoDe("00002");
+    ASSERT_TRUE(nodo);
+    clicNodo(arbol->arbol(), nodo);
+    app.db.execute("DELETE FROM encargos WHERE codigo = '00002'");
+    guion.espera("No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
+    clic(arbol->boton("cmd_nueva"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes.front().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.front().icono, Icono::Aviso);
+    EXPECT_EQ(app.db.count(certific), 0);
+    EXPECT_TRUE(arbol->isVisible());
+    EXPECT_EQ(arbol->arbol()->currentItem(), nodo);
+    clic(arbol->boton("cmd_salir"));
+}
+
 // A new presentation sheet made from its browser on a commission clicked: its model chosen in the card's tree
 // and accepted, the sheet is stored for that commission under the next number, and the browser, read again,
 // stands on it.
