@@ -3,6 +3,8 @@
 #include "clases/registro.h"
 #include "prgs/database/tablas/encargos.h"
 
+#include <QSet>
+
 namespace tavorix {
 
 QString elegirRegistro(Contexto& app, const RegistrosDeEncargo& clase, const QString& encargo,
@@ -14,12 +16,17 @@ QString elegirRegistro(Contexto& app, const RegistrosDeEncargo& clase, const QSt
     return app.registro.abrir(app, pantallas::listaCertificados, peticion);
 }
 
-int contarRegistros(Contexto& app, const RegistrosDeEncargo& clase, const QString& encargo)
-{
-    return static_cast<int>(app.db.select(clase.delEncargo, {encargo}).size());
-}
-
 namespace {
+
+int contar(const RegistrosDeEncargo& clase, const Records& registros)
+{
+    if (!clase.unoPorCodigo)
+        return static_cast<int>(registros.size());
+    QSet<QString> codigos;
+    for (const Record& r : registros)
+        codigos.insert(r.value(clase.clave).toText().trimmed());
+    return static_cast<int>(codigos.size());
+}
 
 /// The commission the card is opened for, the one given or the current one; the user is told when there is
 /// none.
@@ -35,6 +42,11 @@ AperturaEncargo delEncargo(Contexto& app, const Apertura& apertura)
 }
 
 } // namespace
+
+int contarRegistros(Contexto& app, const RegistrosDeEncargo& clase, const QString& encargo)
+{
+    return contar(clase, app.db.select(clase.delEncargo, {encargo}));
+}
 
 AperturaEncargo prepararApertura(Contexto& app, const Apertura& apertura, const RegistrosDeEncargo& clase)
 {
@@ -54,8 +66,8 @@ AperturaEncargo prepararApertura(Contexto& app, const Apertura& apertura, const 
                 p.abrir = false;
             return p;
         }
-        p.apertura.codigo = registros.size() == 1 ? registros.front().value(clase.clave).toText()
-                                                  : elegirRegistro(app, clase, p.encargo, {});
+        p.apertura.codigo = contar(clase, registros) == 1 ? registros.front().value(clase.clave).toText()
+                                                          : elegirRegistro(app, clase, p.encargo, {});
         if (p.apertura.codigo.trimmed().isEmpty()) {
             p.abrir = false;
             return p;

@@ -19,6 +19,9 @@ struct RegistrosDeEncargo {
     QString noEncontradoEditar;
     QString tituloNoEncontrado;
     pantallas::PeticionSeleccion seleccion; ///< the picker; its commission and start are filled in
+    /// Whether rows that share a code are one record when the commission's records are counted, as the list
+    /// of documents groups them.
+    bool unoPorCodigo = false;
 };
 
 /// A record of which a commission holds at most one, keyed by the commission's code (the study of its project,

@@ -58,7 +58,8 @@ const RegistrosDeEncargo& FichaDocumento::clase()
          {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Documentos"}}},
          {},
          {},
-         "Seleccionar Documento Encargo actual"}};
+         "Seleccionar Documento Encargo actual"},
+        true};
     return documentos;
 }
 

@@ -468,6 +468,33 @@ TEST_F(CalculadoraDeHonorarios, AQuotaWithoutItsPercentageIsNothingAndTheBudgetF
     EXPECT_EQ(dada->tarifa, "HS");
 }
 
+// A currency whose rate is 0 is taken at a rate of 1, on either side of a change: from a euro of rate 0 the
+// budget of 1.000,00 goes to pesetas at 1 / 0.0060101210 = 166.386, and back at 0.0060101210 / 1, 1.000,00.
+TEST_F(CalculadoraDeHonorarios, ACurrencyOfRateZeroIsTakenAtOne)
+{
+    app.db.execute("UPDATE moneda SET cambio = 0 WHERE abreviado = 'Euro'");
+    auto ventana = abrirCon({.encargo = "00001",
+                             .moneda = "Euro",
+                             .presupuesto = 1000,
+                             .cuota = true,
+                             .tarifa = "HS",
+                             .ambito = "A"});
+    auto* moneda = hijo<QComboBox>(*ventana, "ComboMoneda");
+    ASSERT_EQ(moneda->currentText().trimmed(), "Euro");
+    const struct {
+        Qt::Key tecla;
+        const char* abreviado;
+        const char* presupuesto;
+    } pasos[] = {{Qt::Key_Down, "PTA", "166.386"}, {Qt::Key_Up, "Euro", "1.000,00"}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.abreviado);
+        moneda->setFocus();
+        pulsar(paso.tecla);
+        ASSERT_EQ(moneda->currentText().trimmed(), paso.abreviado);
+        EXPECT_EQ(texto(*ventana, "Presupuesto"), paso.presupuesto);
+    }
+}
+
 // Worked by hand from the rows, with Fa at 6.78: a table 1 of pesetas looked up with the budget divided by Fa
 // and changed into pesetas; a minimum multiplied by Fa and rounded in its own currency before it is changed
 // into the one shown. A tariff without a name is no tariff to compute.

@@ -116,6 +116,38 @@ TEST_F(Costes, RowsAndTotalsShowTheDecimalsOfTheCurrencyChosen)
     EXPECT_EQ(total(), "287,00");
 }
 
+// A rate of 0 counts as 1 on either side of a change: from a euro of rate 0, 287 goes to 287 / 0.0060101210 =
+// 47.753 pesetas, and back to 47.753 x 0.0060101210 = 287,00.
+TEST_F(Costes, ACurrencyOfRateZeroCountsAsOne)
+{
+    app.db.execute("UPDATE moneda SET cambio = 0 WHERE abreviado = 'Euro'");
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    alAbrirse([](QWidget& ventana) {
+        auto& linea = dynamic_cast<LineaDeCoste&>(ventana);
+        linea.findChild<QLineEdit*>("txtImporte")->setFocus();
+        teclear("287");
+        linea.aceptar();
+    });
+    clic(costes.boton("CmdNuevo"));
+    auto* rejilla = costes.findChild<QTableWidget*>();
+    ASSERT_TRUE(rejilla);
+    auto* moneda = costes.findChild<QComboBox*>("ComboMoneda");
+    const struct {
+        Qt::Key tecla;
+        const char* abreviado;
+        const char* importe;
+    } pasos[] = {{Qt::Key_Down, "PTA", "47.753"}, {Qt::Key_Up, "Euro", "287,00"}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.abreviado);
+        moneda->setFocus();
+        pulsar(paso.tecla);
+        ASSERT_EQ(moneda->currentText(), paso.abreviado);
+        EXPECT_EQ(rejilla->item(2, 2)->text(), paso.importe);
+        EXPECT_EQ(costes.findChild<QLineEdit*>("txtTotal")->text(), paso.importe);
+    }
+}
+
 // Beside the currency stands its picture: the one of the currency chosen, and, each time the user comes back to
 // the screen, the one the currency has then.
 TEST_F(Costes, TheCurrencyShowsItsPictureAsItStandsWhenTheUserComesBack)

@@ -118,6 +118,32 @@ TEST_F(FocoDeCalculadoras, TheCallersCurrencyIsFoundWhateverItsCaseAndBlanks)
     }
 }
 
+// Each calculator lists the fixed currencies in the order of their numbers, whatever their names: with the
+// peseta numbered before the euro it comes first, and a currency that is not fixed is not offered.
+TEST_F(FocoDeCalculadoras, TheCurrenciesAreListedByTheirNumbers)
+{
+    app.db.execute("UPDATE moneda SET codigo = 3 - codigo WHERE abreviado IN ('Euro', 'PTA')");
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal, plural, fijo) "
+                   "VALUES (0, 'Dolar', 'USD', 0.9, 2, 'Dolares', 0)");
+    const Caso calculadoras[] = {
+        casos[0],
+        casos[1],
+        casos[2],
+        {pantallas::calSrc, {.encargo = "00001", .moneda = "Euro"}},
+    };
+    for (const Caso& caso : calculadoras) {
+        SCOPED_TRACE(caso.calculadora.nombre);
+        auto ventana = abrirCalculadora(caso.calculadora, caso.peticion);
+        auto* moneda = ventana->findChild<QComboBox*>("ComboMoneda");
+        ASSERT_TRUE(moneda);
+        QStringList listadas;
+        for (int i = 0; i < moneda->count(); ++i)
+            listadas << moneda->itemText(i).trimmed();
+        EXPECT_EQ(listadas, QStringList({"PTA", "Euro"}));
+        EXPECT_EQ(moneda->currentText().trimmed(), "Euro");
+    }
+}
+
 // Beside each calculator's currency stands that currency's picture, the one of the caller's currency at
 // opening and the one of the currency chosen afterwards.
 TEST_F(FocoDeCalculadoras, EachCalculatorShowsThePictureOfTheCurrencyShown)

@@ -1,6 +1,12 @@
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/arbol_registros.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/database/referencia.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/documentos.h"
 #include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
+#include "varios/barra.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -11,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace tavorix::test {
 namespace {
@@ -344,6 +352,34 @@ TEST_F(ArbolDesdeMenuTest, ANewCertificateIsStoredForTheClickedCommissionAndStan
     EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled());
 }
 
+// A new certificate closed by its close box and stored on Sí to the card's question hands back its code as
+// Aceptar does: the tree is read again and stands on it.
+TEST_F(ArbolDesdeMenuTest, ACertificateStoredFromTheCloseBoxStandsInTheTree)
+{
+    app.db.execute("UPDATE encargos SET certifica = 1");
+    elegirDelMenu("Documentos/Certificados - Informes/Gestión de Certificados e Informes");
+    auto* arbol = abierta<ArbolRegistros>();
+    ASSERT_TRUE(arbol);
+    clicNodo(arbol->arbol(), arbol->nodoDe("00002"));
+    alAbrirse([&](QWidget& ficha) {
+        auto* asunto = ficha.findChild<QLineEdit*>("asunto");
+        ASSERT_TRUE(asunto);
+        asunto->setFocus();
+        teclear("Informe de grietas");
+        guion.espera("Se han realizado cambios", Respuesta::Si);
+        ficha.close();
+    });
+    clic(arbol->boton("cmd_nueva"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(certific, where(certific.asunto, "Informe de grietas")), 1);
+    ASSERT_TRUE(arbol->isVisible());
+    ASSERT_TRUE(arbol->arbol()->currentItem());
+    EXPECT_EQ(arbol->arbol()->currentItem()->text(0), "[00001]  Informe de grietas");
+    EXPECT_EQ(arbol->arbol()->currentItem()->parent(), arbol->nodoDe("00002"));
+    clic(arbol->boton("cmd_salir"));
+}
+
 // After a deletion the tree stands on the commission when it still holds records of the kind, expanded to show
 // them; a new record the tree does not list leaves it on the root, expanded.
 TEST_F(ArbolRegistrosTest, AfterADeletionTheTreeStandsOnTheCommissionWhileItKeepsRecords)
@@ -669,6 +705,124 @@ TEST_F(ArbolDesdeMenuTest, TheSheetsAndDocumentsBrowsersOpenTheirOwnCardsOnTheRe
         clic(arbol->boton("cmd_salir"));
         QApplication::processEvents();
         EXPECT_TRUE(entradaDelMenu(caso.ruta)->isEnabled());
+    }
+}
+
+// A commission removed by another workstation after the browser was loaded: Nuevo on its node opens the real
+// certificate card, which says the commission is missing and does not open; the browser stays as it was.
+TEST_F(ArbolDesdeMenuTest, NuevoOnACommissionRemovedMeanwhileIsRefusedByTheCard)
+{
+    app.db.execute("UPDATE encargos SET certifica = 1");
+    elegirDelMenu("Documentos/Certificados - Informes/Gestión de Certificados e Informes");
+    auto* arbol = abierta<ArbolRegistros>();
+    ASSERT_TRUE(arbol);
+    QTreeWidgetItem* nodo = arbol->nodoDe("00002");
+    ASSERT_TRUE(nodo);
+    clicNodo(arbol->arbol(), nodo);
+    app.db.execute("DELETE FROM encargos WHERE codigo = '00002'");
+    guion.espera("No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
+    clic(arbol->boton("cmd_nueva"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes.front().titulo, "TAVORIX");
+    EXPECT_EQ(guion.mensajes.front().icono, Icono::Aviso);
+    EXPECT_EQ(app.db.count(certific), 0);
+    EXPECT_TRUE(arbol->isVisible());
+    EXPECT_EQ(arbol->arbol()->currentItem(), nodo);
+    clic(arbol->boton("cmd_salir"));
+}
+
+// A new presentation sheet made from its browser on a commission clicked: its model chosen in the card's tree
+// and accepted, the sheet is stored for that commission under the next number, and the browser, read again,
+// stands on it.
+TEST_F(ArbolDesdeMenuTest, ANewSheetMadeFromItsBrowserStandsInTheTree)
+{
+    cargarDocumentos(app);
+    app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
+        .require();
+    app.db.execute("UPDATE encargos SET hoja_pres = 1");
+    elegirDelMenu(
+        "Documentos/Hoja de Presentación de documentos/Gestión de Hojas de Presentación de Documentos");
+    auto* arbol = abierta<ArbolRegistros>();
+    ASSERT_TRUE(arbol);
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001"));
+    bool aceptada = false;
+    alAbrirse([&](QWidget& ficha) {
+        auto* modelos = ficha.findChild<QTreeWidget*>("oleTree");
+        ASSERT_TRUE(modelos);
+        modelos->expandAll();
+        QTreeWidgetItem* hoja = nullptr;
+        for (QTreeWidgetItem* nodo : modelos->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+            if (!hoja && nodo->childCount() == 0)
+                hoja = nodo;
+        ASSERT_TRUE(hoja);
+        modelos->scrollToItem(hoja);
+        QTest::mouseClick(modelos->viewport(), Qt::LeftButton, {}, modelos->visualItemRect(hoja).center());
+        clic(ficha.findChild<QAbstractButton*>("Cmdaceptar1"));
+        aceptada = !ficha.isVisible();
+    });
+    clic(arbol->boton("cmd_nueva"));
+    QApplication::processEvents();
+    ASSERT_TRUE(aceptada) << (guion.mensajes.empty() ? "" : guion.mensajes.back().texto.toStdString());
+    const std::optional<Record> nueva = app.db.first(presenta, where(presenta.cod_expte, "00001"));
+    ASSERT_TRUE(nueva);
+    EXPECT_EQ((*nueva)[presenta.cod_hoja], "00002");
+    ASSERT_TRUE(arbol->isVisible());
+    ASSERT_TRUE(arbol->arbol()->currentItem());
+    EXPECT_EQ(arbol->arbol()->currentItem()->text(0), "[00002]  " + (*nueva)[presenta.concepto].trimmed());
+    EXPECT_EQ(arbol->arbol()->currentItem()->parent(), arbol->nodoDe("00001"));
+    clic(arbol->boton("cmd_salir"));
+}
+
+// A card opened from a browser holds off its toolbar button while it is open, as it does from the toolbar,
+// and gives it back when it closes.
+TEST_F(ArbolDesdeMenuTest, ACardOpenedFromTheBrowserHoldsOffItsToolbarButton)
+{
+    cargarDocumentos(app);
+    app.db.execute("UPDATE encargos SET hoja_pres = 1, documentos = 1, certifica = 1");
+    const struct {
+        const char* ruta;
+        const char* nodo;
+        const char* boton;
+    } casos[] = {
+        {"Documentos/Hoja de Presentación de documentos/Gestión de Hojas de Presentación de Documentos",
+         "[00001]  Hoja de presentación. Documentación de fin de obra", "CmdHojas"},
+        {"Documentos/Documentos/Gestión de Documentos", "[00001]  Acta de recepción de edificio terminado",
+         "CmdDocumentos"},
+        {"Documentos/Certificados - Informes/Gestión de Certificados e Informes",
+         "[00001]  Estado de la cubierta", "CmdCertificados"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        elegirDelMenu(caso.ruta);
+        auto* arbol = abierta<ArbolRegistros>();
+        ASSERT_TRUE(arbol);
+        QTreeWidgetItem* encargo = arbol->nodoDe("00002");
+        ASSERT_TRUE(encargo);
+        QTreeWidgetItem* registro = nullptr;
+        for (int i = 0; i < encargo->childCount(); ++i)
+            if (encargo->child(i)->text(0) == caso.nodo)
+                registro = encargo->child(i);
+        ASSERT_TRUE(registro);
+        clicNodo(arbol->arbol(), registro);
+        QAction* boton = ventana->barra()->findChild<QAction*>(caso.boton);
+        ASSERT_TRUE(boton);
+        ASSERT_TRUE(boton->isEnabled());
+        std::optional<bool> encendido;
+        alAbrirse([&](QWidget& ficha) {
+            ventana->actualizar();
+            encendido = boton->isEnabled();
+            clic(ficha.findChild<QAbstractButton*>("Cmdcancelar1"));
+        });
+        clic(arbol->boton("cmd_editar"));
+        QApplication::processEvents();
+        ASSERT_TRUE(encendido.has_value());
+        EXPECT_FALSE(*encendido);
+        ventana->actualizar();
+        EXPECT_TRUE(boton->isEnabled());
+        clic(arbol->boton("cmd_salir"));
+        QApplication::processEvents();
     }
 }
 

@@ -988,6 +988,60 @@ TEST_F(DesdeMenuTest, AnExportOfAnUnchangedCommissionWritesTheFileAnew)
     EXPECT_EQ(app.db.count(tavorix::dec), 1);
 }
 
+// A contract started from the launcher asks for its model first: the list left with Esc opens no card and
+// stores nothing; a model chosen opens the new contract beside the main window.
+TEST_F(DesdeMenuTest, AContractStartedFromTheLauncherAsksForItsModelFirst)
+{
+    cargarReferencia(app);
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    entradaDelMenu("Archivo/Nuevo...");
+    auto* nuevo = qobject_cast<QToolButton*>(
+        ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdNuevo")));
+    ASSERT_TRUE(nuevo);
+    const auto contratos = [&] {
+        return app.db.scalar("SELECT count(*) FROM contrato WHERE cod_expte = '00002'").toNumber().toInt();
+    };
+    for (const bool elegir : {false, true}) {
+        SCOPED_TRACE(elegir ? "a model chosen" : "the list left");
+        bool preguntado = false;
+        alAbrirse([&](QWidget& lanzador) {
+            auto* lista = lanzador.findChild<QAbstractItemView*>("ListView1");
+            ASSERT_TRUE(lista);
+            const QModelIndexList entrada = lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole,
+                                                                  "Contrato", 1, Qt::MatchExactly);
+            ASSERT_EQ(entrada.size(), 1);
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(entrada[0]).center());
+            alAbrirse([&](QWidget& modelos) {
+                preguntado = true;
+                if (!elegir) {
+                    pulsar(Qt::Key_Escape);
+                    return;
+                }
+                clicCelda(modelos.findChild<QAbstractItemView*>("Grid1"), 0);
+                aceptarLista(modelos);
+            });
+            clic(lanzador.findChild<QPushButton*>("CmdAceptar"));
+        });
+        clic(nuevo);
+        QApplication::processEvents();
+        EXPECT_TRUE(preguntado);
+        Formulario* ficha = nullptr;
+        for (const QPointer<Formulario>& f : app.abiertas)
+            if (f && f->isVisible() && f->property("pantalla").toString() == "ficha_contrato")
+                ficha = f;
+        EXPECT_EQ(contratos(), 0);
+        if (!elegir) {
+            EXPECT_FALSE(ficha);
+            continue;
+        }
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(ficha->windowTitle(), "[Nuevo Contrato]");
+        EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(ficha->parentWidget()));
+        ficha->close();
+        QApplication::processEvents();
+    }
+}
+
 // A builder and a technician started from the toolbar's launcher: each card opens inside the main window on a
 // new record, with the keyboard in its name, and stores what is typed under the next code.
 TEST_F(DesdeMenuTest, ABuilderAndATechnicianStartedFromTheLauncherAreTypedAndStored)

@@ -2,6 +2,7 @@
 #include "clases/paginas_encargo.h"
 #include "clases/pantallas/contratos.h"
 #include "clases/pantallas/impresion.h"
+#include "forms/contracts/arbol_contratos.h"
 #include "forms/contracts/ficha_contrato.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/contratos/contrato.h"
@@ -25,6 +26,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace tavorix::test {
 namespace {
@@ -339,6 +341,66 @@ TEST_F(FichaContratoTest, TheMenuAsksForANewContractAndTheToolbarOpensTheCommiss
     QApplication::processEvents();
     ventana.actualizar();
     EXPECT_TRUE(boton->isEnabled());
+}
+
+// The contract's card holds off the toolbar's "Contrato" however it was opened: modal from the menu, or from
+// the contracts' tree, which holds off its own button meanwhile.
+TEST_F(FichaContratoTest, TheCardHoldsOffItsToolbarButtonFromTheMenuAndFromTheTree)
+{
+    app.db.execute("UPDATE encargos SET mcontrato = 'contrato02' WHERE codigo = '00001'");
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    const auto apagados = [&] {
+        ventana.actualizar();
+        QStringList nombres;
+        for (QAction* accion : ventana.barra()->actions())
+            if (!accion->objectName().isEmpty() && !accion->isEnabled())
+                nombres << accion->objectName();
+        return nombres;
+    };
+    ASSERT_EQ(apagados(), QStringList());
+    Record otro = *contratoNuevo(app, "00002", "contrato01", "Modelo");
+    otro.set(contrato.fecha_cont, Date(2024, 3, 15));
+    guardarContrato(app, otro).require();
+
+    guion.espera("ADVERTENCIA", Respuesta::No);
+    QStringList mientras;
+    alAbrirse([&](QWidget& ficha) {
+        mientras = apagados();
+        ficha.close();
+    });
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Documentos", "Contrato de Prestación de Servicios"}));
+    QApplication::processEvents();
+    EXPECT_EQ(mientras, QStringList{"CmdContrato"});
+    EXPECT_EQ(apagados(), QStringList());
+
+    clic(qobject_cast<QAbstractButton*>(
+        ventana.barra()->widgetForAction(ventana.barra()->findChild<QAction*>("CmdContratos"))));
+    QApplication::processEvents();
+    auto* arbol = dynamic_cast<ArbolContratos*>(ventana.activa());
+    ASSERT_TRUE(arbol);
+    EXPECT_EQ(apagados(), QStringList{"CmdContratos"});
+    const auto modelos = arbol->vista()->findItems("Dirección de la ejecución de la obra",
+                                                   Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(modelos.size(), 1);
+    modelos.front()->setExpanded(true);
+    ASSERT_EQ(modelos.front()->childCount(), 1);
+    QTreeWidgetItem* contratoDelEncargo = modelos.front()->child(0);
+    clicNodo(arbol->vista(), contratoDelEncargo);
+    mientras.clear();
+    alAbrirse([&](QWidget& ficha) {
+        mientras = apagados();
+        ficha.close();
+    });
+    clic(arbol->boton("cmdEditarContrato"));
+    QApplication::processEvents();
+    mientras.sort();
+    EXPECT_EQ(mientras, QStringList({"CmdContrato", "CmdContratos"}));
+    EXPECT_EQ(apagados(), QStringList{"CmdContratos"});
+    arbol->close();
+    QApplication::processEvents();
+    EXPECT_EQ(apagados(), QStringList());
 }
 
 // The Word settings of a contract propose "Mi Contrato [" + commission + "]" in DOCS; the dialog cancelled

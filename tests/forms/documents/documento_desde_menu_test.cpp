@@ -1202,6 +1202,82 @@ TEST_F(DocumentoDesdeMenuTest, APickerLeftWithEscOpensNoCardAndLeavesTheButtonsA
     EXPECT_FALSE(documentos->isEnabled());
 }
 
+// A commission's documents are counted by their codes: two rows that carry one code are one document, which
+// the toolbar's button edits and the menu's "Ver Documento actual" shows at once, without asking which.
+TEST_F(DocumentoDesdeMenuTest, TwoRowsOfOneCodeAreOneDocumentOfTheCommission)
+{
+    guardarDocumento("Comunicación de dirección de obra del colegiado");
+    guardarDocumento("Comunicación de dirección de obra del colegiado");
+    ASSERT_EQ(app.db.count(documen, where(documen.cod_expte, "00001")), 2);
+    const struct {
+        std::function<void()> abrir;
+        Accion accion;
+    } casos[] = {{[&] { clic(botonDeLaBarra("CmdDocumentos")); }, Accion::Editar},
+                 {[&] { elegirDelMenu("Documentos/Documentos/Ver Documento actual"); }, Accion::Ver}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(static_cast<int>(caso.accion));
+        QString preguntado;
+        alAbrirse([&](QWidget& lista) {
+            preguntado = lista.windowTitle();
+            pulsar(Qt::Key_Escape);
+        });
+        caso.abrir();
+        QApplication::processEvents();
+        FichaDocumento* ficha = abierta<FichaDocumento>();
+        EXPECT_EQ(preguntado, "");
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(ficha->accion(), caso.accion);
+        EXPECT_EQ(ficha->fila()[documen.cod_hoja], "00003");
+        EXPECT_TRUE(guion.mensajes.empty());
+        ficha->close();
+        QApplication::processEvents();
+    }
+}
+
+// The toolbar's buttons of certificates and of presentation sheets, on a commission with two of them, ask which
+// with their own pickers, and the card opens beside the main window on the one picked.
+TEST_F(DocumentoDesdeMenuTest, TheCertificatesAndSheetsButtonsAskWhichOfSeveral)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    app.db.execute("INSERT INTO certific (cod_certif, cod_expte, asunto, fecha) "
+                   "VALUES ('00002', '00002', 'Estado de la fachada', '2024-03-09')");
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) "
+                   "VALUES ('00002', '00002', '2024-03-09', 'Hoja de licencia', 'A')");
+    const struct {
+        const char* boton;
+        const char* titulo;
+        const char* pantalla;
+    } casos[] = {{"CmdCertificados", "Seleccionar Informe del Encargo actual", "ficha_certificado"},
+                 {"CmdHojas", "Seleccionar Hoja de Presentación de Documentos", "ficha_hoja_presentacion"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        QAbstractButton* boton = botonDeLaBarra(caso.boton);
+        ASSERT_TRUE(boton);
+        QString titulo;
+        int filas = 0;
+        alAbrirse([&](QWidget& lista) {
+            titulo = lista.windowTitle();
+            auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+            filas = rejilla->model()->rowCount();
+            clicCelda(rejilla, 1);
+            aceptarLista(lista);
+        });
+        clic(boton);
+        QApplication::processEvents();
+        EXPECT_EQ(titulo, caso.titulo);
+        EXPECT_EQ(filas, 2);
+        auto* ficha = dynamic_cast<FormPlantilla*>(ventana->activa());
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(ficha->property("pantalla").toString(), caso.pantalla);
+        EXPECT_FALSE(ficha->isModal());
+        EXPECT_EQ(ficha->fila().value(caso.boton == QString("CmdHojas") ? u"cod_hoja" : u"cod_certif").toText(),
+                  "00002");
+        EXPECT_FALSE(boton->isEnabled());
+        ficha->close();
+        QApplication::processEvents();
+    }
+}
+
 // A document that cannot be written is reported, and the card stays with what was typed; the commission is not
 // marked with a document it does not have. Written at the next Aceptar, both are stored.
 TEST_F(DocumentoDesdeMenuTest, ADocumentThatCannotBeWrittenStaysOnItsCard)

@@ -338,6 +338,19 @@ TEST_F(FichaDocumentoTest, ANewRecordNumberedByHandFollowsTheHighestCodeWithoutO
     }
 }
 
+// The numbering counts a document once however many rows carry its code: with 00001, 00002 twice and 00004,
+// three documents stand below the highest code 4, so 00003 is missing and offered.
+TEST_F(FichaDocumentoTest, TheNumberingCountsADocumentOfTwoRowsOnce)
+{
+    app.db.execute("INSERT INTO documen (cod_expte, cod_hoja, concepto) VALUES ('00002', '00002', 'Copia'), "
+                   "('00001', '00004', 'Acta')");
+    guion.espera("Hay registros eliminados.", Respuesta::Si);
+    auto ficha = abrir(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->fila()[documen.cod_hoja], "00003");
+}
+
 // Document codes run across every commission; a document whose commission is gone no longer counts, so the
 // new one follows the highest code of the others and no gap below that orphan is offered.
 TEST_F(FichaDocumentoTest, ANewDocumentFollowsTheCodesOfEveryCommissionButNotOfOnesThatAreGone)

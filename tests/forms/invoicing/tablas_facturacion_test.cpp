@@ -551,6 +551,38 @@ TEST_F(TablasFacturacion, SavingARowTickedAsTheBaseMakesItTheBase)
     EXPECT_EQ(lista->index(euro, 4).data().toString(), "166,38600121");
 }
 
+// The new base's separators become the practice's, and the settings file is written anew whole: a file that
+// had lost its lines holds every setting again after the save.
+TEST_F(TablasFacturacion, ANewBaseGivesItsSeparatorsAndTheSettingsFileIsWrittenWhole)
+{
+    app.db.execute("UPDATE moneda SET sepmiles = ',', sepdecimal = '.' WHERE abreviado = 'PTA'");
+    app.ajustes._iva = 21;
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    {
+        QFile vacio(archivo);
+        ASSERT_TRUE(vacio.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    FormMonedas monedas(app);
+    monedas.show();
+    QApplication::setActiveWindow(&monedas);
+    QApplication::processEvents();
+    while (monedas.fila()[moneda.abreviado] != "PTA")
+        clic(monedas.boton("cmdNext"));
+    clic(monedas.boton("cmdEdit"));
+    clic(monedas.findChild<QCheckBox*>("base"));
+    clic(monedas.boton("cmdAdd"));
+    ASSERT_FALSE(monedas.editable());
+
+    EXPECT_EQ(app.ajustes._separadormiles, ",");
+    EXPECT_EQ(app.ajustes._separadordec, ".");
+    QFile escrito(archivo);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(escrito.readAll());
+    for (const char* linea : {"_monedatxt=PTA", "_monedadec=0", "_monedaplr=Pesetas", "_separadormiles=,",
+                              "_separadordec=.", "_iva=21"})
+        EXPECT_THAT(texto, Contiene(linea));
+}
+
 // From Mantenimiento, Moneda, listed by abbreviation: the peseta and the euro are never deleted; another
 // currency goes after its question and the screen moves to the next row, or to the one before when it was
 // the last. A new base whose

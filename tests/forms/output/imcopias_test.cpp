@@ -1,6 +1,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/impresion.h"
 #include "forms/commissions/lista_encargos.h"
+#include "forms/invoicing/buscar_f.h"
 #include "forms/output/imcopias.h"
 #include "forms/output/listados.h"
 #include "inicio/ventana_principal.h"
@@ -391,6 +392,36 @@ TEST_F(ImcopiasTest, ElBuscadorDeFacturasDaElNumeroDeOrden)
     alAbrirse([](QWidget&) { pulsar(Qt::Key_Return); });
     clic(hijo<QToolButton>(*dialogo, "buscar"));
     EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "2024/00001");
+}
+
+// The invoice search opens as a picker on the document whose number the box holds, with Aceptar and Cancelar
+// alone, and Aceptar writes the number of the row the user then chose.
+TEST_F(ImcopiasTest, TheInvoiceSearchStandsOnTheNumberInTheBoxAndShowsOnlyItsTwoButtons)
+{
+    app.db.execute("INSERT INTO factural (orden, ejercicio, n_factura, tipo, cod_expte, moneda, total) VALUES "
+                   "('2024/00002', '2024', '00002', '2', '00001', 'Euro', 10), "
+                   "('2024/00003', '2024', '00003', '2', '00002', 'Euro', 20)");
+    auto dialogo = abrirDialogo(
+        {.archivo = "l_client", .campo = "orden", .dato = "2024/00002", .vistaremota = "vrfacturastodas"});
+    QString enLaFila, elegida;
+    QStringList botones;
+    alAbrirse([&](QWidget& lista) {
+        auto* buscar = dynamic_cast<BuscarF*>(&lista);
+        ASSERT_TRUE(buscar);
+        enLaFila = buscar->codigoActual();
+        for (QAbstractButton* boton : lista.findChildren<QAbstractButton*>())
+            if (boton->isVisible())
+                botones << boton->objectName();
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 2);
+        elegida = buscar->codigoActual();
+        aceptarLista(lista);
+    });
+    clic(hijo<QToolButton>(*dialogo, "buscar"));
+    EXPECT_EQ(enLaFila, "2024/00002");
+    EXPECT_EQ(elegida, "2024/00003");
+    botones.sort();
+    EXPECT_EQ(botones, QStringList({"CmdAceptar", "CmdCancelar"}));
+    EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "2024/00003");
 }
 
 TEST_F(ImcopiasTest, LaHojaDePresentacionSigueAlCodigoDeLaCaja)

@@ -172,6 +172,84 @@ TEST_F(MonedasEnUso, TheChangeOfBaseReachesTheTableAndTheSettingsFile)
     EXPECT_FALSE(cambiarAlEuro(app));
 }
 
+// The change to the euro takes the row whose abbreviation, trimmed and in capitals, is the euro's exactly; a
+// row named otherwise, as "EUROS", is not the euro and nothing changes. The euro row's rate divides every rate
+// (1 when it is 0), the flag of the base moves to it alone, and the settings take its abbreviation, decimals,
+// plural without blanks and separators, and are written anew whole.
+TEST_F(MonedasEnUso, TheChangeToTheEuroTakesOnlyTheRowNamedEuro)
+{
+    struct Fila {
+        const char* abreviado;
+        Decimal cambio;
+        bool base;
+    };
+    const auto llenar = [&](std::initializer_list<Fila> filas) {
+        app.db.remove(moneda, Filter());
+        int codigo = 0;
+        for (const Fila& f : filas) {
+            Record r = app.db.newRecord(moneda);
+            r.set(moneda.codigo, ++codigo);
+            r.set(moneda.abreviado, f.abreviado);
+            r.set(moneda.cambio, f.cambio);
+            r.set(moneda.base, f.base);
+            r.set(moneda.decimal, QString(f.abreviado) == "PTA" ? 0 : 2);
+            r.set(moneda.plural, QString(f.abreviado) == "PTA" ? "Pesetas" : " Euros ");
+            r.set(moneda.sepmiles, QString(f.abreviado) == "PTA" ? "," : ".");
+            r.set(moneda.sepdecimal, QString(f.abreviado) == "PTA" ? "." : ",");
+            r.set(moneda.fijo, true);
+            app.db.insert(moneda, r);
+        }
+    };
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    app.ajustes._monedatxt = "PTA";
+    app.ajustes._monedadec = 0;
+    app.ajustes._monedaplr = "Pesetas";
+
+    llenar({{"PTA", 1, true}, {"EUROS", 166.386_d, false}});
+    QFile::remove(archivo);
+    EXPECT_FALSE(cambiarAlEuro(app));
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(buscarMoneda(leerMonedas(app.db), "EUROS")->cambio, 166.386_d);
+    EXPECT_TRUE(buscarMoneda(leerMonedas(app.db), "PTA")->base);
+    EXPECT_EQ(app.ajustes._monedatxt, "PTA");
+    EXPECT_FALSE(QFile::exists(archivo));
+
+    const struct {
+        Decimal cambioDelEuro;
+        Decimal pta, usd;
+    } casos[] = {{166.386_d, 0.0060101210_d, 0.9015181566_d}, {0, 1, 150}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.cambioDelEuro.toString().toStdString());
+        llenar({{"PTA", 1, true}, {" euro", caso.cambioDelEuro, false}, {"USD", 150, false}});
+        QFile::remove(archivo);
+        guion.mensajes.clear();
+        guion.espera("El cambio de moneda se ha realizado con éxito");
+        EXPECT_TRUE(cambiarAlEuro(app));
+        ASSERT_EQ(guion.mensajes.size(), 1u);
+        const Mensaje& aviso = guion.mensajes.back();
+        EXPECT_THAT(aviso.texto, Contiene("El cambio de moneda se ha realizado con éxito"));
+        EXPECT_THAT(aviso.texto, Contiene("La moneda base de trabajo es el EURO"));
+        EXPECT_EQ(aviso.titulo, "Cambio de moneda");
+        EXPECT_EQ(aviso.icono, Icono::Informacion);
+
+        const auto despues = leerMonedas(app.db);
+        EXPECT_EQ(buscarMoneda(despues, "PTA")->cambio, caso.pta);
+        EXPECT_EQ(buscarMoneda(despues, "USD")->cambio, caso.usd);
+        EXPECT_EQ(buscarMoneda(despues, " euro")->cambio, caso.cambioDelEuro == 0 ? 0 : 1);
+        for (const Divisa& d : despues)
+            EXPECT_EQ(d.base, d.abreviado.trimmed() == "euro") << d.abreviado.toStdString();
+        EXPECT_EQ(app.ajustes._monedatxt.trimmed(), "euro");
+        EXPECT_EQ(app.ajustes._monedadec, 2);
+        EXPECT_EQ(app.ajustes._monedaplr, "Euros");
+        EXPECT_EQ(app.ajustes._separadormiles, ".");
+        EXPECT_EQ(app.ajustes._separadordec, ",");
+        ASSERT_TRUE(QFile::exists(archivo));
+        const QString escrito = QString::fromUtf8(*os::readFile(archivo));
+        for (const char* linea : {"_monedaplr=Euros", "_separadordec=,", "_iva="})
+            EXPECT_THAT(escrito, Contiene(linea));
+    }
+}
+
 TEST(Monedas, PesetaAndEuroConverter)
 {
     const std::vector<std::pair<Decimal, Decimal>> casos{{1000, 6.01_d}, {100, 0.60_d}};
