@@ -1,0 +1,60 @@
+// The archives of Gestión Económica as the menu opens them: each lists every document of its kind, of every
+// commission and year, by year and then by order number, and leaves out a document whose currency is unknown.
+#include "forms/invoicing/buscar_f.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+
+namespace tavorix::test {
+namespace {
+
+class ArchivosDelMenu : public ConVentana {
+protected:
+    ArchivosDelMenu()
+    {
+        // Beside the practice's invoice 2024/00001 (fiscal number 00001-2024, commission 00001).
+        app.db.execute(R"(
+            INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, cod_expte, moneda, cambio, total)
+            VALUES ('2024/00002', '2024', '00002', '00000-2024', '2', '00002', 'Euro', 1, 200),
+                   ('2024/00003', '2024', '00003', '', '2', '00002', 'Euro', 1, 300),
+                   ('2024/00004', '2024', '00004', '00004-2024', '2', '00001', 'Escudo', 1, 400),
+                   ('2024/00005', '2024', '00005', '', '1', '00001', 'Euro', 1, 500),
+                   ('2024/00006', '2024', '00006', '', '3', '00002', 'Euro', 1, 600),
+                   ('2023/00009', '2023', '00009', '00099-2023', '2', '00002', 'Euro', 1, 900))");
+        app.encargo = {};
+    }
+
+    QStringList columna(const QString& entrada)
+    {
+        elegirDelMenu("Gestión Ecónomica/Gestión de Propuestas de Minuta y Facturas/" + entrada);
+        QStringList textos;
+        auto* lista = abierta<BuscarF>();
+        if (!lista)
+            return {"no list"};
+        for (int fila = 0; fila < lista->modelo().rowCount(); ++fila)
+            textos << lista->modelo().texto(fila, 0);
+        lista->close();
+        QApplication::processEvents();
+        return textos;
+    }
+};
+
+TEST_F(ArchivosDelMenu, EachListsItsKindByYearAndOrderWithoutTheUnknownCurrency)
+{
+    const struct {
+        QString entrada;
+        QStringList primeraColumna;
+    } casos[] = {
+        {"Facturas emitidas", {"2023/00009", "2024/00001", "2024/00002", "2024/00003"}},
+        {"Facturas y Propuestas de Minuta emitidas", {"2023/00009", "2024/00001", "2024/00002", "2024/00003"}},
+        {"Propuestas de Minuta emitidas", {"2024/00005"}},
+        {"Facturas proforma emitidas", {"2024/00006"}},
+        // The fiscal numbers are shown in the order of the documents, not in their own.
+        {"Facturas según Orden", {"00099-2023", "00001-2024", "00000-2024"}},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(columna(caso.entrada), caso.primeraColumna) << caso.entrada.toStdString();
+}
+
+} // namespace
+} // namespace tavorix::test
