@@ -674,3 +674,40 @@ TEST_F(ArbolDesdeMenuTest, TheSheetsAndDocumentsBrowsersOpenTheirOwnCardsOnTheRe
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Under its commission each kind lists its records by their codes, whatever order they were stored in.
+TEST_F(ArbolRegistrosTest, RecordsComeByTheirCodes)
+{
+    app.db.execute("UPDATE encargos SET hoja_pres = 1");
+    app.db.execute("INSERT INTO certific (cod_certif, cod_expte, asunto) VALUES "
+                   "('00012', '00001', 'Informe de patologías'), ('00003', '00001', 'Certificado de solidez')");
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, concepto, tipo) VALUES "
+                   "('00010', '00001', 'Hoja de visado', 'C'), ('00002', '00001', 'Hoja de fin de obra', 'J')");
+    const auto hijos = [](QTreeWidgetItem* nodo) {
+        QStringList textos;
+        for (int i = 0; nodo && i < nodo->childCount(); ++i)
+            textos << nodo->child(i)->text(0);
+        return textos;
+    };
+    const struct {
+        pantallas::PeticionArbol peticion;
+        QStringList registros;
+    } casos[] = {
+        {{"CERTIFICADO", {}, "vrcertificadoslista"},
+         {"[00001]  Certificado final de obra", "[00003]  Certificado de solidez",
+          "[00012]  Informe de patologías"}},
+        {{"HOJA_PRESENTACION", {}, "vrpresentacionlista"},
+         {"[00002]  Hoja de fin de obra", "[00010]  Hoja de visado"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.peticion.opcion.toStdString());
+        auto arbol = abrirArbol(caso.peticion);
+        EXPECT_EQ(hijos(arbol->nodoDe("00001")), caso.registros);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1,8 +1,12 @@
 // The archives of Gestión Económica as the menu opens them: each lists every document of its kind, of every
 // commission and year, by year and then by order number, and leaves out a document whose currency is unknown.
 #include "forms/invoicing/buscar_f.h"
+#include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 
 namespace tavorix::test {
@@ -27,6 +31,11 @@ protected:
     QStringList columna(const QString& entrada)
     {
         elegirDelMenu("Gestión Ecónomica/Gestión de Propuestas de Minuta y Facturas/" + entrada);
+        return columnaDeLaLista();
+    }
+
+    QStringList columnaDeLaLista()
+    {
         QStringList textos;
         auto* lista = abierta<BuscarF>();
         if (!lista)
@@ -54,6 +63,31 @@ TEST_F(ArchivosDelMenu, EachListsItsKindByYearAndOrderWithoutTheUnknownCurrency)
     };
     for (const auto& caso : casos)
         EXPECT_EQ(columna(caso.entrada), caso.primeraColumna) << caso.entrada.toStdString();
+}
+
+// The toolbar's list holds the current commission's documents of every kind, by year and then by order number,
+// without the one whose currency is unknown.
+TEST_F(ArchivosDelMenu, TheToolbarsListHoldsTheCurrentCommissionsDocumentsOfEveryKind)
+{
+    const struct {
+        EncargoActual encargo;
+        QStringList ordenes;
+    } casos[] = {
+        {{"00002", "Reforma de cubierta en Béjar"}, {"2023/00009", "2024/00002", "2024/00003", "2024/00006"}},
+        {{"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"},
+         {"2024/00001", "2024/00005"}},
+    };
+    entradaDelMenu("Gestión Ecónomica/Facturas y propuestas de Minuta");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.encargo.codigo.toStdString());
+        app.encargo = caso.encargo;
+        ventana->actualizar();
+        QAction* entrada = ventana->barra()->findChild<QAction*>("CmdFacturas");
+        ASSERT_TRUE(entrada);
+        clic(qobject_cast<QAbstractButton*>(ventana->barra()->widgetForAction(entrada)));
+        QApplication::processEvents();
+        EXPECT_EQ(columnaDeLaLista(), caso.ordenes);
+    }
 }
 
 } // namespace
