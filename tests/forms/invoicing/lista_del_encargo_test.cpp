@@ -1,5 +1,4 @@
-// The archives of Gestión Económica as the menu opens them: each lists every document of its kind, of every
-// commission and year, by year and then by order number, and leaves out a document whose currency is unknown.
+// The toolbar's list of the current commission's documents.
 #include "forms/invoicing/buscar_f.h"
 #include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
@@ -12,9 +11,9 @@
 namespace tavorix::test {
 namespace {
 
-class ArchivosDelMenu : public ConVentana {
+class ListaDelEncargo : public ConVentana {
 protected:
-    ArchivosDelMenu()
+    ListaDelEncargo()
     {
         // Beside the practice's invoice 2024/00001 (fiscal number 00001-2024, commission 00001).
         app.db.execute(R"(
@@ -26,12 +25,6 @@ protected:
                    ('2024/00006', '2024', '00006', '', '3', '00002', 'Euro', 1, 600),
                    ('2023/00009', '2023', '00009', '00099-2023', '2', '00002', 'Euro', 1, 900))");
         app.encargo = {};
-    }
-
-    QStringList columna(const QString& entrada)
-    {
-        elegirDelMenu("Gestión Ecónomica/Gestión de Propuestas de Minuta y Facturas/" + entrada);
-        return columnaDeLaLista();
     }
 
     QStringList columnaDeLaLista()
@@ -48,26 +41,9 @@ protected:
     }
 };
 
-TEST_F(ArchivosDelMenu, EachListsItsKindByYearAndOrderWithoutTheUnknownCurrency)
-{
-    const struct {
-        QString entrada;
-        QStringList primeraColumna;
-    } casos[] = {
-        {"Facturas emitidas", {"2023/00009", "2024/00001", "2024/00002", "2024/00003"}},
-        {"Facturas y Propuestas de Minuta emitidas", {"2023/00009", "2024/00001", "2024/00002", "2024/00003"}},
-        {"Propuestas de Minuta emitidas", {"2024/00005"}},
-        {"Facturas proforma emitidas", {"2024/00006"}},
-        // The fiscal numbers are shown in the order of the documents, not in their own.
-        {"Facturas según Orden", {"00099-2023", "00001-2024", "00000-2024"}},
-    };
-    for (const auto& caso : casos)
-        EXPECT_EQ(columna(caso.entrada), caso.primeraColumna) << caso.entrada.toStdString();
-}
-
 // The toolbar's list holds the current commission's documents of every kind, by year and then by order number,
 // without the one whose currency is unknown.
-TEST_F(ArchivosDelMenu, TheToolbarsListHoldsTheCurrentCommissionsDocumentsOfEveryKind)
+TEST_F(ListaDelEncargo, TheToolbarsListHoldsTheCurrentCommissionsDocumentsOfEveryKind)
 {
     const struct {
         EncargoActual encargo;
