@@ -1194,3 +1194,51 @@ TEST_F(BotonesDeOperandos, EachCaptionInsertsItsFamilysOperand)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A renamed fee tariff takes along the lines of its own version and college in the tables it uses only: the
+// lines of the same code under another version or college, and those of a table it does not use, keep it,
+// though they share the code and the coefficient.
+TEST_F(GeneradorDesdeElMenu, ARenameTakesAlongOnlyTheLinesOfTheTariffsOwnVersionAndCollege)
+{
+    const Status hecho = app.db.transaction([&] {
+        for (const auto& [version, colegio] : {std::pair{"C", 37}, {"N", 0}}) {
+            Record linea = app.db.newRecord(hono_t1);
+            linea.set(hono_t1.tarifa, "HA");
+            linea.set(hono_t1.version, version);
+            linea.set(hono_t1.colegio, colegio);
+            linea.set(hono_t1.hasta, 1000);
+            app.db.insert(hono_t1, linea);
+        }
+        Record lista = app.db.newRecord(hono_t2);
+        lista.set(hono_t2.tarifa, "HA");
+        lista.set(hono_t2.version, "A");
+        lista.set(hono_t2.tipo, "Vivienda");
+        app.db.insert(hono_t2, lista);
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
+    clic(generador->boton("Editar"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("HZ");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+
+    QStringList primera;
+    for (const Record& linea : app.db.select(hono_t1, Filter().orderBy(hono_t1.version)))
+        primera << linea[hono_t1.tarifa].trimmed() + "/" + linea[hono_t1.version];
+    EXPECT_EQ(primera, QStringList({"HZ/A", "HA/C", "HA/N"}));
+    EXPECT_EQ(app.db.first(hono_t2).value()[hono_t2.tarifa], "HA") << "a table the tariff does not use";
+    generador->close();
+}
+
+} // namespace
+} // namespace tavorix::test
