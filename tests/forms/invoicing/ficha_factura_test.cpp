@@ -1917,3 +1917,34 @@ TEST_F(ListaDeConceptos, EnterTakesOnlyAConceptMovedToAndEscTakesNone)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The year's last document is the last by order number, not the last stored: a document numbered before it
+// but stored after it does not give the step.
+TEST_F(FichaFacturaTest, TheStepComesFromTheLastDocumentByOrderNumberNotTheLastStored)
+{
+    app.db.execute(
+        "UPDATE factural SET ordfiscal = '00012-2024', cod_prom = '00001' WHERE orden = '2024/00001'");
+    for (const auto& [orden, cod_prom] : {std::pair{"2024/00005", "00001"}, {"2024/00003", "*[3]"}}) {
+        Record otra = app.db.find(factural.orden, "2024/00001").value();
+        otra.set(factural.orden, orden);
+        otra.set(factural.n_factura, QString(orden).mid(5));
+        otra.set(factural.tipo, "1");
+        otra.set(factural.ordfiscal, "");
+        otra.set(factural.cod_prom, cod_prom);
+        app.db.insert(factural, otra);
+    }
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->fila()[factural.orden], "2024/00006");
+    QTest::mouseClick(ficha->control(factural.ordfiscal)->widget(), Qt::LeftButton);
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00013-2024");
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ficha->close();
+}
+
+} // namespace
+} // namespace tavorix::test
