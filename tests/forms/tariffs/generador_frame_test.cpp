@@ -1200,11 +1200,14 @@ namespace {
 
 // A renamed fee tariff takes along the lines of its own version and college in the tables it uses only: the
 // lines of the same code under another version or college, and those of a table it does not use, keep it,
-// though they share the code and the coefficient.
+// though they share the code and the coefficient. The lines are those stored when the code is changed,
+// another workstation's added after the generator opened among them.
 TEST_F(GeneradorDesdeElMenu, ARenameTakesAlongOnlyTheLinesOfTheTariffsOwnVersionAndCollege)
 {
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
     const Status hecho = app.db.transaction([&] {
-        for (const auto& [version, colegio] : {std::pair{"C", 37}, {"N", 0}}) {
+        for (const auto& [version, colegio] : {std::pair{"C", 37}, {"N", 0}, {"A", 0}}) {
             Record linea = app.db.newRecord(hono_t1);
             linea.set(hono_t1.tarifa, "HA");
             linea.set(hono_t1.version, version);
@@ -1219,8 +1222,6 @@ TEST_F(GeneradorDesdeElMenu, ARenameTakesAlongOnlyTheLinesOfTheTariffsOwnVersion
         app.db.insert(hono_t2, lista);
     });
     ASSERT_TRUE(succeeds(hecho));
-    GeneradorFormulas* generador = honorarios();
-    ASSERT_TRUE(generador);
     ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
     clic(generador->boton("Editar"));
     QLineEdit* codigo = generador->caja("tarifa");
@@ -1235,7 +1236,7 @@ TEST_F(GeneradorDesdeElMenu, ARenameTakesAlongOnlyTheLinesOfTheTariffsOwnVersion
     QStringList primera;
     for (const Record& linea : app.db.select(hono_t1, Filter().orderBy(hono_t1.version)))
         primera << linea[hono_t1.tarifa].trimmed() + "/" + linea[hono_t1.version];
-    EXPECT_EQ(primera, QStringList({"HZ/A", "HA/C", "HA/N"}));
+    EXPECT_EQ(primera, QStringList({"HZ/A", "HZ/A", "HA/C", "HA/N"}));
     EXPECT_EQ(app.db.first(hono_t2).value()[hono_t2.tarifa], "HA") << "a table the tariff does not use";
     generador->close();
 }
