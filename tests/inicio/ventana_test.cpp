@@ -2463,11 +2463,18 @@ TEST_F(MenuDeLaVentana, ACalculatorOpenedFromTheToolbarChangesNoButton)
         return lista;
     };
     const QStringList antes = estados();
-    for (const auto& [posicion, pantalla] : {std::pair{0, pantallas::calCip.nombre},
-                                             {1, pantallas::calCip.nombre},
-                                             {2, pantallas::calHono.nombre},
-                                             {3, pantallas::calSrc.nombre}}) {
-        SCOPED_TRACE(posicion);
+    const struct {
+        int metodo; ///< of the quota, which the first entry follows
+        int posicion;
+        const char* pantalla;
+    } casos[] = {
+        {1, 0, pantallas::calCip.nombre},  {2, 0, pantallas::calHono.nombre}, {3, 0, pantallas::calSrc.nombre},
+        {4, 0, pantallas::calCipt.nombre}, {1, 1, pantallas::calCip.nombre},  {1, 2, pantallas::calHono.nombre},
+        {1, 3, pantallas::calSrc.nombre},
+    };
+    for (const auto& [metodo, posicion, pantalla] : casos) {
+        SCOPED_TRACE(testing::Message() << "método " << metodo << ", entrada " << posicion);
+        app.ajustes._cip = metodo;
         elegirCalculo(posicion);
         Formulario* abierta = ultimaAbierta();
         ASSERT_TRUE(abierta);
