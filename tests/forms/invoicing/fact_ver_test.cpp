@@ -732,3 +732,43 @@ TEST_F(FactVerTest, EachBookShowsTheRowsCurrencyByItsPicture)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The book lists a year's documents by their fiscal year: a document given another year in the card's year box
+// leaves the book of its number's year for that of the year given.
+TEST_F(FactVerTest, ADocumentGivenAnotherFiscalYearIsInThatYearsBook)
+{
+    {
+        auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        auto* anio = qobject_cast<QSpinBox*>(ficha->control(factural.ejercicio)->widget());
+        ASSERT_TRUE(anio);
+        ASSERT_EQ(anio->value(), 2024);
+        QTest::mouseClick(anio, Qt::LeftButton);
+        pulsar(Qt::Key_Down);
+        pulsar(Qt::Key_Tab);
+        clic(ficha->boton("Cmdaceptar1"));
+    }
+    ASSERT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.ejercicio], "2023");
+
+    auto pantalla = abrir(pantallas::factVer);
+    auto& libro = dynamic_cast<FactVer&>(*pantalla);
+    mostrarActiva(libro);
+    libro.tipo()->setCurrentIndex(2);
+    libro.colegiados()->setCurrentText("TODOS");
+    for (const auto& [anio, filas] : {std::pair{2024, 0}, {2023, 2}}) {
+        SCOPED_TRACE(anio);
+        libro.ejercicio()->setFocus();
+        libro.ejercicio()->selectAll();
+        teclear(QString::number(anio));
+        pulsar(Qt::Key_Tab);
+        ASSERT_EQ(libro.ejercicio()->value(), anio);
+        EXPECT_EQ(libro.rejilla()->rowCount(), filas);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
