@@ -1,4 +1,4 @@
-// The toolbar's list of the current commission's documents.
+// The lists of documents by their fiscal year: the toolbar's of the current commission's, and the menu's.
 #include "forms/invoicing/buscar_f.h"
 #include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
@@ -23,7 +23,8 @@ protected:
                    ('2024/00004', '2024', '00004', '00004-2024', '2', '00001', 'Escudo', 1, 400),
                    ('2024/00005', '2024', '00005', '', '1', '00001', 'Euro', 1, 500),
                    ('2024/00006', '2024', '00006', '', '3', '00002', 'Euro', 1, 600),
-                   ('2023/00009', '2023', '00009', '00099-2023', '2', '00002', 'Euro', 1, 900))");
+                   ('2023/00009', '2023', '00009', '00099-2023', '2', '00002', 'Euro', 1, 900),
+                   ('2024/00007', '2022', '00007', '', '1', '00002', 'Euro', 1, 700))");
         app.encargo = {};
     }
 
@@ -41,15 +42,16 @@ protected:
     }
 };
 
-// The toolbar's list holds the current commission's documents of every kind, by year and then by order number,
-// without the one whose currency is unknown.
+// The toolbar's list holds the current commission's documents of every kind, by fiscal year and then by order
+// number, without the one whose currency is unknown: a document of 2024 given the fiscal year 2022 comes first.
 TEST_F(ListaDelEncargo, TheToolbarsListHoldsTheCurrentCommissionsDocumentsOfEveryKind)
 {
     const struct {
         EncargoActual encargo;
         QStringList ordenes;
     } casos[] = {
-        {{"00002", "Reforma de cubierta en Béjar"}, {"2023/00009", "2024/00002", "2024/00003", "2024/00006"}},
+        {{"00002", "Reforma de cubierta en Béjar"},
+         {"2024/00007", "2023/00009", "2024/00002", "2024/00003", "2024/00006"}},
         {{"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"},
          {"2024/00001", "2024/00005"}},
     };
@@ -64,6 +66,20 @@ TEST_F(ListaDelEncargo, TheToolbarsListHoldsTheCurrentCommissionsDocumentsOfEver
         QApplication::processEvents();
         EXPECT_EQ(columnaDeLaLista(), caso.ordenes);
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The archives of the menu go by fiscal year first as well: of two proposals, the one of 2024 given the fiscal
+// year 2022 comes before the one of 2024.
+TEST_F(ListaDelEncargo, TheArchivesGoByFiscalYearBeforeTheOrderNumber)
+{
+    elegirDelMenu("Gestión Ecónomica/Gestión de Propuestas de Minuta y Facturas/Propuestas de Minuta emitidas");
+    EXPECT_EQ(columnaDeLaLista(), QStringList({"2024/00007", "2024/00005"}));
 }
 
 } // namespace
