@@ -1948,3 +1948,31 @@ TEST_F(FichaFacturaTest, TheStepComesFromTheLastDocumentByOrderNumberNotTheLastS
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A document numbered 2023/00004 whose fiscal year is 2024 counts among 2024's fiscal numbers: the fiscal
+// number proposed is its 30 plus the step of 2024/00001, the last by order number, "*[4]". The new document's
+// own number still follows the order numbers of 2024, so that no order number is given twice.
+TEST_F(FichaFacturaTest, ADocumentCountsAmongTheFiscalNumbersOfItsFiscalYear)
+{
+    Record otra = app.db.find(factural.orden, "2024/00001").value();
+    otra.set(factural.orden, "2023/00004");
+    otra.set(factural.ejercicio, "2024");
+    otra.set(factural.n_factura, "00004");
+    otra.set(factural.ordfiscal, "00030-2024");
+    otra.set(factural.cod_prom, "00001");
+    app.db.insert(factural, otra);
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    QTest::mouseClick(ficha->control(factural.ordfiscal)->widget(), Qt::LeftButton);
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00034-2024");
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ficha->close();
+}
+
+} // namespace
+} // namespace tavorix::test
