@@ -1,4 +1,5 @@
 // The lists of documents by their fiscal year: the toolbar's of the current commission's, and the menu's.
+#include "clases/pantallas/facturas.h"
 #include "forms/invoicing/buscar_f.h"
 #include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
@@ -80,6 +81,23 @@ TEST_F(ListaDelEncargo, TheArchivesGoByFiscalYearBeforeTheOrderNumber)
 {
     elegirDelMenu("Gestión Ecónomica/Gestión de Propuestas de Minuta y Facturas/Propuestas de Minuta emitidas");
     EXPECT_EQ(columnaDeLaLista(), QStringList({"2024/00007", "2024/00005"}));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The invoice card's picker of the commission's documents goes by fiscal year first too.
+TEST_F(ListaDelEncargo, TheCardsPickerGoesByFiscalYearBeforeTheOrderNumber)
+{
+    auto lista = abrir(pantallas::listaFacturas, {.encargo = "00002", .titulo = "Seleccionar"});
+    auto& buscar = dynamic_cast<BuscarF&>(*lista);
+    QStringList ordenes;
+    for (int fila = 0; fila < buscar.modelo().rowCount(); ++fila)
+        ordenes << buscar.modelo().texto(fila, 0);
+    EXPECT_EQ(ordenes, QStringList({"2024/00007", "2023/00009", "2024/00002", "2024/00003", "2024/00006"}));
 }
 
 } // namespace
