@@ -1,6 +1,7 @@
 // The lists of documents by their fiscal year: the toolbar's of the current commission's, and the menu's.
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/buscar_f.h"
+#include "forms/invoicing/fact_nueva.h"
 #include "inicio/ventana_principal.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 
 namespace tavorix::test {
 namespace {
@@ -98,6 +100,21 @@ TEST_F(ListaDelEncargo, TheCardsPickerGoesByFiscalYearBeforeTheOrderNumber)
     for (int fila = 0; fila < buscar.modelo().rowCount(); ++fila)
         ordenes << buscar.modelo().texto(fila, 0);
     EXPECT_EQ(ordenes, QStringList({"2024/00007", "2023/00009", "2024/00002", "2024/00003", "2024/00006"}));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A new document proposes the type of the commission's first document by fiscal year and order number: the
+// proposal numbered 2024/00007 of the fiscal year 2022, before the invoice 2023/00009.
+TEST_F(ListaDelEncargo, ANewDocumentTakesTheTypeOfTheFirstByFiscalYear)
+{
+    auto dialogo = abrir(pantallas::factNueva, QString("00002"));
+    auto& nueva = dynamic_cast<FactNueva&>(*dialogo);
+    EXPECT_EQ(nueva.tipo()->currentText(), " Propuesta de Minuta");
 }
 
 } // namespace
