@@ -119,3 +119,35 @@ TEST_F(ListaDelEncargo, ANewDocumentTakesTheTypeOfTheFirstByFiscalYear)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A card opened by Editar and closed by its close box hands back the document it showed: the toolbar's list,
+// read again, stands on it.
+TEST_F(ListaDelEncargo, ACardClosedByItsCloseBoxLeavesTheListOnItsDocument)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    entradaDelMenu("Gestión Ecónomica/Facturas y propuestas de Minuta");
+    QAction* entrada = ventana->barra()->findChild<QAction*>("CmdFacturas");
+    ASSERT_TRUE(entrada);
+    clic(qobject_cast<QAbstractButton*>(ventana->barra()->widgetForAction(entrada)));
+    QApplication::processEvents();
+    auto* lista = abierta<BuscarF>();
+    ASSERT_TRUE(lista);
+    clicCelda(lista->rejilla(), 3);
+    ASSERT_EQ(lista->codigoActual(), "2024/00003");
+    bool abierta = false;
+    alAbrirse([&](QWidget& ficha) {
+        abierta = true;
+        ficha.close();
+    });
+    clic(lista->boton("cmd_editar"));
+    ASSERT_TRUE(abierta);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->modelo().rowCount(), 5);
+    EXPECT_EQ(lista->codigoActual(), "2024/00003");
+}
+
+} // namespace
+} // namespace tavorix::test
