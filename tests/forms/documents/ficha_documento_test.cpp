@@ -2834,3 +2834,29 @@ TEST_F(SeleccionTest, APickerOfTheCommissionsPapersListsThemByTheirCodes)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A document or presentation sheet number that two commissions share, as an older practice may hold them: the
+// card of each commission opens on its own.
+TEST_F(FichaDocumentoTest, ANumberSharedByTwoCommissionsOpensEachOwn)
+{
+    app.db.execute("INSERT INTO documen (cod_expte, cod_hoja, concepto, fo_porc) VALUES "
+                   "('00001', '00001', 'Solicitud de libro de órdenes', 100)");
+    app.db.execute(
+        "INSERT INTO presenta (cod_hoja, cod_expte, concepto) VALUES ('00001', '00001', 'Del edificio')");
+    for (const char* encargo : {"00001", "00002"}) {
+        SCOPED_TRACE(encargo);
+        auto documento = abrir(Accion::Editar, encargo, "00001");
+        ASSERT_TRUE(documento);
+        EXPECT_EQ(documento->fila()[documen.cod_expte], encargo);
+        auto hoja =
+            abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Editar, "00001", encargo});
+        ASSERT_TRUE(hoja);
+        EXPECT_EQ(hoja->fila()[presenta.cod_expte], encargo);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
