@@ -1976,3 +1976,31 @@ TEST_F(FichaFacturaTest, ADocumentCountsAmongTheFiscalNumbersOfItsFiscalYear)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A line's fee calculator is the fee calculator itself, modal over the card and showing the document's
+// commission; cancelled, it leaves the line as it was.
+TEST_F(FichaFacturaTest, TheLinesFeeCalculatorIsModalAndShowsTheCommission)
+{
+    auto ficha = abrirFactura(Accion::Editar, {}, "00001");
+    ASSERT_TRUE(ficha);
+    bool abierta = false;
+    alAbrirse([&](QWidget& calculadora) {
+        abierta = true;
+        EXPECT_TRUE(calculadora.isModal());
+        EXPECT_EQ(calculadora.windowTitle(), "Estimación de costes profesionales");
+        const auto* encargo = calculadora.findChild<QLabel*>("Encargo");
+        EXPECT_TRUE(encargo && encargo->isVisible());
+        EXPECT_EQ(encargo ? encargo->text().trimmed() : QString(), "00001");
+        clic(calculadora.findChild<QPushButton*>("Cmdcancelar"));
+    });
+    calcularBase(*ficha, 1);
+    ASSERT_TRUE(abierta);
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.base], Decimal(500));
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(1535));
+}
+
+} // namespace
+} // namespace tavorix::test
