@@ -151,3 +151,33 @@ TEST_F(ListaDelEncargo, ACardClosedByItsCloseBoxLeavesTheListOnItsDocument)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The list tells each document's kind by a mark in one of its three columns of kinds.
+TEST_F(ListaDelEncargo, EachDocumentIsMarkedUnderItsKind)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    entradaDelMenu("Gestión Ecónomica/Facturas y propuestas de Minuta");
+    QAction* entrada = ventana->barra()->findChild<QAction*>("CmdFacturas");
+    ASSERT_TRUE(entrada);
+    clic(qobject_cast<QAbstractButton*>(ventana->barra()->widgetForAction(entrada)));
+    QApplication::processEvents();
+    auto* lista = abierta<BuscarF>();
+    ASSERT_TRUE(lista);
+    const ModeloLista& modelo = lista->modelo();
+    QStringList clases;
+    for (int fila = 0; fila < modelo.rowCount(); ++fila) {
+        QStringList marcadas;
+        for (int columna = 0; columna < modelo.columnCount(); ++columna)
+            if (QStringList({"Propuesta", "Factura", "F. Proforma"}).contains(modelo.columna(columna).titulo) &&
+                !modelo.texto(fila, columna).isEmpty())
+                marcadas << modelo.columna(columna).titulo;
+        clases << marcadas.join('+');
+    }
+    EXPECT_EQ(clases, QStringList({"Propuesta", "Factura", "Factura", "Factura", "F. Proforma"}));
+}
+
+} // namespace
+} // namespace tavorix::test
