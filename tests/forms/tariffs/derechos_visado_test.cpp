@@ -334,3 +334,24 @@ TEST_F(DerechosDeUnColegio, AceptarHandsBackTheCurrentRowAsStoredAndCancelarNoth
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The rights by tariff write their euros with the decimal point of the settings.
+TEST_F(DerechosDeUnColegio, TheRightsByTariffWriteEurosWithTheSettingsDecimalPoint)
+{
+    for (const auto& [separador, euros] : {std::pair{",", "30,05"}, {".", "30.05"}}) {
+        SCOPED_TRACE(separador);
+        app.ajustes._separadordec = separador;
+        app.ajustes._separadormiles = QString(separador) == "," ? "." : ",";
+        auto ventana = abrirActiva(pantallas::tablaDV);
+        auto* rejilla = ventana->findChild<QTableView*>();
+        ASSERT_TRUE(rejilla);
+        EXPECT_EQ(rejilla->model()->index(0, 3).data().toString().trimmed(), euros);
+        clic(ventana->findChild<QPushButton*>("Cmdcancelar"));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
