@@ -2538,3 +2538,30 @@ TEST_F(FichaEncargoTest, DeletingACommissionTakesItsContractsNodeOutOfTheModelsT
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A deleted commission takes its own papers only, also those whose numbers another commission's papers share.
+TEST_F(FichaEncargoTest, DeletingACommissionLeavesAnotherOnesPapersOfTheSameNumbers)
+{
+    cargarDocumentos(app);
+    app.db.execute("INSERT INTO certific (cod_certif, cod_expte, asunto) VALUES ('00001', '00001', 'Propio')");
+    app.db.execute("INSERT INTO documen (cod_expte, cod_hoja, concepto) VALUES ('00001', '00001', 'Propio')");
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, concepto) VALUES ('00001', '00001', 'Propia')");
+    auto ficha = abrirEncargo(Accion::Borrar, "00001");
+    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
+        .espera("¿Procede a su eliminación?", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    for (const char* tabla : {"certific", "documen", "presenta"}) {
+        SCOPED_TRACE(tabla);
+        const QString cuenta = QString("SELECT count(*) FROM %1 WHERE cod_expte = '%2'").arg(tabla);
+        EXPECT_EQ(app.db.scalar(cuenta.arg("00001")).toNumber().toInt(), 0);
+        EXPECT_GE(app.db.scalar(cuenta.arg("00002")).toNumber().toInt(), 1);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
