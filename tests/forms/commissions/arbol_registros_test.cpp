@@ -711,3 +711,26 @@ TEST_F(ArbolRegistrosTest, RecordsComeByTheirCodes)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Two commissions of the same title keep their nodes apart, each with its own sheets.
+TEST_F(ArbolRegistrosTest, CommissionsOfTheSameTitleKeepTheirOwnSheets)
+{
+    app.db.execute("UPDATE encargos SET hoja_pres = 1, titulo = 'Reforma de cubierta'");
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, concepto, tipo) VALUES "
+                   "('00004', '00002', 'Hoja de visado', 'C'), ('00003', '00001', 'Hoja de fin de obra', 'J')");
+    auto arbol = abrirArbol({"HOJA_PRESENTACION", {}, "vrpresentacionlista"});
+    for (const auto& [encargo, hoja] :
+         {std::pair{"00001", "[00003]  Hoja de fin de obra"}, {"00002", "[00004]  Hoja de visado"}}) {
+        SCOPED_TRACE(encargo);
+        QTreeWidgetItem* nodo = arbol->nodoDe(encargo);
+        ASSERT_TRUE(nodo);
+        ASSERT_EQ(nodo->childCount(), 1);
+        EXPECT_EQ(nodo->child(0)->text(0), hoja);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
