@@ -2537,3 +2537,48 @@ TEST_F(MenuDeLaVentana, SalirGoesAtOnceWithoutTheQuestionAndANoKeepsTheCloseAsIt
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A calculator opened from the toolbar's list stands beside the main window without holding it: it is not
+// modal, and no button of the toolbar changes while it is open.
+TEST_F(MenuDeLaVentana, ACalculatorOpenedFromTheToolbarChangesNoButton)
+{
+    const auto estados = [&] {
+        ventana.actualizar();
+        QStringList lista;
+        for (const QToolButton* boton : ventana.barra()->findChildren<QToolButton*>())
+            if (boton->isVisible())
+                lista << boton->objectName() +
+                             (boton->defaultAction() ? boton->defaultAction()->objectName() : "") +
+                             (boton->isEnabled() ? "+" : "-");
+        return lista;
+    };
+    const QStringList antes = estados();
+    const struct {
+        int metodo; ///< of the quota, which the first entry follows
+        int posicion;
+        const char* pantalla;
+    } casos[] = {
+        {1, 0, pantallas::calCip.nombre},  {2, 0, pantallas::calHono.nombre}, {3, 0, pantallas::calSrc.nombre},
+        {4, 0, pantallas::calCipt.nombre}, {1, 1, pantallas::calCip.nombre},  {1, 2, pantallas::calHono.nombre},
+        {1, 3, pantallas::calSrc.nombre},
+    };
+    for (const auto& [metodo, posicion, pantalla] : casos) {
+        SCOPED_TRACE(testing::Message() << "método " << metodo << ", entrada " << posicion);
+        app.ajustes._cip = metodo;
+        elegirCalculo(posicion);
+        Formulario* abierta = ultimaAbierta();
+        ASSERT_TRUE(abierta);
+        EXPECT_TRUE(ventana.abierta(pantalla));
+        EXPECT_FALSE(abierta->isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(estados(), antes);
+        abierta->terminar();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -1011,6 +1012,47 @@ TEST_F(CalculadoraDeHonorarios, ATariffWithoutANameIsNoTariff)
     EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
     EXPECT_EQ(texto(*ventana, "Importe"), "0,00");
     EXPECT_EQ(enfocado(), "Arbol");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The boxes of the minimum and the amount name the fees, or the quota when the calculator computes the quota on
+// the theoretical fees.
+TEST_F(CalculadoraDeHonorarios, TheMinimumAndTheAmountNameWhatIsComputed)
+{
+    app.ajustes._cip = 2;
+    const struct {
+        QString entrada;
+        QStringList rotulos;
+        QStringList ausentes;
+    } casos[] = {
+        {"Gestión Ecónomica/Estimación de costes profesionales",
+         {"Honorarios mínimos", "Honorarios"},
+         {"Cuota mínima", "Cuota I.P."}},
+        {"Gestión Ecónomica/Cálculo de la Cuota de I.P.",
+         {"Cuota mínima", "Cuota I.P."},
+         {"Honorarios mínimos", "Honorarios"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada.toStdString());
+        elegirDelMenu(caso.entrada);
+        auto* ventana = abierta<CalculadoraTablas>();
+        ASSERT_TRUE(ventana);
+        QStringList rotulos;
+        for (const QLabel* rotulo : ventana->findChildren<QLabel*>())
+            rotulos << rotulo->text().trimmed().remove('&').remove(QRegularExpression(":$"));
+        for (const QString& esperado : caso.rotulos)
+            EXPECT_TRUE(rotulos.contains(esperado))
+                << esperado.toStdString() << " in " << rotulos.join('|').toStdString();
+        for (const QString& ausente : caso.ausentes)
+            EXPECT_FALSE(rotulos.contains(ausente)) << ausente.toStdString();
+        ventana->close();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -455,3 +455,24 @@ TEST_F(CalculoPorCodigos, AnOfficialWorkCountsWhereTheTariffHidesItsList)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The processing costs by codes offer the college's cost document as the Council's tables do: a college that
+// names a document missing from the folder of costs says so.
+TEST_F(CalculoPorCodigos, TheCostDocumentThatIsMissingIsSaidToBe)
+{
+    app.db.execute("UPDATE colegios SET info_coste = 'no_esta.pdf'");
+    auto ventana =
+        abrir(pantallas::calCipt, {.encargo = "00001", .moneda = "Euro", .cuota = true, .ambito = "T"});
+    QApplication::setActiveWindow(ventana.get());
+    QApplication::processEvents();
+    guion.espera("No exite el archivo a visualizar");
+    clic(ventana->findChild<QPushButton*>("Cmdinfo1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Información sobre costes colegiales");
+}
+
+} // namespace
+} // namespace tavorix::test

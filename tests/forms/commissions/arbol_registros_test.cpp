@@ -828,3 +828,63 @@ TEST_F(ArbolDesdeMenuTest, ACardOpenedFromTheBrowserHoldsOffItsToolbarButton)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Under its commission each kind lists its records by their codes, whatever order they were stored in.
+TEST_F(ArbolRegistrosTest, RecordsComeByTheirCodes)
+{
+    app.db.execute("UPDATE encargos SET hoja_pres = 1");
+    app.db.execute("INSERT INTO certific (cod_certif, cod_expte, asunto) VALUES "
+                   "('00012', '00001', 'Informe de patologías'), ('00003', '00001', 'Certificado de solidez')");
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, concepto, tipo) VALUES "
+                   "('00010', '00001', 'Hoja de visado', 'C'), ('00002', '00001', 'Hoja de fin de obra', 'J')");
+    const auto hijos = [](QTreeWidgetItem* nodo) {
+        QStringList textos;
+        for (int i = 0; nodo && i < nodo->childCount(); ++i)
+            textos << nodo->child(i)->text(0);
+        return textos;
+    };
+    const struct {
+        pantallas::PeticionArbol peticion;
+        QStringList registros;
+    } casos[] = {
+        {{"CERTIFICADO", {}, "vrcertificadoslista"},
+         {"[00001]  Certificado final de obra", "[00003]  Certificado de solidez",
+          "[00012]  Informe de patologías"}},
+        {{"HOJA_PRESENTACION", {}, "vrpresentacionlista"},
+         {"[00002]  Hoja de fin de obra", "[00010]  Hoja de visado"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.peticion.opcion.toStdString());
+        auto arbol = abrirArbol(caso.peticion);
+        EXPECT_EQ(hijos(arbol->nodoDe("00001")), caso.registros);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Two commissions of the same title keep their nodes apart, each with its own sheets.
+TEST_F(ArbolRegistrosTest, CommissionsOfTheSameTitleKeepTheirOwnSheets)
+{
+    app.db.execute("UPDATE encargos SET hoja_pres = 1, titulo = 'Reforma de cubierta'");
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, concepto, tipo) VALUES "
+                   "('00004', '00002', 'Hoja de visado', 'C'), ('00003', '00001', 'Hoja de fin de obra', 'J')");
+    auto arbol = abrirArbol({"HOJA_PRESENTACION", {}, "vrpresentacionlista"});
+    for (const auto& [encargo, hoja] :
+         {std::pair{"00001", "[00003]  Hoja de fin de obra"}, {"00002", "[00004]  Hoja de visado"}}) {
+        SCOPED_TRACE(encargo);
+        QTreeWidgetItem* nodo = arbol->nodoDe(encargo);
+        ASSERT_TRUE(nodo);
+        ASSERT_EQ(nodo->childCount(), 1);
+        EXPECT_EQ(nodo->child(0)->text(0), hoja);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

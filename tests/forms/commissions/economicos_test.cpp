@@ -11,9 +11,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -1495,6 +1497,52 @@ TEST_F(EconomicosTest, TheCostTypesFollowTheMethodsAndPesetasAreRestatedInEuros)
         EXPECT_TRUE(e[encargos.cip]);
         ficha->close();
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The college's fixed visa fees as the user picks one: the table opens over the card, holding the rows of the
+// commission's college only, standing on the tariff the commission had, with nothing to add or delete; the row
+// picked gives the card its tariff and its euros.
+TEST_F(EconomicosTest, TheFixedVisaFeesOpenOnTheCommissionsCollegeAndGiveThePickedRow)
+{
+    app.ajustes._visados = 5;
+    app.ajustes._vis_do = 0;
+    app.ajustes._vis_urg = 0;
+    app.db.execute("DELETE FROM dtvisado");
+    app.db.execute(
+        "INSERT INTO dtvisado (colegio, tarifa, denominacion, importeptas, importeeuro) VALUES "
+        "(37, 'VIP-07', 'EJEMPLO Siete', 5000, 30.05), (37, 'VIP-08', 'EJEMPLO Ocho', 10000, 60.10), "
+        "(5, 'VIP-07', 'EJEMPLO Otro colegio', 9999, 99.99)");
+    app.db.execute("UPDATE encargos SET colegio = 37, moneda = 'Euro', tarifa_der = 'VIP-07', t_interv = '11', "
+                   "cuota_vis = 9, der_visado = 0 WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    bool abierta = false;
+    alAbrirse([&](QWidget& tabla) {
+        abierta = true;
+        EXPECT_TRUE(tabla.isModal());
+        auto* rejilla = tabla.findChild<QTableView*>();
+        ASSERT_TRUE(rejilla);
+        ASSERT_EQ(rejilla->model()->rowCount(), 2);
+        EXPECT_EQ(rejilla->currentIndex().row(), 0);
+        EXPECT_EQ(rejilla->model()->index(0, 0).data().toString().trimmed(), "VIP-07");
+        for (const char* boton : {"CmdNuevo", "CmdBorrar"}) {
+            auto* oculto = tabla.findChild<QPushButton*>(boton);
+            EXPECT_FALSE(oculto && oculto->isVisible()) << boton;
+        }
+        clicCelda(rejilla, 1, 1);
+        clic(tabla.findChild<QPushButton*>("Cmdaceptar"));
+    });
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_TRUE(abierta);
+    EXPECT_EQ(ficha->fila()[encargos.cuota_vis], 60.10_d);
+    EXPECT_EQ(ficha->fila()[encargos.tarifa_der].trimmed(), "VIP-08");
+    EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
 }
 
 } // namespace

@@ -2624,3 +2624,60 @@ TEST_F(FichaEncargoTest, DeletingACommissionClosesAnEditedCertificateCardWithout
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A commission deleted with its contract takes the contract's node out of the tree of models: the model's own
+// node and another commission's contract of the same model stay.
+TEST_F(FichaEncargoTest, DeletingACommissionTakesItsContractsNodeOutOfTheModelsTree)
+{
+    app.db.execute("INSERT INTO contrato (contrato, cod_orden, cod_expte) VALUES "
+                   "('contrato01', '00001-0001', '00001'), ('contrato01', '00002-0001', '00002')");
+    app.db.execute("DELETE FROM arbol WHERE file = 'contrato01'");
+    app.db.execute("INSERT INTO arbol (cod_expte, file, text) VALUES ('', 'contrato01', 'Modelo'), "
+                   "('00001', 'contrato01', 'Del edificio'), ('00002', 'contrato01', 'De la cubierta')");
+    auto ficha = abrirEncargo(Accion::Borrar, "00001");
+    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
+        .espera("¿Procede a su eliminación?", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    QStringList nodos;
+    for (const Record& fila : app.db.select("SELECT cod_expte, text FROM arbol WHERE file = 'contrato01' "
+                                            "ORDER BY cod_expte"))
+        nodos << fila.value(0).toText() + ":" + fila.value(1).toText();
+    EXPECT_EQ(nodos, QStringList({":Modelo", "00002:De la cubierta"}));
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM contrato WHERE cod_expte = '00001'").toNumber().toInt(), 0);
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM contrato WHERE cod_expte = '00002'").toNumber().toInt(), 1);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A deleted commission takes its own papers only, also those whose numbers another commission's papers share.
+TEST_F(FichaEncargoTest, DeletingACommissionLeavesAnotherOnesPapersOfTheSameNumbers)
+{
+    cargarDocumentos(app);
+    app.db.execute("INSERT INTO certific (cod_certif, cod_expte, asunto) VALUES ('00001', '00001', 'Propio')");
+    app.db.execute("INSERT INTO documen (cod_expte, cod_hoja, concepto) VALUES ('00001', '00001', 'Propio')");
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, concepto) VALUES ('00001', '00001', 'Propia')");
+    auto ficha = abrirEncargo(Accion::Borrar, "00001");
+    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
+        .espera("¿Procede a su eliminación?", Respuesta::Si);
+    clic(ficha->boton("Cmdeliminar1"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    for (const char* tabla : {"certific", "documen", "presenta"}) {
+        SCOPED_TRACE(tabla);
+        const QString cuenta = QString("SELECT count(*) FROM %1 WHERE cod_expte = '%2'").arg(tabla);
+        EXPECT_EQ(app.db.scalar(cuenta.arg("00001")).toNumber().toInt(), 0);
+        EXPECT_GE(app.db.scalar(cuenta.arg("00002")).toNumber().toInt(), 1);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -960,3 +960,35 @@ TEST_F(FichaCertificadoTest, TheClosingFormulaWritesThePurposePlaceAndDayAsTheyA
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Two commissions' certificates that share a number, as an older practice may hold them: the card of each
+// commission shows its own, and a change reaches that one alone.
+TEST_F(FichaCertificadoTest, ANumberSharedByTwoCommissionsShowsAndChangesEachOwn)
+{
+    app.db.execute("INSERT INTO certific (cod_certif, cod_expte, cod_prom, tipo, asunto, contenido, efecto, "
+                   "localidad, fecha) VALUES ('00001', '00001', '*', 1, 'Del edificio', '', 'oportunos', "
+                   "'SALAMANCA', '2024-03-09')");
+    for (const auto& [encargo, asunto] :
+         {std::pair{"00001", "Del edificio"}, {"00002", "Estado de la cubierta"}}) {
+        SCOPED_TRACE(encargo);
+        auto ficha = abrir(Accion::Editar, encargo, "00001");
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        EXPECT_EQ(caja(*ficha, "asunto")->text(), asunto);
+    }
+    auto ficha = abrir(Accion::Editar, "00002", "00001");
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    escribirEn(caja(*ficha, "asunto"), "Cubierta revisada");
+    clic(ficha->boton("Cmdaceptar1"));
+    QStringList asuntos;
+    for (const Record& fila : app.db.select(certific, Filter().orderBy(certific.cod_expte)))
+        asuntos << fila[certific.cod_expte] + " " + fila[certific.asunto];
+    EXPECT_EQ(asuntos, QStringList({"00001 Del edificio", "00002 Cubierta revisada"}));
+}
+
+} // namespace
+} // namespace tavorix::test

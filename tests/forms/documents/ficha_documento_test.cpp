@@ -2888,3 +2888,77 @@ TEST_F(FichaDocumentoTest, AnActsDatePickedWithTheCalendarIsNotTurnedIntoToday)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The picker of a commission's documents, sheets or certificates lists that commission's alone, by their codes
+// whatever order they were stored in, and stands on the code it is given.
+TEST_F(SeleccionTest, APickerOfTheCommissionsPapersListsThemByTheirCodes)
+{
+    app.db.execute("INSERT INTO documen (cod_expte, cod_hoja, concepto) VALUES ('00001', '00012', 'Doce'), "
+                   "('00002', '00005', 'Otro'), ('00001', '00003', 'Tres'), ('00001', '00001', 'Uno')");
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, concepto) VALUES ('00012', '00001', 'Doce'), "
+                   "('00005', '00002', 'Otra'), ('00003', '00001', 'Tres'), ('00001', '00001', 'Uno')");
+    app.db.execute("INSERT INTO certific (cod_certif, cod_expte, asunto) VALUES ('00012', '00001', 'Doce'), "
+                   "('00005', '00002', 'Otro'), ('00003', '00001', 'Tres'), ('00001', '00001', 'Uno')");
+    const pantallas::PeticionSeleccion peticiones[] = {
+        {"vrhoja_documento",
+         {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Documentos"}}},
+         "00001",
+         "00003",
+         "Seleccionar Documento Encargo actual"},
+        {"vrhoja_presentacion",
+         {{{"cod_hoja", "Nº Orden"}, {"Fecha", "Fecha"}, {"concepto", "Hoja de Presentación de Documentos"}}},
+         "00001",
+         "00003",
+         "Seleccionar Hoja de Presentación de Documentos"},
+        {"vrHoja_Certificado",
+         {{{"cod_certif", "Nº Orden"}, {"Fecha", "Fecha"}, {"asunto", "Asunto"}}},
+         "00001",
+         "00003",
+         "Seleccionar Informe del Encargo actual"},
+    };
+    for (const auto& peticion : peticiones) {
+        SCOPED_TRACE(peticion.vista.toStdString());
+        auto picker = abrirLista(pantallas::listaCertificados, peticion);
+        ASSERT_TRUE(picker);
+        picker->show();
+        QStringList filas;
+        for (int fila = 0; fila < picker->modelo().rowCount(); ++fila)
+            filas << picker->modelo().texto(fila, 0) + " " + picker->modelo().texto(fila, 2).trimmed();
+        EXPECT_EQ(filas, QStringList({"00001 Uno", "00003 Tres", "00012 Doce"}));
+        EXPECT_EQ(picker->rejilla()->filaActual(), 1);
+        clic(picker->boton("CmdAceptar"));
+        EXPECT_EQ(std::any_cast<QString>(picker->resultado()), "00003");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A document or presentation sheet number that two commissions share, as an older practice may hold them: the
+// card of each commission opens on its own.
+TEST_F(FichaDocumentoTest, ANumberSharedByTwoCommissionsOpensEachOwn)
+{
+    app.db.execute("INSERT INTO documen (cod_expte, cod_hoja, concepto, fo_porc) VALUES "
+                   "('00001', '00001', 'Solicitud de libro de órdenes', 100)");
+    app.db.execute(
+        "INSERT INTO presenta (cod_hoja, cod_expte, concepto) VALUES ('00001', '00001', 'Del edificio')");
+    for (const char* encargo : {"00001", "00002"}) {
+        SCOPED_TRACE(encargo);
+        auto documento = abrir(Accion::Editar, encargo, "00001");
+        ASSERT_TRUE(documento);
+        EXPECT_EQ(documento->fila()[documen.cod_expte], encargo);
+        auto hoja =
+            abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Editar, "00001", encargo});
+        ASSERT_TRUE(hoja);
+        EXPECT_EQ(hoja->fila()[presenta.cod_expte], encargo);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -732,3 +732,53 @@ TEST_F(FactVerTest, EachBookShowsTheRowsCurrencyByItsPicture)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The book and the income list a year's documents by their fiscal year: a document given another year in the
+// card's year box leaves the lists of its number's year for those of the year given.
+TEST_F(FactVerTest, ADocumentGivenAnotherFiscalYearIsInThatYearsLists)
+{
+    {
+        auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        auto* anio = qobject_cast<QSpinBox*>(ficha->control(factural.ejercicio)->widget());
+        ASSERT_TRUE(anio);
+        ASSERT_EQ(anio->value(), 2024);
+        QTest::mouseClick(anio, Qt::LeftButton);
+        pulsar(Qt::Key_Down);
+        pulsar(Qt::Key_Tab);
+        clic(ficha->boton("Cmdaceptar1"));
+    }
+    ASSERT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.ejercicio], "2023");
+
+    const std::function<std::unique_ptr<Formulario>()> listas[] = {
+        [&] {
+            auto libro = abrir(pantallas::factVer);
+            dynamic_cast<FactVer&>(*libro).tipo()->setCurrentIndex(2);
+            return libro;
+        },
+        [&] { return abrir(pantallas::factBan); },
+    };
+    for (const auto& abrirla : listas) {
+        auto pantalla = abrirla();
+        auto& lista = dynamic_cast<LibroAnual&>(*pantalla);
+        SCOPED_TRACE(lista.windowTitle().toStdString());
+        mostrarActiva(lista);
+        lista.colegiados()->setCurrentText("TODOS");
+        for (const auto& [anio, filas] : {std::pair{2024, 0}, {2023, 2}}) {
+            SCOPED_TRACE(anio);
+            lista.ejercicio()->setFocus();
+            lista.ejercicio()->selectAll();
+            teclear(QString::number(anio));
+            pulsar(Qt::Key_Tab);
+            ASSERT_EQ(lista.ejercicio()->value(), anio);
+            EXPECT_EQ(lista.rejilla()->rowCount(), filas);
+        }
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

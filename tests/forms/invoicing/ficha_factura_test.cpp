@@ -1917,3 +1917,90 @@ TEST_F(ListaDeConceptos, EnterTakesOnlyAConceptMovedToAndEscTakesNone)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The year's last document is the last by order number, not the last stored: a document numbered before it
+// but stored after it does not give the step.
+TEST_F(FichaFacturaTest, TheStepComesFromTheLastDocumentByOrderNumberNotTheLastStored)
+{
+    app.db.execute(
+        "UPDATE factural SET ordfiscal = '00012-2024', cod_prom = '00001' WHERE orden = '2024/00001'");
+    for (const auto& [orden, cod_prom] : {std::pair{"2024/00005", "00001"}, {"2024/00003", "*[3]"}}) {
+        Record otra = app.db.find(factural.orden, "2024/00001").value();
+        otra.set(factural.orden, orden);
+        otra.set(factural.n_factura, QString(orden).mid(5));
+        otra.set(factural.tipo, "1");
+        otra.set(factural.ordfiscal, "");
+        otra.set(factural.cod_prom, cod_prom);
+        app.db.insert(factural, otra);
+    }
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->fila()[factural.orden], "2024/00006");
+    QTest::mouseClick(ficha->control(factural.ordfiscal)->widget(), Qt::LeftButton);
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00013-2024");
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ficha->close();
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A document numbered 2023/00004 whose fiscal year is 2024 counts among 2024's fiscal numbers: the fiscal
+// number proposed is its 30 plus the step of 2024/00001, the last by order number, "*[4]". The new document's
+// own number still follows the order numbers of 2024, so that no order number is given twice.
+TEST_F(FichaFacturaTest, ADocumentCountsAmongTheFiscalNumbersOfItsFiscalYear)
+{
+    Record otra = app.db.find(factural.orden, "2024/00001").value();
+    otra.set(factural.orden, "2023/00004");
+    otra.set(factural.ejercicio, "2024");
+    otra.set(factural.n_factura, "00004");
+    otra.set(factural.ordfiscal, "00030-2024");
+    otra.set(factural.cod_prom, "00001");
+    app.db.insert(factural, otra);
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    QTest::mouseClick(ficha->control(factural.ordfiscal)->widget(), Qt::LeftButton);
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00034-2024");
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ficha->close();
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A line's fee calculator is the fee calculator itself, modal over the card and showing the document's
+// commission; cancelled, it leaves the line as it was.
+TEST_F(FichaFacturaTest, TheLinesFeeCalculatorIsModalAndShowsTheCommission)
+{
+    auto ficha = abrirFactura(Accion::Editar, {}, "00001");
+    ASSERT_TRUE(ficha);
+    bool abierta = false;
+    alAbrirse([&](QWidget& calculadora) {
+        abierta = true;
+        EXPECT_TRUE(calculadora.isModal());
+        EXPECT_EQ(calculadora.windowTitle(), "Estimación de costes profesionales");
+        const auto* encargo = calculadora.findChild<QLabel*>("Encargo");
+        EXPECT_TRUE(encargo && encargo->isVisible());
+        EXPECT_EQ(encargo ? encargo->text().trimmed() : QString(), "00001");
+        clic(calculadora.findChild<QPushButton*>("Cmdcancelar"));
+    });
+    calcularBase(*ficha, 1);
+    ASSERT_TRUE(abierta);
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.base], Decimal(500));
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(1535));
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -670,3 +670,41 @@ TEST_F(ReglasFacturacion, TheDocumentsCurrencyIsShownByItsPicture)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Going to another document of the commission reads the stored lines again: a fee line saved on the way counts
+// in what the commission has invoiced, shown for the document gone to.
+TEST_F(ReglasFacturacion, GoingToAnotherDocumentCountsTheLineSavedOnTheWay)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
+        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    app.db.execute(
+        "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
+        "VALUES ('2024/00002', '00001', 'Visita', 'H', 100, 21, 121, 1, 'Euro')");
+    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
+        return new Contesta(app, QString("2024/00002"));
+    });
+    const auto facturado = [](FichaFactura& ficha) {
+        return ficha.findChild<QWidget*>("facturado")->property("text").toString();
+    };
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    ASSERT_TRUE(facturado(*ficha).startsWith("Facturado: 1.100,00")) << facturado(*ficha).toStdString();
+    clicCelda(ficha->rejillaLineas(), 0, 2);
+    teclear("4000");
+    pulsar(Qt::Key_Tab);
+    guion.espera("¿Desea grabar la Factura actual?", Respuesta::Si);
+    clic(ficha->findChild<QAbstractButton*>("cmdotras"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    EXPECT_TRUE(facturado(*ficha).startsWith("Facturado: 4.100,00")) << facturado(*ficha).toStdString();
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -286,3 +286,72 @@ TEST_F(DerechosDeUnColegio, TheScalesCaptionFollowsTheVisaMethod)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Opened on a tariff, the rights by tariff hand back the row under the cursor as Aceptar stores it, its other
+// currency restated when the cell was left; Cancelar stores nothing and hands back nothing.
+TEST_F(DerechosDeUnColegio, AceptarHandsBackTheCurrentRowAsStoredAndCancelarNothing)
+{
+    const auto elegida = [](const Formulario& ventana) {
+        const auto* dada = std::any_cast<std::optional<tarifas::SeleccionVisado>>(&ventana.resultado());
+        return dada ? *dada : std::nullopt;
+    };
+    const auto importes = [&](const char* tarifa) {
+        const Record fila = app.db.first(dtvisado, where(dtvisado.tarifa, tarifa)).value();
+        return std::pair{fila[dtvisado.importeptas], fila[dtvisado.importeeuro]};
+    };
+
+    auto ventana = abrir(pantallas::tablaDV, {.colegio = app.ajustes._ncolegio, .tarifa = "VIP-14"});
+    QApplication::setActiveWindow(ventana.get());
+    auto* rejilla = ventana->findChild<QTableView*>();
+    ASSERT_TRUE(rejilla);
+    ASSERT_EQ(rejilla->currentIndex().row(), 1);
+    clicCelda(rejilla, 1, 2);
+    teclear("10000");
+    pulsar(Qt::Key_Tab);
+    clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+    const auto aceptada = elegida(*ventana);
+    ASSERT_TRUE(aceptada);
+    EXPECT_EQ(aceptada->tarifa, "VIP-14");
+    EXPECT_EQ(aceptada->importePtas, Decimal(10000));
+    EXPECT_EQ(aceptada->importeEuro, 60.10_d);
+    EXPECT_EQ(importes("VIP-14"), std::pair(Decimal(10000), 60.10_d));
+
+    auto otra = abrir(pantallas::tablaDV, {.colegio = app.ajustes._ncolegio, .tarifa = "VIP-11"});
+    QApplication::setActiveWindow(otra.get());
+    rejilla = otra->findChild<QTableView*>();
+    ASSERT_EQ(rejilla->currentIndex().row(), 0);
+    clicCelda(rejilla, 0, 3);
+    teclear("45");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(rejilla->model()->index(0, 2).data().toString().remove('.'), "7487");
+    clic(otra->findChild<QPushButton*>("Cmdcancelar"));
+    EXPECT_FALSE(elegida(*otra));
+    EXPECT_EQ(importes("VIP-11"), std::pair(Decimal(5000), 30.05_d));
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The rights by tariff write their euros with the decimal point of the settings.
+TEST_F(DerechosDeUnColegio, TheRightsByTariffWriteEurosWithTheSettingsDecimalPoint)
+{
+    for (const auto& [separador, euros] : {std::pair{",", "30,05"}, {".", "30.05"}}) {
+        SCOPED_TRACE(separador);
+        app.ajustes._separadordec = separador;
+        app.ajustes._separadormiles = QString(separador) == "," ? "." : ",";
+        auto ventana = abrirActiva(pantallas::tablaDV);
+        auto* rejilla = ventana->findChild<QTableView*>();
+        ASSERT_TRUE(rejilla);
+        EXPECT_EQ(rejilla->model()->index(0, 3).data().toString().trimmed(), euros);
+        clic(ventana->findChild<QPushButton*>("Cmdcancelar"));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

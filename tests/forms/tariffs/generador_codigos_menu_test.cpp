@@ -346,3 +346,41 @@ TEST_F(GeneradorDeCodigosDesdeElMenu, TheButtonsWriteOverTheMarkedTextAtTheCaret
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A renamed tariff takes along its own K rows only: another tariff's row of the same intervention, works type
+// and coefficient keeps its code.
+TEST_F(GeneradorDeCodigosDesdeElMenu, ARenameLeavesAnotherTariffsRowOfTheSameCodesAndCoefficient)
+{
+    const Status hecho = app.db.transaction([&] {
+        Record tarifa = tarifaPorCodigos(app, "EL", app.ajustes._ncolegio, "EJEMPLO Otra por K");
+        tarifa.set(t_hono_t.formula, "m._A*m._PEM");
+        tarifa.set(t_hono_t.tabla_ck, true);
+        tarifa.set(t_hono_t.d_pem, true);
+        app.db.insert(t_hono_t, tarifa);
+        Record fila = app.db.newRecord(t_honot1);
+        fila.set(t_honot1.tabla, "EL");
+        fila.set(t_honot1.tipo_i, 14);
+        fila.set(t_honot1.version, "C");
+        fila.set(t_honot1.colegio, app.ajustes._ncolegio);
+        app.db.insert(t_honot1, fila);
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "EK");
+    clic(generador->boton("Editar"));
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    reescribir(generador->caja("tarifa"), "EZ");
+    ASSERT_TRUE(guion.cumplido());
+    QStringList codigos;
+    for (const Record& fila : app.db.select(t_honot1, Filter().orderBy(t_honot1.tabla)))
+        codigos << fila[t_honot1.tabla].trimmed();
+    EXPECT_EQ(codigos, QStringList({"EL", "EZ"}));
+    generador->close();
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -1194,3 +1194,103 @@ TEST_F(BotonesDeOperandos, EachCaptionInsertsItsFamilysOperand)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A renamed fee tariff takes along the lines of its own version and college in the tables it uses only: the
+// lines of the same code under another version or college, and those of a table it does not use, keep it,
+// though they share the code and the coefficient. The lines are those stored when the code is changed,
+// another workstation's added after the generator opened among them.
+TEST_F(GeneradorDesdeElMenu, ARenameTakesAlongOnlyTheLinesOfTheTariffsOwnVersionAndCollege)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    const Status hecho = app.db.transaction([&] {
+        for (const auto& [version, colegio] : {std::pair{"C", 37}, {"N", 0}, {"A", 0}}) {
+            Record linea = app.db.newRecord(hono_t1);
+            linea.set(hono_t1.tarifa, "HA");
+            linea.set(hono_t1.version, version);
+            linea.set(hono_t1.colegio, colegio);
+            linea.set(hono_t1.hasta, 1000);
+            app.db.insert(hono_t1, linea);
+        }
+        Record lista = app.db.newRecord(hono_t2);
+        lista.set(hono_t2.tarifa, "HA");
+        lista.set(hono_t2.version, "A");
+        lista.set(hono_t2.tipo, "Vivienda");
+        app.db.insert(hono_t2, lista);
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
+    clic(generador->boton("Editar"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("HZ");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+
+    QStringList primera;
+    for (const Record& linea : app.db.select(hono_t1, Filter().orderBy(hono_t1.version)))
+        primera << linea[hono_t1.tarifa].trimmed() + "/" + linea[hono_t1.version];
+    EXPECT_EQ(primera, QStringList({"HZ/A", "HZ/A", "HA/C", "HA/N"}));
+    EXPECT_EQ(app.db.first(hono_t2).value()[hono_t2.tarifa], "HA") << "a table the tariff does not use";
+    generador->close();
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A tariff of the member's college renames the lines of its list 3 under the college's code as well.
+TEST_F(GeneradorDesdeElMenu, ACollegesTariffRenamesTheLinesOfItsListThree)
+{
+    const int colegio = app.ajustes._ncolegio;
+    const Status hecho = app.db.transaction([&] {
+        Record tarifa = app.db.newRecord(hono_tab);
+        tarifa.set(hono_tab.tarifa, "HC");
+        tarifa.set(hono_tab.version, "C");
+        tarifa.set(hono_tab.colegio, colegio);
+        tarifa.set(hono_tab.denominacion, "EJEMPLO Del colegio");
+        tarifa.set(hono_tab.formula, "m._E*10");
+        tarifa.set(hono_tab.e_tabla3, true);
+        app.db.insert(hono_tab, tarifa);
+        for (const int suyo : {colegio, 0}) {
+            Record linea = app.db.newRecord(hono_t3);
+            linea.set(hono_t3.tarifa, "HC");
+            linea.set(hono_t3.version, "C");
+            linea.set(hono_t3.colegio, suyo);
+            linea.set(hono_t3.hasta, suyo ? "Del colegio" : "De ninguno");
+            app.db.insert(hono_t3, linea);
+        }
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    auto* versiones = generador->findChild<QComboBox*>("Versiones");
+    versiones->setFocus();
+    pulsar(Qt::Key_Home);
+    ASSERT_EQ(versiones->currentData().toString(), "C");
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HC");
+    clic(generador->boton("Editar"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("HK");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    QStringList lineas;
+    for (const Record& linea : app.db.select(hono_t3, Filter().orderBy(hono_t3.hasta)))
+        lineas << linea[hono_t3.hasta] + ":" + linea[hono_t3.tarifa].trimmed();
+    EXPECT_EQ(lineas, QStringList({"De ninguno:HC", "Del colegio:HK"}));
+    generador->close();
+}
+
+} // namespace
+} // namespace tavorix::test

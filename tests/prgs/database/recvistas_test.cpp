@@ -209,3 +209,25 @@ TEST_F(Recvistas, TheProgressBarStandsAtEachStepsShare)
 }
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Every rebuild writes each contract's order code anew from its commission and model, also where the table
+// already has the column and a code stands in it.
+TEST_F(Recvistas, EveryRebuildWritesTheContractsOrderCodesAnew)
+{
+    cargarMuestra(app);
+    app.db.executeScript("INSERT INTO contrato (contrato, cod_expte, cod_orden) VALUES "
+                         "('contrato07', '00001', '00009-0001'), ('con_000021', '00002', '')");
+    ASSERT_TRUE(succeeds(recvistas(app)));
+    QStringList codigos;
+    for (
+        const Record& fila : app.db.select(
+            "SELECT cod_orden FROM contrato WHERE contrato IN ('contrato07', 'con_000021') ORDER BY cod_expte"))
+        codigos << fila.value(0).toText();
+    EXPECT_EQ(codigos, QStringList({"00001-0007", "00002-0021"}));
+}
+
+} // namespace
+} // namespace tavorix::test
