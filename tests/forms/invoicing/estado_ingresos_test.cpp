@@ -1,0 +1,84 @@
+#include "clases/pantallas/facturas.h"
+#include "forms/invoicing/fact_ban.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/facturas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+namespace tavorix::test {
+namespace {
+
+using EstadoIngresos = ConPantallas;
+
+// While the income report is open its menu entry and its toolbar button are off; Aceptar closes it and gives
+// both back.
+TEST_F(EstadoIngresos, TheReportHoldsItsEntryAndButtonUntilAceptarClosesIt)
+{
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    QAction* boton = ventana.findChild<QAction*>("CmdBancos");
+    ASSERT_TRUE(boton);
+    ASSERT_TRUE(boton->isEnabled());
+    clic(qobject_cast<QAbstractButton*>(ventana.findChild<QToolBar*>()->widgetForAction(boton)));
+    QApplication::processEvents();
+    auto* ingresos = dynamic_cast<FactBan*>(ventana.activa());
+    ASSERT_TRUE(ingresos);
+    EXPECT_EQ(ingresos->windowTitle(), "Estado de Ingresos");
+    ventana.actualizar();
+    EXPECT_FALSE(boton->isEnabled());
+    EXPECT_FALSE(ventana.accion("Gestión Ecónomica/Libro de Ingresos")->isEnabled());
+
+    clic(ingresos->findChild<QPushButton*>("Cmdaceptar1"));
+    QApplication::processEvents();
+    ventana.actualizar();
+    EXPECT_FALSE(dynamic_cast<FactBan*>(ventana.activa()));
+    EXPECT_TRUE(boton->isEnabled());
+    EXPECT_TRUE(ventana.accion("Gestión Ecónomica/Libro de Ingresos")->isEnabled());
+}
+
+// A new member or payment choice reads the rows again, stands on the first and puts the user in the grid;
+// a new currency keeps the row the user stood on.
+TEST_F(EstadoIngresos, ANewChoiceStandsOnTheFirstRowInTheGrid)
+{
+    app.db.execute("UPDATE factural SET cobro = 2");
+    Record f = app.db.find(factural.orden, "2024/00001").value();
+    f.set(factural.orden, "2024/00002");
+    f.set(factural.n_factura, "00002");
+    f.set(factural.total, 100);
+    app.db.insert(factural, f);
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    QTest::keyClick(ingresos.colegiados(), Qt::Key_End);
+    ASSERT_EQ(ingresos.colegiados()->currentText(), "TODOS");
+    QTableWidget* rejilla = ingresos.rejilla();
+    ASSERT_GE(rejilla->rowCount(), 3);
+    EXPECT_EQ(rejilla->currentRow(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), rejilla);
+
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualItemRect(rejilla->item(2, 0)).center());
+    ASSERT_EQ(rejilla->currentRow(), 2);
+    QTest::keyClick(ingresos.moneda(), Qt::Key_Down);
+    EXPECT_EQ(rejilla->currentRow(), 2);
+    EXPECT_EQ(enfocado(), "CmdExpte");
+
+    for (int vez = 0; vez < 3; ++vez) {
+        ingresos.banco()->setFocus();
+        pulsar(Qt::Key_Down);
+    }
+    ASSERT_EQ(ingresos.banco()->currentText(), "Todas las facturas emitidas");
+    EXPECT_EQ(rejilla->currentRow(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), rejilla);
+}
+
+} // namespace
+} // namespace tavorix::test
