@@ -82,3 +82,31 @@ TEST_F(EstadoIngresos, ANewChoiceStandsOnTheFirstRowInTheGrid)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A transfer of 100.000 pesetas shows the member's 60 % in its own currency, 60.000,00, while the total takes
+// that share in euros: 100.000 / 166,386 × 0,6 = 360,61, added to the 921,00 of the sample invoice.
+TEST_F(EstadoIngresos, EachRowShowsItsShareInItsOwnCurrencyAndTheTotalConvertsIt)
+{
+    Record f = app.db.find(factural.orden, "2024/00001").value();
+    f.set(factural.orden, "2024/00002");
+    f.set(factural.n_factura, "00002");
+    f.set(factural.moneda, "PTA");
+    f.set(factural.total, 100000);
+    f.set(factural.cobro, 2);
+    app.db.insert(factural, f);
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    ASSERT_EQ(ingresos.banco()->currentText(), "TODAS LAS ENTIDADES");
+    QTableWidget* rejilla = ingresos.rejilla();
+    ASSERT_EQ(rejilla->rowCount(), 2);
+    EXPECT_EQ(rejilla->item(1, 0)->text(), "2024/00002");
+    EXPECT_EQ(rejilla->item(1, 4)->text(), "60.000,00");
+    EXPECT_EQ(rejilla->item(1, 5)->text(), "PTA");
+    EXPECT_EQ(ingresos.total(), "1.281,61");
+}
+
+} // namespace
+} // namespace tavorix::test
