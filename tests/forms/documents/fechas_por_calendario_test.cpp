@@ -2,6 +2,7 @@
 #include "forms/documents/documentos_del_menu.h"
 #include "forms/documents/ficha_documento.h"
 #include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
@@ -80,6 +81,77 @@ TEST_F(FechasPorCalendario, AceptarLeadsToEachMissingDateOfThePageInTurn)
         QApplication::setActiveWindow(ficha->window());
         clic(ficha->boton("Cmdaceptar1"));
         EXPECT_FALSE(ficha->isVisible());
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Closed by its close box with changes, a new settlement certificate asks to save them: Yes without its dates
+// is refused as Aceptar is, and the card stays on the missing date; with them it is stored as by Aceptar, the
+// commission marked as having documents.
+TEST_F(FechasPorCalendario, TheCloseBoxSavesAsAceptarDoesOrStaysOnTheMissingDate)
+{
+    app.db.execute("DELETE FROM documen WHERE cod_expte = '00001'");
+    app.db.execute("UPDATE encargos SET documentos = 0 WHERE codigo = '00001'");
+    FichaDocumento* ficha = nuevo("Certificado de la liquidación final de la obra");
+    ASSERT_TRUE(ficha);
+    escribir(ficha, "fl_pem", "2500");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+    guion.espera("Debe introducir la fecha correspondiente del documento");
+    EXPECT_FALSE(ficha->close());
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), caja(ficha, "fecha_fo"));
+    EXPECT_EQ(app.db.count(documen, where(documen.cod_expte, "00001")), 0);
+
+    escribir(ficha, "fecha_fo", "20-02-2024");
+    escribir(ficha, "fecha_arq", "21-02-2024");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+    EXPECT_TRUE(ficha->close());
+    ASSERT_TRUE(guion.cumplido());
+    const Records filas = app.db.select(documen, where(documen.cod_expte, "00001"));
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.front()[documen.fecha], Date(2024, 2, 20));
+    EXPECT_EQ(filas.front()[documen.fl_pem], Decimal(2500));
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.documentos]);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Every final certificate takes its builder from the commission and, picked from the builders' list, his name
+// alone; a search left with Esc keeps what the box held.
+TEST_F(FechasPorCalendario, EachFinalCertificatePicksItsBuilderByName)
+{
+    app.db.execute("UPDATE encargos SET construc = 'Obras Viejas, S.L.' WHERE codigo = '00001'");
+    const QString deEncargo = "Obras Viejas, S.L.";
+    for (const char* modelo :
+         {"Certificado de legalización de edificación", "Certificado final de la dirección de obra conjunto",
+          "Certificado final de obra con proyecto de ingeniero",
+          "Certificado de la liquidación final de la obra"}) {
+        SCOPED_TRACE(modelo);
+        FichaDocumento* ficha = nuevo(modelo);
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(caja(ficha, "construc")->text().trimmed(), deEncargo);
+        QToolButton* pick = boton(ficha, "cmdconstructor");
+        ASSERT_TRUE(pick);
+        EXPECT_EQ(pick->toolTip(), "Seleccionar Constructor");
+        alAbrirse([](QWidget&) { pulsar(Qt::Key_Escape); });
+        clic(pick);
+        EXPECT_EQ(caja(ficha, "construc")->text().trimmed(), deEncargo);
+        alAbrirse([](QWidget& lista) { aceptarLista(lista); });
+        clic(pick);
+        EXPECT_EQ(caja(ficha, "construc")->text(), "Construcciones del Tormes, S.A.");
+        EXPECT_EQ(ficha->fila()[documen.construc], "Construcciones del Tormes, S.A.");
+        EXPECT_EQ(ficha->fila()[documen.constr_cod], "");
+        clic(ficha->boton("Cmdcancelar1"));
     }
 }
 
