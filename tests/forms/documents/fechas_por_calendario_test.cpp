@@ -157,3 +157,37 @@ TEST_F(FechasPorCalendario, EachFinalCertificatePicksItsBuilderByName)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A site-direction notice accepted as it opens has never had its date left, so its own date is empty until
+// Aceptar, which dates every empty date of the other pages today, that one included; passed through, its date
+// is the site direction's.
+TEST_F(FechasPorCalendario, ANoticeAcceptedAsItOpensIsDatedToday)
+{
+    const Date hoy = app.hoy();
+    for (const bool pasar : {false, true}) {
+        SCOPED_TRACE(pasar ? "passed through" : "accepted at once");
+        app.db.execute("DELETE FROM documen WHERE cod_expte = '00001'");
+        FichaDocumento* ficha = nuevo("Comunicación de dirección de obra del colegiado");
+        ASSERT_TRUE(ficha);
+        if (pasar) {
+            QApplication::setActiveWindow(ficha->window());
+            QTest::mouseClick(caja(ficha, "fecha_do"), Qt::LeftButton);
+            pulsar(Qt::Key_Tab);
+            pulsar(Qt::Key_Tab);
+        }
+        QApplication::setActiveWindow(ficha->window());
+        clic(ficha->boton("Cmdaceptar1"));
+        const Records filas = app.db.select(documen, where(documen.cod_expte, "00001"));
+        ASSERT_EQ(filas.size(), 1u);
+        EXPECT_EQ(filas.front()[documen.fecha_do], Date(2024, 1, 22));
+        EXPECT_EQ(filas.front()[documen.fecha], pasar ? Date(2024, 1, 22) : hoy);
+        for (const FieldBase* otra : {&documen.fecha_fo, &documen.fecha_arq, &documen.sl_fecha})
+            EXPECT_EQ(filas.front().value(*otra).toDate(), hoy) << otra->name().toStdString();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
