@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -186,6 +187,44 @@ TEST_F(FechasPorCalendario, ANoticeAcceptedAsItOpensIsDatedToday)
         EXPECT_EQ(filas.front()[documen.fecha], pasar ? Date(2024, 1, 22) : hoy);
         for (const FieldBase* otra : {&documen.fecha_fo, &documen.fecha_arq, &documen.sl_fecha})
             EXPECT_EQ(filas.front().value(*otra).toDate(), hoy) << otra->name().toStdString();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The joint and the settlement certificates set each director's date in his own framed group: the technical
+// architect's dates under " ARQUITECTO TECNICO ", the architect's under " ARQUITECTO ".
+TEST_F(FechasPorCalendario, EachDirectorsDateStandsInHisOwnGroup)
+{
+    struct Caso {
+        const char* modelo;
+        std::vector<const char*> tecnico;
+        std::vector<const char*> arquitecto;
+    };
+    const Caso casos[] = {
+        {"Certificado final de la dirección de obra conjunto", {"fecha", "fecha_fo"}, {"fecha_arq"}},
+        {"Certificado de la liquidación final de la obra", {"fecha_fo"}, {"fecha_arq"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.modelo);
+        FichaDocumento* ficha = nuevo(caso.modelo);
+        ASSERT_TRUE(ficha);
+        const auto grupoDe = [&](const char* nombre) {
+            QWidget* w = pagina(ficha)->findChild<QWidget*>(nombre);
+            for (; w; w = w->parentWidget())
+                if (auto* grupo = qobject_cast<QGroupBox*>(w))
+                    return grupo->title();
+            return QString("-");
+        };
+        for (const char* nombre : caso.tecnico)
+            EXPECT_EQ(grupoDe(nombre), " ARQUITECTO TECNICO ") << nombre;
+        for (const char* nombre : caso.arquitecto)
+            EXPECT_EQ(grupoDe(nombre), " ARQUITECTO ") << nombre;
+        clic(ficha->boton("Cmdcancelar1"));
     }
 }
 
