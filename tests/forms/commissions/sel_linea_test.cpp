@@ -897,3 +897,40 @@ TEST_F(SelLineaTest, AfterASearchTheShareOrAceptarIsNextAlsoWhenTheSearchIsGiven
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The search of the picker stands on the person the line shows, whatever his kind.
+TEST_F(SelLineaTest, TheSearchStandsOnThePersonShown)
+{
+    app.db.execute("INSERT INTO tecnicos (codigo, nombre) VALUES ('00002', 'Tomás Rey Gil'), "
+                   "('00003', 'Irene Cano Paz')");
+    app.db.execute("INSERT INTO clientes (codigo, p_nombre) VALUES ('00003', 'Zacarías Ortiz')");
+    struct Caso {
+        pantallas::PeticionParticipante peticion;
+        bool tecnico;
+    };
+    const Caso casos[] = {
+        {{.opcion = "CLIENTE", .codigo = "00002"}, false},
+        {{.opcion = "COLEGIADO", .codigo = "00002"}, false},
+        {{.opcion = "TECNICO", .codigo = "00002", .funcion = "Director de Obra"}, true},
+        {{.opcion = "TECNICO", .codigo = "00003"}, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.peticion.opcion.toStdString() + " " + caso.peticion.codigo.toStdString());
+        auto selector = abrirLinea(caso.peticion, caso.tecnico);
+        QString enFila = "-";
+        alAbrirse([&](QWidget& lista) {
+            auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+            const QModelIndex actual = rejilla->currentIndex();
+            enFila = rejilla->model()->index(actual.row(), 0).data().toString().trimmed();
+            pulsar(Qt::Key_Escape);
+        });
+        clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+        EXPECT_EQ(enFila, caso.peticion.codigo);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
