@@ -1,5 +1,6 @@
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/arbol_registros.h"
+#include "prgs/database/tablas/documentos.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QAction>
@@ -669,6 +670,57 @@ TEST_F(ArbolDesdeMenuTest, TheSheetsAndDocumentsBrowsersOpenTheirOwnCardsOnTheRe
         clic(arbol->boton("cmd_salir"));
         QApplication::processEvents();
         EXPECT_TRUE(entradaDelMenu(caso.ruta)->isEnabled());
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Deleting the documents of a commission one by one through the menu's browser and their own card: after the
+// first the tree stands on the commission, opened on the one left; after the last on its root, the commission
+// still shown without records.
+TEST_F(ArbolDesdeMenuTest, TheDocumentsDeletedThroughTheirCardLeaveTheTreeOnWhatRemains)
+{
+    cargarDocumentos(app);
+    app.db.execute("UPDATE encargos SET documentos = 1");
+    elegirDelMenu("Documentos/Documentos/Gestión de Documentos");
+    auto* arbol = abierta<ArbolRegistros>();
+    ASSERT_TRUE(arbol);
+    for (const char* codigo : {"00001", "00002"}) {
+        SCOPED_TRACE(codigo);
+        QTreeWidgetItem* encargo = arbol->nodoDe("00002");
+        ASSERT_TRUE(encargo);
+        QTreeWidgetItem* registro = nullptr;
+        for (int i = 0; i < encargo->childCount(); ++i)
+            if (encargo->child(i)->text(0).startsWith(QString("[") + codigo + "]"))
+                registro = encargo->child(i);
+        ASSERT_TRUE(registro);
+        arbol->arbol()->expandItem(encargo);
+        clicNodo(arbol->arbol(), registro);
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QAbstractButton*>("Cmdeliminar1")); });
+        clic(arbol->boton("cmd_borrar"));
+        QApplication::processEvents();
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_FALSE(app.db.exists(documen.cod_hoja, codigo));
+        encargo = arbol->nodoDe("00002");
+        ASSERT_TRUE(encargo) << "the commission keeps its mark";
+        if (QString(codigo) == "00001") {
+            EXPECT_EQ(arbol->arbol()->currentItem(), encargo);
+            EXPECT_TRUE(encargo->isExpanded());
+            EXPECT_EQ(encargo->childCount(), 1);
+        } else {
+            EXPECT_EQ(arbol->arbol()->currentItem(), arbol->arbol()->topLevelItem(0));
+            EXPECT_TRUE(arbol->arbol()->topLevelItem(0)->isExpanded());
+            EXPECT_EQ(encargo->childCount(), 0);
+        }
+        EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+        guion.espera("Seleccione un Documento o Informe");
+        clic(arbol->boton("cmd_editar"));
+        EXPECT_TRUE(guion.cumplido()) << "no record is chosen after the deletion";
     }
 }
 
