@@ -726,3 +726,40 @@ TEST_F(ArbolDesdeMenuTest, TheDocumentsDeletedThroughTheirCardLeaveTheTreeOnWhat
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A document made from the menu's browser for the commission clicked is stored for it under the model chosen on
+// its card, and the tree, read again, stands on it.
+TEST_F(ArbolDesdeMenuTest, ADocumentMadeFromTheBrowserStandsInTheTreeUnderItsCommission)
+{
+    cargarDocumentos(app);
+    app.db.execute("UPDATE encargos SET documentos = 1");
+    elegirDelMenu("Documentos/Documentos/Gestión de Documentos");
+    auto* arbol = abierta<ArbolRegistros>();
+    ASSERT_TRUE(arbol);
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001"));
+    alAbrirse([&](QWidget& ficha) {
+        auto* modelos = ficha.findChild<QTreeWidget*>("oleTree");
+        const QList<QTreeWidgetItem*> nodos = modelos->findItems(
+            "Comunicación de dirección de obra del colegiado", Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(nodos.size(), 1);
+        if (nodos.size() == 1)
+            clicNodo(modelos, nodos.front());
+        clic(ficha.findChild<QAbstractButton*>(nodos.size() == 1 ? "Cmdaceptar1" : "Cmdcancelar1"));
+    });
+    clic(arbol->boton("cmd_nueva"));
+    QApplication::processEvents();
+    const Records nuevos = app.db.select(documen, where(documen.cod_expte, "00001"));
+    ASSERT_EQ(nuevos.size(), 1u);
+    const QString codigo = nuevos.front()[documen.cod_hoja];
+    ASSERT_TRUE(arbol->arbol()->currentItem());
+    EXPECT_EQ(arbol->arbol()->currentItem()->text(0),
+              "[" + codigo + "]  Comunicación de dirección de obra del colegiado");
+    EXPECT_EQ(arbol->arbol()->currentItem()->parent(), arbol->nodoDe("00001"));
+    EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+}
+
+} // namespace
+} // namespace tavorix::test
