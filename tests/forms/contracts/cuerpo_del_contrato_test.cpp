@@ -304,3 +304,25 @@ TEST_F(CuerpoDelContrato, TheOnlyMemberOfACompanyBelongsToItInTheSingular)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// An address without its street type still has the blank that would follow the type: the parties' paragraph
+// is written as its words say, blank for blank.
+TEST_F(CuerpoDelContrato, AnAddressWithoutItsStreetTypeKeepsItsBlank)
+{
+    app.db.execute("UPDATE clientes SET p_sigla = '', r_sigla = ''");
+    const QStringList lineas = escribir("00001", "contrato02", "sin_sigla.doc");
+    enOrden(
+        lineas,
+        {"REUNIDOS:",
+         "D. Mariana Ibáñez Soto, con N.I.F 34567890V, domiciliado en  Zamora de  SALAMANCA (SALAMANCA), "
+         "código postal 37002 en representación de Promociones Peñalba, S.L., con N.I.F B12345674 y domicilio "
+         "social en  Canalejas de  SALAMANCA (SALAMANCA), código postal 37001 y Ana Álvarez Muñoz, con N.I.F "
+         "45678901G y domicilio social en  Mayor de  BÉJAR (SALAMANCA), código postal 37700 (en lo sucesivo "
+         "Cliente)"});
+}
+
+} // namespace
+} // namespace tavorix::test
