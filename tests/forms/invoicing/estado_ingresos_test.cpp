@@ -1,5 +1,6 @@
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/fact_ban.h"
+#include "forms/invoicing/ficha_factura.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/facturas.h"
 #include "support/pantallas/pantallas.h"
@@ -106,6 +107,44 @@ TEST_F(EstadoIngresos, EachRowShowsItsShareInItsOwnCurrencyAndTheTotalConvertsIt
     EXPECT_EQ(rejilla->item(1, 4)->text(), "60.000,00");
     EXPECT_EQ(rejilla->item(1, 5)->text(), "PTA");
     EXPECT_EQ(ingresos.total(), "1.281,61");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Ver shows the document of the row the user stands on, read-only; back from its card the report is not read
+// again: it keeps its rows, though a payment was recorded meanwhile, and the row the user stood on.
+TEST_F(EstadoIngresos, VerShowsTheRowsDocumentAndTheReportStaysAsItWas)
+{
+    Record f = app.db.find(factural.orden, "2024/00001").value();
+    f.set(factural.orden, "2024/00002");
+    f.set(factural.n_factura, "00002");
+    f.set(factural.cod_expte, "00002");
+    app.db.insert(factural, f);
+    auto pantalla = abrir(pantallas::factBan);
+    auto& ingresos = dynamic_cast<FactBan&>(*pantalla);
+    QTableWidget* rejilla = ingresos.rejilla();
+    ASSERT_EQ(rejilla->rowCount(), 2);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualItemRect(rejilla->item(1, 0)).center());
+    ASSERT_EQ(rejilla->currentRow(), 1);
+    QString visto;
+    alAbrirse([&](QWidget& ventana) {
+        if (auto* ficha = dynamic_cast<FichaFactura*>(&ventana)) {
+            visto = ficha->fila()[factural.orden] + " " + ficha->fila()[factural.cod_expte];
+            EXPECT_EQ(ficha->accion(), Accion::Ver);
+            app.db.execute("UPDATE factural SET cobro = 1 WHERE orden = '2024/00001'");
+            ficha->salir();
+        }
+    });
+    clic(ingresos.ver());
+    EXPECT_EQ(visto, rejilla->item(1, 0)->text() + " " + rejilla->item(1, 3)->text());
+    QApplication::processEvents();
+    EXPECT_EQ(rejilla->rowCount(), 2);
+    EXPECT_EQ(rejilla->currentRow(), 1);
 }
 
 } // namespace
