@@ -934,3 +934,34 @@ TEST_F(SelLineaTest, TheSearchStandsOnThePersonShown)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The kind is taken in capitals: the caption and the search's tip keep it as it was passed, while the messages
+// name it in capitals, as the search list receives it.
+TEST_F(SelLineaTest, AKindPassedInSmallLettersIsNamedInCapitalsByTheMessages)
+{
+    std::vector<pantallas::PeticionDirectorio> pedidas;
+    registro.registrar(pantallas::buscarC,
+                       [&pedidas](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return new Contesta(app, QString("00099"));
+                       });
+    guion.espera("Código de CLIENTE desconocido\n # 00009");
+    auto perdido = abrirLinea({.opcion = "cliente", .codigo = "00009"});
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(perdido->windowTitle(), "Seleccionar cliente");
+    EXPECT_EQ(perdido->findChild<QAbstractButton*>("CmdLocate")->toolTip(), "Buscar en el archivo de clienteS");
+
+    auto selector = abrirLinea({.opcion = "cliente", .codigo = "00001"});
+    guion.espera("CLIENTE no encontrado");
+    clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "CLIENTE");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Promociones Peñalba, S.L.");
+}
+
+} // namespace
+} // namespace tavorix::test
