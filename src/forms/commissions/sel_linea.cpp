@@ -204,14 +204,13 @@ void SelLinea::cargar(const QString& codigo, bool alAbrir)
 
     if (!fila) {
         if (alAbrir) {
-            app.dialogos.mostrar({"Código de " + peticion_.opcion + " desconocido\n # " + codigo,
-                                  "Error de búsqueda", Icono::Stop});
+            app.dialogos.mostrar(
+                {"Código de " + opcion_ + " desconocido\n # " + codigo, "Error de búsqueda", Icono::Stop});
             codigo_.clear();
             return;
         }
         app.dialogos.mostrar(
-            {(opcion_ == "COLEGIADO" || opcion_ == "APA_SOCIEDAD" ? QString("Arquitecto Técnico")
-                                                                  : peticion_.opcion) +
+            {(opcion_ == "COLEGIADO" || opcion_ == "APA_SOCIEDAD" ? QString("Arquitecto Técnico") : opcion_) +
                  " no encontrado",
              "Busqueda", Icono::Aviso});
         const QString anterior = peticion_.codigo.trimmed();

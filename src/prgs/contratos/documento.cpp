@@ -123,7 +123,9 @@ Result<wordproc::Document> documentoDeContrato(Entorno& app, const QString& codO
     w.texto("REUNIDOS:", true);
     w.saltos(2);
 
-    const auto sigla = [&](const QString& s) { return antigua || s.isEmpty() ? QString() : s + ' '; };
+    // The street type and the blank after it; an address without a type keeps that blank. The older
+    // interface leaves both out.
+    const auto sigla = [&](const QString& s) { return antigua ? QString() : s + ' '; };
     const int n = clientes.size();
     const QString representante = campo(clientes, "r_nombre", 0);
     if (n > 0 && !representante.isEmpty())

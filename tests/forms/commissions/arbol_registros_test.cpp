@@ -888,3 +888,91 @@ TEST_F(ArbolRegistrosTest, CommissionsOfTheSameTitleKeepTheirOwnSheets)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Deleting the documents of a commission one by one through the menu's browser and their own card: after the
+// first the tree stands on the commission, opened on the one left; after the last on its root, the commission
+// still shown without records.
+TEST_F(ArbolDesdeMenuTest, TheDocumentsDeletedThroughTheirCardLeaveTheTreeOnWhatRemains)
+{
+    cargarDocumentos(app);
+    app.db.execute("UPDATE encargos SET documentos = 1");
+    elegirDelMenu("Documentos/Documentos/Gestión de Documentos");
+    auto* arbol = abierta<ArbolRegistros>();
+    ASSERT_TRUE(arbol);
+    for (const char* codigo : {"00001", "00002"}) {
+        SCOPED_TRACE(codigo);
+        QTreeWidgetItem* encargo = arbol->nodoDe("00002");
+        ASSERT_TRUE(encargo);
+        QTreeWidgetItem* registro = nullptr;
+        for (int i = 0; i < encargo->childCount(); ++i)
+            if (encargo->child(i)->text(0).startsWith(QString("[") + codigo + "]"))
+                registro = encargo->child(i);
+        ASSERT_TRUE(registro);
+        arbol->arbol()->expandItem(encargo);
+        clicNodo(arbol->arbol(), registro);
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QAbstractButton*>("Cmdeliminar1")); });
+        clic(arbol->boton("cmd_borrar"));
+        QApplication::processEvents();
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_FALSE(app.db.exists(documen.cod_hoja, codigo));
+        encargo = arbol->nodoDe("00002");
+        ASSERT_TRUE(encargo) << "the commission keeps its mark";
+        if (QString(codigo) == "00001") {
+            EXPECT_EQ(arbol->arbol()->currentItem(), encargo);
+            EXPECT_TRUE(encargo->isExpanded());
+            EXPECT_EQ(encargo->childCount(), 1);
+        } else {
+            EXPECT_EQ(arbol->arbol()->currentItem(), arbol->arbol()->topLevelItem(0));
+            EXPECT_TRUE(arbol->arbol()->topLevelItem(0)->isExpanded());
+            EXPECT_EQ(encargo->childCount(), 0);
+        }
+        EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+        guion.espera("Seleccione un Documento o Informe");
+        clic(arbol->boton("cmd_editar"));
+        EXPECT_TRUE(guion.cumplido()) << "no record is chosen after the deletion";
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A document made from the menu's browser for the commission clicked is stored for it under the model chosen on
+// its card, and the tree, read again, stands on it.
+TEST_F(ArbolDesdeMenuTest, ADocumentMadeFromTheBrowserStandsInTheTreeUnderItsCommission)
+{
+    cargarDocumentos(app);
+    app.db.execute("UPDATE encargos SET documentos = 1");
+    elegirDelMenu("Documentos/Documentos/Gestión de Documentos");
+    auto* arbol = abierta<ArbolRegistros>();
+    ASSERT_TRUE(arbol);
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001"));
+    alAbrirse([&](QWidget& ficha) {
+        auto* modelos = ficha.findChild<QTreeWidget*>("oleTree");
+        const QList<QTreeWidgetItem*> nodos = modelos->findItems(
+            "Comunicación de dirección de obra del colegiado", Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(nodos.size(), 1);
+        if (nodos.size() == 1)
+            clicNodo(modelos, nodos.front());
+        clic(ficha.findChild<QAbstractButton*>(nodos.size() == 1 ? "Cmdaceptar1" : "Cmdcancelar1"));
+    });
+    clic(arbol->boton("cmd_nueva"));
+    QApplication::processEvents();
+    const Records nuevos = app.db.select(documen, where(documen.cod_expte, "00001"));
+    ASSERT_EQ(nuevos.size(), 1u);
+    const QString codigo = nuevos.front()[documen.cod_hoja];
+    ASSERT_TRUE(arbol->arbol()->currentItem());
+    EXPECT_EQ(arbol->arbol()->currentItem()->text(0),
+              "[" + codigo + "]  Comunicación de dirección de obra del colegiado");
+    EXPECT_EQ(arbol->arbol()->currentItem()->parent(), arbol->nodoDe("00001"));
+    EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+}
+
+} // namespace
+} // namespace tavorix::test

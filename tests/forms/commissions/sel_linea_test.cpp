@@ -897,3 +897,71 @@ TEST_F(SelLineaTest, AfterASearchTheShareOrAceptarIsNextAlsoWhenTheSearchIsGiven
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The search of the picker stands on the person the line shows, whatever his kind.
+TEST_F(SelLineaTest, TheSearchStandsOnThePersonShown)
+{
+    app.db.execute("INSERT INTO tecnicos (codigo, nombre) VALUES ('00002', 'Tomás Rey Gil'), "
+                   "('00003', 'Irene Cano Paz')");
+    app.db.execute("INSERT INTO clientes (codigo, p_nombre) VALUES ('00003', 'Zacarías Ortiz')");
+    struct Caso {
+        pantallas::PeticionParticipante peticion;
+        bool tecnico;
+    };
+    const Caso casos[] = {
+        {{.opcion = "CLIENTE", .codigo = "00002"}, false},
+        {{.opcion = "COLEGIADO", .codigo = "00002"}, false},
+        {{.opcion = "TECNICO", .codigo = "00002", .funcion = "Director de Obra"}, true},
+        {{.opcion = "TECNICO", .codigo = "00003"}, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.peticion.opcion.toStdString() + " " + caso.peticion.codigo.toStdString());
+        auto selector = abrirLinea(caso.peticion, caso.tecnico);
+        QString enFila = "-";
+        alAbrirse([&](QWidget& lista) {
+            auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+            const QModelIndex actual = rejilla->currentIndex();
+            enFila = rejilla->model()->index(actual.row(), 0).data().toString().trimmed();
+            pulsar(Qt::Key_Escape);
+        });
+        clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+        EXPECT_EQ(enFila, caso.peticion.codigo);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The kind is taken in capitals: the caption and the search's tip keep it as it was passed, while the messages
+// name it in capitals, as the search list receives it.
+TEST_F(SelLineaTest, AKindPassedInSmallLettersIsNamedInCapitalsByTheMessages)
+{
+    std::vector<pantallas::PeticionDirectorio> pedidas;
+    registro.registrar(pantallas::buscarC,
+                       [&pedidas](Contexto& app, const pantallas::PeticionDirectorio& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return new Contesta(app, QString("00099"));
+                       });
+    guion.espera("Código de CLIENTE desconocido\n # 00009");
+    auto perdido = abrirLinea({.opcion = "cliente", .codigo = "00009"});
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(perdido->windowTitle(), "Seleccionar cliente");
+    EXPECT_EQ(perdido->findChild<QAbstractButton*>("CmdLocate")->toolTip(), "Buscar en el archivo de clienteS");
+
+    auto selector = abrirLinea({.opcion = "cliente", .codigo = "00001"});
+    guion.espera("CLIENTE no encontrado");
+    clic(selector->findChild<QAbstractButton*>("CmdLocate"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "CLIENTE");
+    EXPECT_EQ(selector->findChild<QLineEdit*>("cNombre")->text(), "Promociones Peñalba, S.L.");
+}
+
+} // namespace
+} // namespace tavorix::test

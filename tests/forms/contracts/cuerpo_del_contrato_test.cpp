@@ -269,3 +269,60 @@ TEST_F(CuerpoDelContrato, ThePreviewShowsTheClauseBeingWrittenBeforeItIsSaved)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The small job's only member, of a professional company, is said to belong to it in the singular; the
+// contract of the 15th writes its day without a blank before it, and the member's part of the signatures is
+// his own degree.
+TEST_F(CuerpoDelContrato, TheOnlyMemberOfACompanyBelongsToItInTheSingular)
+{
+    app.db.execute(
+        "INSERT INTO contrato (contrato, cod_orden, tipo_contr, cod_expte, fecha_cont, lugar_cont, denomina, "
+        "moneda, ordd_letra, orde_letra, resumen) VALUES ('contrato02', '00002-0002', 'Coordinación de seguridad y "
+        "salud', '00002', '2024-03-15', 'Béjar', 'Reforma de cubierta en Béjar', 'Euros', 0, 1, 0)");
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_id = '00001', soc_nombre = 'Núñez y Ortega, S.L.P.' "
+                   "WHERE codigo = '00002'");
+    const QStringList lineas = escribir("00002", "contrato02", "sociedad_uno.doc");
+    const QString blancos(30, ' ');
+    enOrden(lineas, {"En Béjar a  15 de marzo de 2024", "y de otra parte: El Arquitecta Técnica",
+                     "El Arquitecta Técnica en su propio nombre y derecho:", "D. Begoña Núñez Arroyo",
+                     blancos + "El Cliente:" + blancos + "El Arquitecta Técnica:"});
+    QStringList miembros;
+    for (const QString& linea : lineas)
+        if (linea.startsWith("D. Begoña Núñez Arroyo, colegiado"))
+            miembros << linea;
+    ASSERT_EQ(miembros.size(), 1);
+    EXPECT_TRUE(miembros[0].contains(", perteneciente a la Sociedad Profesional Núñez y Ortega, S.L.P., CIF: "))
+        << miembros[0].toStdString();
+    const qsizetype estipulaciones = lineas.indexOf("ESTIPULACIONES:");
+    ASSERT_GE(estipulaciones, 0);
+    ASSERT_LT(estipulaciones + 2, lineas.size());
+    EXPECT_TRUE(lineas[estipulaciones + 2].startsWith("PRIMERA: ")) << lineas[estipulaciones + 2].toStdString();
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// An address without its street type still has the blank that would follow the type: the parties' paragraph
+// is written as its words say, blank for blank.
+TEST_F(CuerpoDelContrato, AnAddressWithoutItsStreetTypeKeepsItsBlank)
+{
+    app.db.execute("UPDATE clientes SET p_sigla = '', r_sigla = ''");
+    const QStringList lineas = escribir("00001", "contrato02", "sin_sigla.doc");
+    enOrden(
+        lineas,
+        {"REUNIDOS:",
+         "D. Mariana Ibáñez Soto, con N.I.F 34567890V, domiciliado en  Zamora de  SALAMANCA (SALAMANCA), "
+         "código postal 37002 en representación de Promociones Peñalba, S.L., con N.I.F B12345674 y domicilio "
+         "social en  Canalejas de  SALAMANCA (SALAMANCA), código postal 37001 y Ana Álvarez Muñoz, con N.I.F "
+         "45678901G y domicilio social en  Mayor de  BÉJAR (SALAMANCA), código postal 37700 (en lo sucesivo "
+         "Cliente)"});
+}
+
+} // namespace
+} // namespace tavorix::test

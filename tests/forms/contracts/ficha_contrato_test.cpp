@@ -5,6 +5,7 @@
 #include "forms/contracts/arbol_contratos.h"
 #include "forms/contracts/ficha_contrato.h"
 #include "inicio/ventana_principal.h"
+#include "platform/wordproc/document.h"
 #include "prgs/contratos/contrato.h"
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/encargos.h"
@@ -13,9 +14,11 @@
 #include "support/rutas.h"
 #include "varios/barra.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -745,6 +748,38 @@ TEST_F(FichaContratoTest, TheCardShowsTheCommissionsPagesBesideItsOwn)
     EXPECT_EQ(nombres(encargo->colegiados()), QStringList({"Andrés Ortega Peña", "Begoña Núñez Arroyo"}));
     for (QLineEdit* caja : encargo->findChildren<QLineEdit*>())
         EXPECT_TRUE(caja->isReadOnly() || !caja->isEnabled()) << caja->objectName().toStdString();
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The Word settings of a contract propose Arial (or its installed twin) of 10 points, justified, the page
+// number at the foot's right, no logo (its box greyed) and Word left closed, as a Word document.
+TEST_F(FichaContratoTest, TheContractsWordSettingsProposeTheirOwnFormat)
+{
+    contratoGuardado("00002", "contrato01");
+    auto ficha = abrirContrato({"00002", "contrato01", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    bool visto = false;
+    alAbrirse([&](QWidget& dialogo) {
+        visto = true;
+        EXPECT_EQ(dialogo.findChild<QComboBox*>("fuente")->currentText(), wordproc::availableFont("Arial"));
+        EXPECT_EQ(dialogo.findChild<QComboBox*>("tamano")->currentText(), "10");
+        EXPECT_TRUE(dialogo.findChild<QAbstractButton*>("alinear4")->isChecked());
+        EXPECT_TRUE(dialogo.findChild<QAbstractButton*>("numeropagina")->isChecked());
+        EXPECT_TRUE(dialogo.findChild<QAbstractButton*>("posicion6")->isChecked());
+        auto* logo = dialogo.findChild<QAbstractButton*>("logo");
+        EXPECT_FALSE(logo->isChecked());
+        EXPECT_FALSE(logo->isEnabled());
+        EXPECT_FALSE(dialogo.findChild<QAbstractButton*>("abrirword")->isChecked());
+        EXPECT_EQ(dialogo.findChild<QComboBox*>("tipoarchivo")->currentData().toInt(), 0);
+        clic(dialogo.findChild<QAbstractButton*>("cmdcancelar"));
+    });
+    clic(ficha->boton("cmdword"));
+    EXPECT_TRUE(visto);
 }
 
 } // namespace
