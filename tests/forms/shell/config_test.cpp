@@ -1184,8 +1184,10 @@ TEST_F(Configuracion, TheDefaultClausesNameThePrincipalAndTheSendersAddress)
     pagina(4);
     QTest::mouseClick(paginas->currentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_THAT(defecto->toPlainText(), Contiene("\nCorreo electrónico: despacho@ejemplo.es\n"));
+    // The e-mail clause sends the reader to the address the message came from, naming none.
     EXPECT_THAT(control<QPlainTextEdit>(*config, "pdcpemail_defecto")->toPlainText(),
-                Contiene("despacho@ejemplo.es"));
+                Contiene("a la dirección de correo remitente o también puede enviarnos por correo ordinario a "
+                         "Calle Mayor 3 37001 Salamanca (Salamanca)"));
 }
 
 // Acting as a company, the clause names the company and writes its address as a company's is written.
