@@ -841,6 +841,43 @@ TEST_F(RegistrosTest, TheMapButtonsPassTheirRecordsPostalCodeOrNone)
     }
 }
 
+// A card's map button hands over its postal code box as it stands: an empty box is the code "" (00000, zoom
+// 18), not a missing code (99999, zoom 17); a code whose third and fourth digits are not "00" zooms out.
+TEST_F(RegistrosTest, TheCardsMapButtonsHandOverTheirPostalCodeEvenWhenEmpty)
+{
+    VisorDeMapas visor(app);
+    app.ajustes._vistamaps = true;
+    app.db.execute("UPDATE clientes SET p_cod_post = '' WHERE codigo = '00002'");
+    app.db.execute("UPDATE personal SET cod_postal = '' WHERE codigo = '00002'");
+    app.db.execute("UPDATE soc_prof SET soc_dp = ''");
+    app.db.execute("UPDATE tecnicos SET cp = ''");
+    struct Caso {
+        Ficha pantalla;
+        const char* codigo;
+        const char* zoom;
+    } casos[] = {
+        {pantallas::fichaCliente, "00002", "zoom: 18"},   {pantallas::fichaColegiado, "00002", "zoom: 18"},
+        {pantallas::fichaSociedad, "00001", "zoom: 18"},  {pantallas::fichaTecnico, "00001", "zoom: 18"},
+        {pantallas::fichaContrata, "00001", "zoom: 17"},  // 37184
+        {pantallas::fichaColegiado, "00001", "zoom: 18"}, // 37002
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.pantalla.nombre) + " " + c.codigo);
+        std::unique_ptr<Formulario> ficha = abrir(c.pantalla, Apertura{Accion::Editar, c.codigo});
+        ASSERT_TRUE(ficha);
+        QToolButton* mapa = ficha->findChild<QToolButton*>("cmdmaps");
+        ASSERT_TRUE(mapa);
+        if (auto* paginas = ficha->findChild<QTabWidget*>())
+            for (int i = 0; i < paginas->count() && !mapa->isVisible(); ++i)
+                QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                  paginas->tabBar()->tabRect(i).center());
+        ASSERT_TRUE(mapa->isVisible());
+        clic(mapa);
+        EXPECT_THAT(visor.pagina().toStdString(), testing::HasSubstr(c.zoom));
+        ficha->close();
+    }
+}
+
 // While the clients are browsed, the picture's own button stores at once what it was left with: the picture
 // chosen, or none when the user gave it up.
 TEST_F(TablasTest, TheClientsPictureButtonStoresWhatItWasLeftWithAtOnce)

@@ -404,6 +404,20 @@ TEST_F(FormCorreoTest, TheFilesAreOpenedFromTheEditorAndTheLogFromTheSupportRequ
     EXPECT_TRUE(guion.mensajes.empty());
 }
 
+// The address a card hands over starts the recipient box without the blanks around it, and the mail goes to it.
+TEST_F(FormCorreoTest, TheAddressHandedOverStartsTheRecipientBoxTrimmed)
+{
+    app.ajustes._email = 2;
+    auto form = abrirCorreo({.destino = "  ana@example.test   "});
+    EXPECT_EQ(hijo<QLineEdit>(*form, "Textdestino")->text(), "ana@example.test");
+    hijo<QLineEdit>(*form, "TextAsunto")->setFocus();
+    teclear("Planos");
+    guion.espera("El email ha sido enviado");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].recipients.to, QStringList{"ana@example.test"});
+}
+
 // The e-mail form closes by Salir or by its window's box at once, whatever was typed, asking nothing and
 // sending nothing. A file handed over by the print dialog is attached without the blanks around it.
 TEST_F(FormCorreoTest, ItClosesWithoutAQuestionAndTakesTheFileHandedOverTrimmed)
