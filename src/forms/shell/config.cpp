@@ -625,7 +625,7 @@ QWidget* Config::paginaPersonal()
         const QString elegido =
             this->app.registro.abrir(this->app, pantallas::buscarC,
                                      {juridica ? "SOCIEDAD" : "COLEGIADO", lista->currentData().toString(),
-                                      juridica ? "VRSOC_PROFLISTA" : "VRPERSONALLISTA", "00001", true});
+                                      juridica ? "VRSOC_PROFLISTA" : "VRPERSONALLISTA"});
         if (elegido.isEmpty())
             return;
         // The search may have added the member or the company: the lists are read again.
