@@ -279,6 +279,19 @@ TEST_F(FichaSociedadTest, ShownOrToBeDeletedTheCompanyOffersNoPartnerButtons)
     }
 }
 
+// With no company stored, the toolbar's empty code makes none: only the card asked for the principal does.
+TEST_F(FichaSociedadTest, WithoutCompaniesAnEmptyCodeMakesNone)
+{
+    app.db.execute("DELETE FROM soc_apa");
+    app.db.execute("DELETE FROM soc_prof");
+    auto ficha = abrirSociedad({Accion::Editar, QString("")});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->control(soc_prof.codigo)->valor().toText(), "");
+    EXPECT_TRUE(guion.mensajes.empty());
+    ficha->close();
+    EXPECT_EQ(app.db.count(soc_prof), 0);
+}
+
 // With no company stored, the card asked for the principal one makes him: code 00001, which cannot be typed,
 // the principal's box ticked, the caption of a new company; cancelled, nothing is stored.
 TEST_F(FichaSociedadTest, WithoutCompaniesThePrincipalOneIsMadeAs00001)
