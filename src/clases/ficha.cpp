@@ -137,9 +137,13 @@ void FormPlantilla::abrir()
         cursor().append();
         return;
     }
-    // An empty code finds the first record, as the list's first row.
+    // A code is compared as far as its text reaches: the record of that very code, else the first in code order
+    // whose code begins with it, so that an empty code finds the first record, as the list's first row.
     const QString& codigo = apertura_.codigo;
     cursor().load(codigo.isEmpty() ? Filter().orderBy(*clave_.campo) : where(*clave_.campo, codigo));
+    if (cursor().isEmpty() && !codigo.isEmpty())
+        cursor().load(Filter("substr(" + clave_.campo->name() + ", 1, ?) = ?", {qint64(codigo.size()), codigo})
+                          .orderBy(*clave_.campo));
     if (cursor().size() > 1) {
         // A code that another commission's record bears too, as an import can leave it, names the record of
         // the card's own commission. The card then holds that record alone: the others are left out of it,

@@ -1,3 +1,4 @@
+#include "clases/ficha.h"
 #include "clases/pantallas/directorio.h"
 #include "inicio/arranque.h"
 #include "inicio/ventana_principal.h"
@@ -483,6 +484,27 @@ TEST_F(AlMostrarse, AnUnnamedPrincipalMemberOpensTheMemberCardToFillIn)
         EXPECT_EQ(apertura.opcion, Accion::Editar);
         EXPECT_EQ(apertura.codigo, "");
     }
+    EXPECT_TRUE(guion.mensajes.empty());
+    for (const QPointer<Formulario>& f : std::vector(app.abiertas.begin(), app.abiertas.end()))
+        if (f)
+            f->terminar();
+}
+
+// The member card that the start opens for a first member without a name is asked for no code, and so shows
+// the principal member, whoever is first, ready to be edited.
+TEST_F(AlMostrarse, TheMemberCardOpenedAtTheStartShowsThePrincipal)
+{
+    app.db.execute("UPDATE personal SET nombre = '' WHERE codigo = '00001'");
+    app.db.execute("UPDATE personal SET principal = (codigo = '00002')");
+    app.usuario = {.id = "ADMINISTRA", .identificado = true, .supervisor = true, ._user_edit = true};
+    alMostrarVentana(app);
+    FormPlantilla* ficha = nullptr;
+    for (const QPointer<Formulario>& f : app.abiertas)
+        if (auto* abierta = dynamic_cast<FormPlantilla*>(f.data()))
+            ficha = abierta;
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->control(personal.codigo)->valor().toText(), "00002");
+    EXPECT_TRUE(ficha->editable());
     EXPECT_TRUE(guion.mensajes.empty());
     for (const QPointer<Formulario>& f : std::vector(app.abiertas.begin(), app.abiertas.end()))
         if (f)

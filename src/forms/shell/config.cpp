@@ -12,6 +12,7 @@
 #include "platform/os/paths.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
+#include "prgs/output/correo.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "prgs/settings/colegio.h"
 #include "prgs/utiles/macros.h"
@@ -624,7 +625,7 @@ QWidget* Config::paginaPersonal()
         const QString elegido =
             this->app.registro.abrir(this->app, pantallas::buscarC,
                                      {juridica ? "SOCIEDAD" : "COLEGIADO", lista->currentData().toString(),
-                                      juridica ? "VRSOC_PROFLISTA" : "VRPERSONALLISTA", "00001", true});
+                                      juridica ? "VRSOC_PROFLISTA" : "VRPERSONALLISTA"});
         if (elegido.isEmpty())
             return;
         // The search may have added the member or the company: the lists are read again.
@@ -989,7 +990,7 @@ void Config::clausulas()
 {
     // The default clauses name whoever acts: the principal company, or the principal member.
     const bool juridica = actuacion_->currentIndex() == 1;
-    QString titular, correo, direccion;
+    QString titular, correo, direccion, direccionCorreo;
     if (juridica) {
         if (const std::optional<Record> s =
                 app.db.find(soc_prof.codigo, sociedadPral_->currentData().toString())) {
@@ -998,6 +999,11 @@ void Config::clausulas()
             direccion = QString((*s)[soc_prof.soc_direc]).trimmed() + ' ' +
                         QString((*s)[soc_prof.soc_local]).trimmed() + QString((*s)[soc_prof.soc_dp]).trimmed() +
                         ' ' + QString((*s)[soc_prof.soc_prov]).trimmed();
+            direccionCorreo = QStringList{QString((*s)[soc_prof.soc_direc]).trimmed(),
+                                          QString((*s)[soc_prof.soc_local]).trimmed(),
+                                          QString((*s)[soc_prof.soc_dp]).trimmed(),
+                                          QString((*s)[soc_prof.soc_prov]).trimmed()}
+                                  .join(' ');
         }
     } else if (const std::optional<Record> p =
                    app.db.find(personal.codigo, colegiado_->currentData().toString())) {
@@ -1007,11 +1013,12 @@ void Config::clausulas()
                 .join(' ');
         correo = QString((*p)[personal.email]).trimmed();
         const QString provincia = nombrePropio(QString((*p)[personal.provincia]).trimmed());
-        direccion = QStringList{QString((*p)[personal.direccion]).trimmed(),
-                                QString((*p)[personal.cod_postal]).trimmed(),
-                                QString((*p)[personal.localidad]).trimmed()}
-                        .join(' ') +
-                    (provincia.isEmpty() ? QString() : " (" + provincia + ')');
+        const QString calle = QStringList{QString((*p)[personal.direccion]).trimmed(),
+                                          QString((*p)[personal.cod_postal]).trimmed(),
+                                          QString((*p)[personal.localidad]).trimmed()}
+                                  .join(' ');
+        direccion = calle + (provincia.isEmpty() ? QString() : " (" + provincia + ')');
+        direccionCorreo = calle + " (" + provincia + ')';
     }
     if (email_->checkedId() == 2 && !emailfrom_->text().trimmed().isEmpty())
         correo = emailfrom_->text().trimmed();
@@ -1026,20 +1033,8 @@ void Config::clausulas()
         "Puede ejercer gratuitamente los derechos de acceso, rectificación, supresión, limitación, "
         "oposición y portabilidad por correo electrónico o en la dirección postal indicados."}
                                        .join("\r\n"));
-    clausulaEmail_->setPlainText(QStringList{
-        "Advertencia:",
-        "Este mensaje y sus anexos contienen información reservada, dirigida solo a sus destinatarios. "
-        "Si lo ha recibido por error, bórrelo y comuníquelo al remitente.",
-        "",
-        "De acuerdo con la Ley Orgánica 3/2018, de 5 de diciembre, de Protección de Datos Personales y "
-        "garantía de los derechos digitales, " +
-            titular +
-            " es responsable del fichero cuya finalidad es mantener las relaciones comerciales. Para "
-            "ejercer los derechos de acceso, rectificación, supresión, oposición, limitación y "
-            "portabilidad, o para dejar de recibir información comercial, envíe un correo con el asunto "
-            "\"RGPD\" a " +
-            correo + " o escriba a " + direccion + "."}
-                                     .join("\r\n"));
+    // The e-mail clause is word for word the one the e-mail form adds to a message, address included.
+    clausulaEmail_->setPlainText(clausulaEstandar(titular, direccionCorreo));
 }
 
 std::optional<std::pair<QString, QString>> Config::impedimento(const Record& fila)

@@ -812,6 +812,38 @@ TEST_F(ArbolYDialogos, ThePickersStayOnTop)
     }
 }
 
+// The commission of a new contract is picked in the commissions' list in pick mode: it stands on the current
+// commission, offers only Aceptar and Cancelar, and the commission picked does not become the current one.
+TEST_F(ArbolYDialogos, TheNewContractsCommissionIsPickedWithoutChangingTheCurrentOne)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QTreeWidgetItem* informe = nodo(arbol.vista(), "Informe, dictamen o valoración");
+    ASSERT_TRUE(informe);
+    clicNodo(arbol.vista(), informe);
+    bool vista = false;
+    alAbrirse([&](QWidget& ventanaLista) {
+        auto* lista = dynamic_cast<FormLista*>(&ventanaLista);
+        ASSERT_TRUE(lista);
+        EXPECT_EQ(lista->windowTitle(), "Encargos de Intervención Profesional");
+        EXPECT_EQ(lista->codigoActual(), "00002");
+        for (const char* oculto : {"cmd_nueva", "cmd_editar", "cmd_ver", "cmd_borrar", "cmd_salir"})
+            EXPECT_TRUE(lista->boton(oculto)->isHidden()) << oculto;
+        EXPECT_FALSE(lista->boton("CmdCancelar")->isHidden());
+        alAbrirse([&](QWidget& ventanaFicha) {
+            auto* ficha = dynamic_cast<FichaContrato*>(&ventanaFicha);
+            ASSERT_TRUE(ficha);
+            vista = true;
+            clic(ficha->boton("Cmdcancelar"));
+        });
+        elegirEncargo(*lista, 0);
+    });
+    clic(arbol.boton("cmdNuevoContrato"));
+    ASSERT_TRUE(vista);
+    EXPECT_EQ(app.encargo.codigo, "00002");
+}
+
 // A new contract whose card is cancelled adds nothing: no node, no contract, and the tree comes back.
 TEST_F(ArbolYDialogos, ANewContractCancelledInItsCardAddsNothing)
 {

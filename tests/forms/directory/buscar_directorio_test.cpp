@@ -497,6 +497,32 @@ TEST_F(DirectorioEncargosTest, ACommissionAcceptedInTheListWithoutAStartingCodeB
     EXPECT_FALSE(static_cast<FormLista*>(socios.get())->boton("cmd_nueva")->isEnabled());
 }
 
+// Salir takes the commission as Aceptar does, and a double click on a row as Salir: outside pick mode and
+// without a starting code the commission taken becomes the current one.
+TEST_F(DirectorioEncargosTest, SalirAndADoubleClickMakeTheCommissionTakenCurrent)
+{
+    for (const bool doble : {false, true}) {
+        SCOPED_TRACE(doble ? "double click" : "Salir");
+        app.encargo = {"00001", "Edificio de 12 viviendas"};
+        std::unique_ptr<Formulario> formulario =
+            abrir(pantallas::buscarC, {"ENCARGO", std::nullopt, "vrEncargosLista"});
+        auto* lista = static_cast<FormLista*>(formulario.get());
+        ASSERT_EQ(lista->codigoActual(), "00001");
+        clicCelda(lista->rejilla(), 1, 1);
+        ASSERT_EQ(lista->codigoActual(), "00002");
+        if (doble) {
+            const QRect celda = lista->rejilla()->visualRect(lista->rejilla()->model()->index(1, 1));
+            QTest::mouseDClick(lista->rejilla()->viewport(), Qt::LeftButton, {}, celda.center());
+            QApplication::processEvents();
+        } else
+            clic(lista->boton("cmd_salir"));
+        EXPECT_FALSE(lista->isVisible());
+        EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "00002");
+        EXPECT_EQ(app.encargo.codigo, "00002");
+        EXPECT_EQ(app.encargo.titulo.trimmed(), "Reforma de cubierta en Béjar");
+    }
+}
+
 class BuscarEncargosTest : public ConPantallas {
 protected:
     std::unique_ptr<FormLista> abrirLista(const pantallas::PeticionDirectorio& peticion)

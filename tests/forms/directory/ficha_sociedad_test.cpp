@@ -201,6 +201,27 @@ TEST_F(FichaSociedadTest, TheMenuOpensThePrincipalCompanyAndTheToolbarTheFirstOn
     EXPECT_EQ(abre(boton->opcion), "00001");
 }
 
+// A code is looked for in code order as far as its text reaches: the first company whose code begins with it
+// is shown; a text that begins no code shows none.
+TEST_F(FichaSociedadTest, ACodeIsLookedForAsFarAsItsTextReaches)
+{
+    app.db.execute("INSERT INTO soc_prof (codigo, soc_nombre, soc_cif) VALUES "
+                   "('00012', 'Doce, S.L.P.', 'B37000012'), ('00021', 'Veintiuno, S.L.P.', 'B37000021')");
+    const struct {
+        const char* codigo;
+        const char* muestra;
+    } casos[] = {{"00021", "00021"}, {"0000", "00001"}, {"0001", "00012"},
+                 {"0002", "00021"},  {"00013", ""},     {"2", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        auto ficha = abrirSociedad({Accion::Ver, QString(c.codigo)});
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(QString(ficha->fila()[soc_prof.codigo]), c.muestra);
+        EXPECT_TRUE(guion.mensajes.empty());
+        ficha->terminar();
+    }
+}
+
 // Each time the user comes back to the card he starts from its code box, which a new company's code passes on
 // from; a company with a name puts him on Aceptar.
 TEST_F(FichaSociedadTest, ComingBackToTheCardStartsFromTheCodeOrFromAceptarOnceTheCompanyHasAName)
@@ -256,6 +277,19 @@ TEST_F(FichaSociedadTest, ShownOrToBeDeletedTheCompanyOffersNoPartnerButtons)
         auto* caja = qobject_cast<QLineEdit*>(nombre);
         EXPECT_TRUE(!nombre->isEnabled() || (caja && caja->isReadOnly()));
     }
+}
+
+// With no company stored, the toolbar's empty code makes none: only the card asked for the principal does.
+TEST_F(FichaSociedadTest, WithoutCompaniesAnEmptyCodeMakesNone)
+{
+    app.db.execute("DELETE FROM soc_apa");
+    app.db.execute("DELETE FROM soc_prof");
+    auto ficha = abrirSociedad({Accion::Editar, QString("")});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->control(soc_prof.codigo)->valor().toText(), "");
+    EXPECT_TRUE(guion.mensajes.empty());
+    ficha->close();
+    EXPECT_EQ(app.db.count(soc_prof), 0);
 }
 
 // With no company stored, the card asked for the principal one makes him: code 00001, which cannot be typed,

@@ -219,6 +219,33 @@ TEST_F(FichasTest, APartnerNeedsHisWholeNameAndIsNumberedByItself)
     EXPECT_EQ(guardado[otrossoc.dni_nif], "");
 }
 
+// Every card of the directory finds the code it is given as far as the text reaches: the record of that code,
+// else the first in code order whose code begins with it.
+TEST_F(FichasTest, EachCardFindsItsCodeAsFarAsTheTextReaches)
+{
+    const struct {
+        Ficha pantalla;
+        const Field<QString>& codigo;
+        const char* pedido;
+        const char* mostrado;
+    } casos[] = {
+        {pantallas::fichaCliente, clientes.codigo, "0000", "00001"},
+        {pantallas::fichaCliente, clientes.codigo, "00003", "00003"},
+        {pantallas::fichaContrata, contrata.codigo, "0", "00001"},
+        {pantallas::fichaTecnico, tecnicos.codigo, "00", "00001"},
+        {pantallas::fichaColegiado, personal.codigo, "00002", "00002"},
+        {pantallas::fichaColegiado, personal.codigo, "0000", "00001"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.pantalla.nombre) + " " + c.pedido);
+        auto ficha = abrirFicha<FormPlantilla>(c.pantalla, {Accion::Ver, QString(c.pedido)});
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(QString(ficha->fila()[c.codigo]), c.mostrado);
+        EXPECT_TRUE(guion.mensajes.empty());
+        ficha->terminar();
+    }
+}
+
 // The member and company cards show who the principal is; only the settings change it.
 TEST_F(FichasTest, ThePrincipalsTickBoxIsShownAndCannotBeChanged)
 {

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -334,6 +336,48 @@ TEST_F(RegistrosTest, ACollegesCodeGivesItsNumberAndItsCostsDocumentOpensFromCos
     guion.espera("Seleccione una de las opciones AÑADIR o MODIFICAR registro");
     registroCol->elegirDocumento();
     EXPECT_TRUE(guion.cumplido());
+}
+
+// "Ver información" opens the document of the costs box by its name in the working folder's Costes, whatever
+// folder the box names and whatever the case of its letters; a name not there is told, and nothing opens.
+TEST_F(RegistrosTest, TheCostsDocumentIsOpenedFromCostesByItsNameInAnyCase)
+{
+    const QDir costes(app.carpetas.trabajo + "/Costes");
+    ASSERT_TRUE(costes.mkpath("."));
+    QFile documento(costes.filePath("tarifas.pdf"));
+    ASSERT_TRUE(documento.open(QIODevice::WriteOnly));
+    documento.close();
+    // Stands in for the desktop: it keeps the last file it was asked to open.
+    QTextBrowser escritorio;
+    QDesktopServices::setUrlHandler("file", &escritorio, "setSource");
+    const struct {
+        const char* guardado;
+        bool abre;
+    } casos[] = {{"aranceles.pdf", false}, {"/otra/parte/tarifas.pdf", true}, {"TARIFAS.PDF", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.guardado);
+        app.db.execute("UPDATE colegios SET info_coste = ?", {QString(c.guardado)});
+        auto registroCol = abrirRegistro<ColegiosRegistro>(pantallas::colegios);
+        ASSERT_TRUE(registroCol);
+        auto* ver = registroCol->findChild<QToolButton*>("cmdver");
+        ASSERT_TRUE(ver);
+        const std::size_t mensajes = guion.mensajes.size();
+        if (!c.abre)
+            guion.espera("No exite el archivo a visualizar");
+        clic(ver);
+        if (c.abre) {
+            EXPECT_EQ(guion.mensajes.size(), mensajes);
+            EXPECT_EQ(QFileInfo(escritorio.source().toLocalFile()).canonicalFilePath(),
+                      QFileInfo(documento).canonicalFilePath());
+        } else {
+            ASSERT_TRUE(guion.cumplido());
+            EXPECT_EQ(guion.mensajes.back().titulo, "Información sobre costes colegiales");
+            EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+            EXPECT_TRUE(escritorio.source().isEmpty()) << "nothing is opened";
+        }
+        escritorio.setSource(QUrl("file:///nada"));
+    }
+    QDesktopServices::unsetUrlHandler("file");
 }
 
 // A college added between two others is stored in the register's code order and stays the current one: the
@@ -838,6 +882,43 @@ TEST_F(RegistrosTest, TheMapButtonsPassTheirRecordsPostalCodeOrNone)
         EXPECT_THAT(pagina.toStdString(), testing::HasSubstr(c.zoom));
         EXPECT_THAT(pagina.toStdString(),
                     testing::HasSubstr(QString(c.direccion).replace("Ñ", "N").toStdString()));
+    }
+}
+
+// A card's map button hands over its postal code box as it stands: an empty box is the code "" (00000, zoom
+// 18), not a missing code (99999, zoom 17); a code whose third and fourth digits are not "00" zooms out.
+TEST_F(RegistrosTest, TheCardsMapButtonsHandOverTheirPostalCodeEvenWhenEmpty)
+{
+    VisorDeMapas visor(app);
+    app.ajustes._vistamaps = true;
+    app.db.execute("UPDATE clientes SET p_cod_post = '' WHERE codigo = '00002'");
+    app.db.execute("UPDATE personal SET cod_postal = '' WHERE codigo = '00002'");
+    app.db.execute("UPDATE soc_prof SET soc_dp = ''");
+    app.db.execute("UPDATE tecnicos SET cp = ''");
+    struct Caso {
+        Ficha pantalla;
+        const char* codigo;
+        const char* zoom;
+    } casos[] = {
+        {pantallas::fichaCliente, "00002", "zoom: 18"},   {pantallas::fichaColegiado, "00002", "zoom: 18"},
+        {pantallas::fichaSociedad, "00001", "zoom: 18"},  {pantallas::fichaTecnico, "00001", "zoom: 18"},
+        {pantallas::fichaContrata, "00001", "zoom: 17"},  // 37184
+        {pantallas::fichaColegiado, "00001", "zoom: 18"}, // 37002
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.pantalla.nombre) + " " + c.codigo);
+        std::unique_ptr<Formulario> ficha = abrir(c.pantalla, Apertura{Accion::Editar, c.codigo});
+        ASSERT_TRUE(ficha);
+        QToolButton* mapa = ficha->findChild<QToolButton*>("cmdmaps");
+        ASSERT_TRUE(mapa);
+        if (auto* paginas = ficha->findChild<QTabWidget*>())
+            for (int i = 0; i < paginas->count() && !mapa->isVisible(); ++i)
+                QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                  paginas->tabBar()->tabRect(i).center());
+        ASSERT_TRUE(mapa->isVisible());
+        clic(mapa);
+        EXPECT_THAT(visor.pagina().toStdString(), testing::HasSubstr(c.zoom));
+        ficha->close();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "clases/controles/cajas.h"
+#include "clases/lista.h"
 #include "clases/pantallas/documentos.h"
 #include "forms/documents/documentos_del_menu.h"
 #include "forms/documents/ficha_documento.h"
@@ -6,6 +7,7 @@
 #include "inicio/ventana_principal.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/output/peticion.h"
@@ -777,6 +779,51 @@ TEST_F(DocumentoDesdeMenuTest, ASafetyPlansApprovalStoresItsKindOfStudyAndItsSec
     EXPECT_EQ(r[documen.fecha], Date(2024, 3, 6));
     EXPECT_EQ(r[documen.notas],
               "[#INTERVENCION DEL CONTRATISTA TITULAR DEL PLAN EN LA OBRA]\rEl contratista asiste a la firma");
+}
+
+// The director is picked in the technicians' own list, with its buttons: a technician added there and accepted
+// is the one whose name the box takes.
+TEST_F(DocumentoDesdeMenuTest, ATechnicianAddedInTheListIsTheDirectorPicked)
+{
+    FichaDocumento* ficha = nuevo("Solicitud de libro de incidencias");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 14);
+    // The button beside the director's box.
+    QLineEdit* director = caja(ficha, "vc_dir_eje");
+    QToolButton* elegir = nullptr;
+    for (QToolButton* b : pagina(ficha)->findChildren<QToolButton*>("cmdtecnico"))
+        if (std::abs(b->mapTo(pagina(ficha), b->rect().center()).y() -
+                     director->mapTo(pagina(ficha), director->rect().center()).y()) < director->height())
+            elegir = b;
+    ASSERT_TRUE(elegir);
+    bool visto = false;
+    alAbrirse([this, &visto](QWidget& ventanaLista) {
+        auto* lista = dynamic_cast<FormLista*>(&ventanaLista);
+        if (!lista) {
+            ADD_FAILURE() << "not the technicians' list: " << ventanaLista.windowTitle().toStdString();
+            ventanaLista.close();
+            return;
+        }
+        visto = true;
+        EXPECT_EQ(lista->windowTitle(), "Técnicos y Colaboradores");
+        for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_ver", "cmd_borrar", "CmdAceptar"})
+            EXPECT_FALSE(lista->boton(boton)->isHidden()) << boton;
+        alAbrirse([](QWidget& tarjeta) {
+            auto* nueva = dynamic_cast<FormPlantilla*>(&tarjeta);
+            ASSERT_TRUE(nueva);
+            nueva->control(tecnicos.nombre)->widget()->setFocus();
+            teclear("Marta Gil Sanz");
+            pulsar(Qt::Key_Tab);
+            clic(nueva->boton("Cmdaceptar1"));
+        });
+        guion.espera("El NIF/CIF del Técnico está vacio", Respuesta::No);
+        clic(lista->boton("cmd_nueva"));
+        EXPECT_EQ(lista->codigoActual(), "00002");
+        clic(lista->boton("CmdAceptar"));
+    });
+    clic(elegir);
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(director->text(), "Marta Gil Sanz");
 }
 
 // A first member with a long name is cut to each box that takes it: 42 characters for the applicant, 40 for

@@ -1,3 +1,4 @@
+#include "clases/lista.h"
 #include "clases/pantallas/facturas.h"
 #include "forms/commissions/ver_encargo.h"
 #include "forms/invoicing/fact_ban.h"
@@ -618,6 +619,46 @@ TEST_F(FactVerTest, TheHistoryDropsThePickedCommissionWhenTheUserLetsItGo)
     EXPECT_FALSE(historial.seleccionar()->isChecked());
     EXPECT_EQ(historial.codigo()->text(), "");
     EXPECT_FALSE(lista->isEnabled());
+}
+
+// The history's commission list starts on the code in the box and only picks: the commission accepted goes to
+// the box, and the current commission stays what it was.
+TEST_F(FactVerTest, TheHistorysCommissionListStartsOnTheBoxAndOnlyPicks)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    auto pantalla = abrir(pantallas::resuVer);
+    auto& historial = dynamic_cast<ResuVer&>(*pantalla);
+    clic(historial.seleccionar());
+    teclear("2");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(historial.codigo()->text(), "00002");
+    bool vista = false;
+    alAbrirse([&](QWidget& ventana) {
+        auto* lista = dynamic_cast<FormLista*>(&ventana);
+        ASSERT_TRUE(lista);
+        vista = true;
+        EXPECT_EQ(lista->windowTitle(), "Encargos de Intervención Profesional");
+        EXPECT_EQ(lista->codigoActual(), "00002");
+        for (const char* oculto : {"cmd_nueva", "cmd_editar", "cmd_ver", "cmd_borrar", "cmd_salir"})
+            EXPECT_TRUE(lista->boton(oculto)->isHidden()) << oculto;
+        clicCelda(lista->rejilla(), 0);
+        clic(lista->boton("CmdAceptar"));
+    });
+    clic(historial.findChild<QAbstractButton*>("ListaEncargos"));
+    ASSERT_TRUE(vista);
+    EXPECT_EQ(historial.codigo()->text(), "00001");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    alAbrirse([](QWidget& ventana) {
+        auto* lista = dynamic_cast<FormLista*>(&ventana);
+        ASSERT_TRUE(lista);
+        EXPECT_EQ(lista->codigoActual(), "00001") << "the box's code, not the current commission";
+        clicCelda(lista->rejilla(), 0);
+        clic(lista->boton("CmdAceptar"));
+    });
+    clic(historial.findChild<QAbstractButton*>("ListaEncargos"));
+    EXPECT_EQ(app.encargo.codigo, "00002");
 }
 
 // The history of a year from the menu takes the commissions of its first and of its last day, and a member

@@ -1,4 +1,5 @@
 #include "clases/pantallas/salida.h"
+#include "clases/pantallas/shell.h"
 #include "forms/output/archivos_correo.h"
 #include "forms/output/config_word.h"
 #include "forms/output/form_correo.h"
@@ -403,6 +404,20 @@ TEST_F(FormCorreoTest, TheFilesAreOpenedFromTheEditorAndTheLogFromTheSupportRequ
     EXPECT_TRUE(guion.mensajes.empty());
 }
 
+// The address a card hands over starts the recipient box without the blanks around it, and the mail goes to it.
+TEST_F(FormCorreoTest, TheAddressHandedOverStartsTheRecipientBoxTrimmed)
+{
+    app.ajustes._email = 2;
+    auto form = abrirCorreo({.destino = "  ana@example.test   "});
+    EXPECT_EQ(hijo<QLineEdit>(*form, "Textdestino")->text(), "ana@example.test");
+    hijo<QLineEdit>(*form, "TextAsunto")->setFocus();
+    teclear("Planos");
+    guion.espera("El email ha sido enviado");
+    clic(hijo<QPushButton>(*form, "Enviar"));
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].recipients.to, QStringList{"ana@example.test"});
+}
+
 // The e-mail form closes by Salir or by its window's box at once, whatever was typed, asking nothing and
 // sending nothing. A file handed over by the print dialog is attached without the blanks around it.
 TEST_F(FormCorreoTest, ItClosesWithoutAQuestionAndTakesTheFileHandedOverTrimmed)
@@ -666,6 +681,41 @@ TEST_F(FormCorreoTest, TheOwnClauseGoesOutAndBackAtTheEnd)
     clic(hijo<QPushButton>(*form, "Enviar"));
     ASSERT_EQ(enviados.size(), 1u);
     EXPECT_EQ(enviados[0].body, "Buenos días.\r\n\r\nUn saludoSus datos están protegidos.");
+}
+
+// Without a clause of its own the message carries, word for word, the default e-mail clause the settings show:
+// the principal member's, or the principal company's when the practice acts as one, whatever service sends it.
+TEST_F(FormCorreoTest, TheDefaultClauseIsTheOneTheSettingsShowForEmails)
+{
+    app.ajustes._nombrecol = "ALBACETE";
+    app.ajustes._pdcp = true;
+    app.ajustes._pdcppersemail = false;
+    app.ajustes._email = 2;
+    app.ajustes._emailfrom = "despacho@ejemplo.es";
+    app.db.execute("UPDATE personal SET principal = (codigo = '00001')");
+    app.db.execute("UPDATE soc_prof SET principal = 1, soc_nombre = 'Núñez y Ortega, S.L.P.', "
+                   "email = 'sociedad@ejemplo.es'");
+    for (const bool sociedad : {false, true}) {
+        SCOPED_TRACE(sociedad ? "company" : "member");
+        app.ajustes._sociedad = sociedad;
+        app.ajustes._colpral = "00001";
+        app.ajustes._socpral = sociedad ? "00001" : "00000";
+        app.db.execute(
+            "UPDATE vglobal SET sociedad = ?, actuacion = ?, soc_pral = ? WHERE colegio = 'ALBACETE'",
+            {sociedad, sociedad ? "J" : "F", app.ajustes._socpral});
+        QString mostrada;
+        {
+            std::unique_ptr<Formulario> config = abrir(pantallas::config);
+            auto* caja = config->findChild<QPlainTextEdit*>("pdcpemail_defecto");
+            ASSERT_TRUE(caja);
+            mostrada = caja->toPlainText();
+            config->close();
+        }
+        ASSERT_THAT(mostrada.toStdString(),
+                    testing::HasSubstr(sociedad ? "Núñez y Ortega, S.L.P." : "Begoña Núñez Arroyo"));
+        auto form = abrirCorreo({.destino = "obra@example.test", .asunto = "Planos"});
+        EXPECT_EQ(hijo<QPlainTextEdit>(*form, "EditMensaje")->toPlainText(), "\n\n" + mostrada);
+    }
 }
 
 // Without a clause to add (none wanted, or an own clause left empty) the message holds its two line breaks

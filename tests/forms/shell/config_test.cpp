@@ -1,3 +1,4 @@
+#include "clases/lista.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/shell.h"
 #include "inicio/pantallas.h"
@@ -1157,6 +1158,54 @@ TEST_F(Configuracion, ThePrincipalsSearchTellsOfACodeTheRegisterLacks)
     EXPECT_TRUE(config->isVisible());
 }
 
+// The principal's search is the register of members, or of companies when the practice acts as one, standing on
+// the principal: its cards can be opened, so that one may be added or corrected before choosing, and only
+// Eliminar is missing, since it was given a code. Cancelar leaves the principal as it was.
+TEST_F(Configuracion, ThePrincipalsSearchIsTheRegisterStandingOnThePrincipal)
+{
+    app.db.execute("INSERT INTO soc_prof (codigo, soc_nombre) VALUES ('00002', 'Ortega Arquitectura, S.L.P.')");
+    app.db.execute("UPDATE soc_prof SET principal = (codigo = '00002')");
+    app.db.execute("UPDATE personal SET principal = (codigo = '00002')");
+    app.ajustes._colpral = "00002";
+    for (const bool juridica : {false, true}) {
+        SCOPED_TRACE(juridica ? "company" : "member");
+        app.db.execute("UPDATE vglobal SET sociedad = 1, actuacion = ?, soc_pral = '00002', col_pral = '00002' "
+                       "WHERE colegio = 'ALBACETE'",
+                       {juridica ? "J" : "F"});
+        app.ajustes._sociedad = true;
+        app.ajustes._socpral = juridica ? "00002" : "00000";
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        auto* principales = control<QComboBox>(*config, juridica ? "soc_pral" : "col_pral");
+        auto* buscar = control<QAbstractButton>(*config, "cmdBuscarPrincipal");
+        aSuPagina(buscar);
+        ASSERT_TRUE(principales->isVisible());
+        ASSERT_EQ(principales->currentData().toString(), "00002");
+        bool visto = false;
+        alAbrirse([&](QWidget& ventana) {
+            auto* lista = dynamic_cast<FormLista*>(&ventana);
+            if (!lista) {
+                ADD_FAILURE() << ventana.windowTitle().toStdString();
+                ventana.close();
+                return;
+            }
+            visto = true;
+            EXPECT_EQ(lista->windowTitle(),
+                      juridica ? "Sociedades Profesionales" : "Arquitectos Tecnicos Colegiados");
+            EXPECT_EQ(lista->codigoActual(), "00002");
+            EXPECT_TRUE(lista->boton("cmd_borrar")->isHidden());
+            for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_ver"})
+                EXPECT_FALSE(lista->boton(boton)->isHidden()) << boton;
+            clicCelda(lista->rejilla(), 0);
+            clic(lista->boton("CmdCancelar"));
+        });
+        clic(buscar);
+        ASSERT_TRUE(visto);
+        EXPECT_EQ(principales->currentData().toString(), "00002");
+        EXPECT_TRUE(guion.mensajes.empty());
+        config->close();
+    }
+}
+
 // The default data-protection clauses name the principal member, his address as a member's is written, and the
 // mail address the messages go from: the SMTP sender once that service is chosen, his own otherwise.
 TEST_F(Configuracion, TheDefaultClausesNameThePrincipalAndTheSendersAddress)
@@ -1184,8 +1233,10 @@ TEST_F(Configuracion, TheDefaultClausesNameThePrincipalAndTheSendersAddress)
     pagina(4);
     QTest::mouseClick(paginas->currentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_THAT(defecto->toPlainText(), Contiene("\nCorreo electrónico: despacho@ejemplo.es\n"));
+    // The e-mail clause sends the reader to the address the message came from, naming none.
     EXPECT_THAT(control<QPlainTextEdit>(*config, "pdcpemail_defecto")->toPlainText(),
-                Contiene("despacho@ejemplo.es"));
+                Contiene("a la dirección de correo remitente o también puede enviarnos por correo ordinario a "
+                         "Calle Mayor 3 37001 Salamanca (Salamanca)"));
 }
 
 // Acting as a company, the clause names the company and writes its address as a company's is written.
@@ -1905,6 +1956,7 @@ TEST_F(Configuracion, EveryCollegesRowKeepsWhatWasTypedInItUntilAceptar)
 TEST_F(Configuracion, OnOpeningThePrincipalsAreTheFlaggedOnesOnlyWhenTheSettingsNameThem)
 {
     app.db.execute("INSERT INTO soc_prof (codigo, soc_nombre) VALUES ('00002', 'Ortega Arquitectura, S.L.P.')");
+    app.db.execute("UPDATE soc_prof SET principal = (codigo = '00002')");
     app.db.execute("UPDATE vglobal SET sociedad = 1, actuacion = 'J' WHERE colegio = 'ALBACETE'");
     const struct {
         const char* miembroMarcado;
