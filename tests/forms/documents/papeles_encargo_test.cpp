@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -289,6 +290,28 @@ TEST_F(PapelesEncargo, APaperWhoseCodeAnotherCommissionSharesIsOpenedAndStoredAl
     clic(ficha->findChild<QAbstractButton*>("Cmdeliminar1"));
     EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00001")), 0);
     EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00002")), 1);
+}
+
+// Deleting a commission while the card of one of its certificates is open closes that card, and the certificate
+// goes.
+TEST_F(PapelesEncargo, DeletingACommissionClosesTheOpenCardOfItsCertificate)
+{
+    app.db.execute("UPDATE encargos SET certifica = 1");
+    app.encargo = {"00002", app.db.find(encargos.codigo, "00002").value()[encargos.titulo]};
+    elegirDelMenu("Documentos/Certificados - Informes/Ver actual Certificado o Informe");
+    QPointer<FormPlantilla> certificado = abierta<FormPlantilla>();
+    ASSERT_TRUE(certificado);
+    ASSERT_EQ(certificado->fila().value(u"cod_expte").toText(), "00002");
+
+    auto ficha = abrirFicha<Formulario>(pantallas::fichaEncargo, {Accion::Borrar, "00002"});
+    ASSERT_TRUE(ficha);
+    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
+        .espera("¿Procede a su eliminación?", Respuesta::Si);
+    clic(ficha->findChild<QAbstractButton*>("Cmdeliminar1"));
+    QApplication::processEvents();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00002")), 0);
+    EXPECT_TRUE(!certificado || !certificado->isVisible());
 }
 
 } // namespace
