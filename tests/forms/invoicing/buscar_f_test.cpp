@@ -445,5 +445,43 @@ TEST_F(BuscarFTest, ThePickerShowsItsTotalsAndTypesAndAnEmptyCommissionAnswersNo
     EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "");
 }
 
+// After Editar the archive is read again: a document another workstation stored meanwhile is listed, and one it
+// removed is not, the list standing on the document the card handed back.
+TEST_F(BuscarFTest, AfterEditarTheArchiveListsWhatOtherWorkstationsStoredMeanwhile)
+{
+    Record f = app.db.find(factural.orden, "2024/00001").value();
+    f.set(factural.orden, "2024/00003");
+    f.set(factural.n_factura, "00003");
+    f.set(factural.ordfiscal, "00003-2024");
+    app.db.insert(factural, f);
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(
+        elegirEnMenu(*ventana.menuBar(),
+                     {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"}));
+    QApplication::processEvents();
+    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    ASSERT_TRUE(lista);
+    ASSERT_EQ(lista->modelo().rowCount(), 2);
+
+    // Meanwhile, at another workstation: 2024/00003 goes and 2023/00009 comes.
+    app.db.execute("DELETE FROM factural WHERE orden = '2024/00003'");
+    f.set(factural.orden, "2023/00009");
+    f.set(factural.ejercicio, "2023");
+    f.set(factural.n_factura, "00009");
+    f.set(factural.ordfiscal, "00009-2023");
+    app.db.insert(factural, f);
+
+    clicCelda(lista->rejilla(), 0);
+    ASSERT_EQ(lista->codigoActual(), "2024/00001");
+    alAbrirse([&](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdcancelar1")); });
+    clic(lista->boton("cmd_editar"));
+    QStringList listadas;
+    for (int r = 0; r < lista->modelo().rowCount(); ++r)
+        listadas << lista->modelo().texto(r, 0);
+    EXPECT_EQ(listadas, QStringList({"2023/00009", "2024/00001"}));
+    EXPECT_EQ(lista->codigoActual(), "2024/00001");
+}
+
 } // namespace
 } // namespace tavorix::test
