@@ -483,5 +483,39 @@ TEST_F(BuscarFTest, AfterEditarTheArchiveListsWhatOtherWorkstationsStoredMeanwhi
     EXPECT_EQ(lista->codigoActual(), "2024/00001");
 }
 
+// An archive names each document's kind by a mark in one of three columns: Propuesta, Factura, F. Proforma.
+TEST_F(BuscarFTest, EachArchiveMarksTheKindOfItsDocumentsInItsOwnColumn)
+{
+    for (const auto& [orden, tipo] : {std::pair{"2024/00002", "1"}, std::pair{"2024/00004", "3"}}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.n_factura, QString(orden).right(5));
+        f.set(factural.ordfiscal, "");
+        f.set(factural.tipo, tipo);
+        app.db.insert(factural, f);
+    }
+    const struct {
+        const char* vista;
+        const char* orden;
+        const char* marcada;
+    } casos[] = {
+        {"vrminutastodas", "2024/00002", "Propuesta"},
+        {"vrfacturastodas", "2024/00001", "Factura"},
+        {"vrfacturasproforma", "2024/00004", "F. Proforma"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.vista);
+        auto lista = abrir(pantallas::buscarF, {.vista = caso.vista});
+        auto& buscar = dynamic_cast<BuscarF&>(*lista);
+        ASSERT_EQ(buscar.modelo().rowCount(), 1);
+        ASSERT_EQ(buscar.modelo().columnCount(), 7);
+        EXPECT_EQ(buscar.modelo().texto(0, 0), caso.orden);
+        for (int c = 4; c < 7; ++c) {
+            const QString titulo = buscar.modelo().columna(c).titulo;
+            EXPECT_EQ(buscar.modelo().texto(0, c).isEmpty(), titulo != caso.marcada) << titulo.toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
