@@ -314,5 +314,55 @@ TEST_F(PapelesEncargo, DeletingACommissionClosesTheOpenCardOfItsCertificate)
     EXPECT_TRUE(!certificado || !certificado->isVisible());
 }
 
+// What another workstation changed in a document meanwhile: a column the card's save does not change is kept
+// without a question; the column the save changes is a conflict, which the user may decline.
+TEST_F(PapelesEncargo, AColumnAnotherWorkstationChangedIsKeptOrAskedForByWhatTheSaveChanges)
+{
+    const struct {
+        const char* ajeno;
+        bool pregunta;
+        const char* construc;
+        const char* autoridad;
+    } casos[] = {
+        {"UPDATE documen SET autoridad = 'Concejal' WHERE cod_hoja = '00002'", false, "Obras Peñalba",
+         "Concejal"},
+        {"UPDATE documen SET construc = 'Otra empresa' WHERE cod_hoja = '00002'", true, "Otra empresa",
+         "Alcalde-Presidente"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ajeno);
+        app.db.execute("UPDATE documen SET construc = 'Cubiertas Candelario, S.L.', autoridad = "
+                       "'Alcalde-Presidente' WHERE cod_hoja = '00002'");
+        auto ficha = abrirFicha<FichaDocumento>(pantallas::fichaDocumento, {Accion::Editar, "00002", "00002"});
+        ASSERT_TRUE(ficha);
+        QWidget* caja = ficha->findChild<QWidget*>("construc");
+        ASSERT_TRUE(caja);
+        auto* linea =
+            qobject_cast<QLineEdit*>(caja) ? qobject_cast<QLineEdit*>(caja) : caja->findChild<QLineEdit*>();
+        ASSERT_TRUE(linea);
+        QApplication::setActiveWindow(ficha->window());
+        QTest::mouseClick(linea, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("Obras Peñalba");
+        pulsar(Qt::Key_Tab);
+        app.db.execute(caso.ajeno);
+
+        if (caso.pregunta)
+            guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+        clic(ficha->boton("Cmdaceptar1"));
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        const Record guardado = app.db.find(documen.cod_hoja, "00002").value();
+        EXPECT_EQ(guardado[documen.construc], caso.construc);
+        EXPECT_EQ(guardado[documen.autoridad], caso.autoridad);
+        // Declined, the card shows what is stored now, and closes without a question.
+        if (ficha->isVisible()) {
+            EXPECT_EQ(linea->text(), caso.construc);
+            ficha->close();
+        }
+        EXPECT_TRUE(guion.cumplido());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
