@@ -3,7 +3,9 @@
 #include "inicio/ventana_principal.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
+#include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/documentos.h"
+#include "prgs/database/vistas/contratos.h"
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 #include "varios/barra.h"
@@ -650,6 +652,29 @@ TEST_F(ArbolRegistrosTest, AContractNodeShowsAndPicksItsTenCharacterCode)
     clic(arbol->boton("CmdAceptar"));
     EXPECT_FALSE(arbol->isVisible());
     EXPECT_EQ(std::any_cast<pantallas::ElegidoEnArbol>(arbol->resultado()).codigo, "00001-0002");
+}
+
+// The order code of a model whose last two characters are a digit and a blank ends in that blank: the node
+// shows the ten characters as stored, and picking it answers them all, so the contract is found by the code.
+TEST_F(ArbolRegistrosTest, AContractCodeEndingInABlankIsShownAndPickedWhole)
+{
+    app.db.execute("UPDATE encargos SET mcontrato = CASE codigo WHEN '00001' THEN 'contrato7 ' ELSE '' END");
+    app.db.execute("DELETE FROM contrato");
+    app.db.execute("INSERT INTO contrato (contrato, cod_orden, tipo_contr, cod_expte) VALUES "
+                   "('contrato7 ', ?, 'Peritaje de fachada', '00001')",
+                   {codigoDeOrden("00001", "contrato7 ")});
+    ASSERT_EQ(app.db.scalar("SELECT cod_orden FROM contrato").toText(), "00001-007 ");
+    auto arbol = abrirArbol({"CONTRATO", {}, "vrcontratoslista", true});
+    ASSERT_TRUE(arbol);
+    QTreeWidgetItem* encargo = arbol->arbol()->topLevelItem(0)->child(0);
+    ASSERT_TRUE(encargo);
+    ASSERT_EQ(encargo->childCount(), 1);
+    EXPECT_EQ(encargo->child(0)->text(0), "[00001-007 ]  Peritaje de fachada");
+    clicNodo(arbol->arbol(), encargo->child(0));
+    clic(arbol->boton("CmdAceptar"));
+    const QString elegido = std::any_cast<pantallas::ElegidoEnArbol>(arbol->resultado()).codigo;
+    EXPECT_EQ(elegido, "00001-007 ");
+    EXPECT_EQ(app.db.count(contrato, where(contrato.cod_orden, elegido)), 1);
 }
 
 // From the menu, each kind's browser goes by its own caption, keeps its menu entry off while it is open, and

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -748,6 +749,47 @@ TEST_F(FichaContratoTest, TheCardShowsTheCommissionsPagesBesideItsOwn)
     EXPECT_EQ(nombres(encargo->colegiados()), QStringList({"Andrés Ortega Peña", "Begoña Núñez Arroyo"}));
     for (QLineEdit* caja : encargo->findChildren<QLineEdit*>())
         EXPECT_TRUE(caja->isReadOnly() || !caja->isEnabled()) << caja->objectName().toStdString();
+}
+
+// A template the user writes over the contract's own may read the clauses of the contract printed: those of its
+// model, declarations first, once each, whatever other contracts of the model there are.
+TEST_F(FichaContratoTest, APrintedContractsTemplateReadsTheClausesOfItsModelOnce)
+{
+    contratoGuardado("00002", "contrato01");
+    contratoGuardado("00001", "contrato01");
+    {
+        const QDir informes(app.carpetas.ruta("REPORTS"));
+        QFile plantilla(informes.filePath("i_contra.FRX"));
+        ASSERT_TRUE(plantilla.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        plantilla.write(
+            "title Contrato\nsource ordenclausulas\n\ndetail 5\n"
+            "  text 0 0 150 5 = \"<\" + tipo + \"|\" + alltrim(textsimple) + \"|\" + cod_orden + \">\"\n");
+    }
+    QStringList esperadas;
+    for (const Record& fila : app.db.select(
+             "SELECT tipo, textsimple FROM clausul WHERE contrato = 'contrato01' ORDER BY tipo, orden"))
+        esperadas << fila.value(0).toText() + "|" + fila.value(1).toText().trimmed() + "|00002-0001";
+    ASSERT_FALSE(esperadas.isEmpty());
+    ASSERT_TRUE(esperadas.front().startsWith('D'));
+
+    auto ficha = abrirContrato({"00002", "contrato01", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    QString archivo;
+    alAbrirse([&](QWidget& dialogo) {
+        clicCelda(dialogo.findChild<QListWidget*>("salidas"), int(Salida::Txt));
+        archivo = dialogo.findChild<QLineEdit*>("archivo")->text();
+        if (!QFileInfo(archivo).dir().exists())
+            guion.espera("¿Permite que TAVORIX cree dicha carpeta?", Respuesta::Si);
+        clic(dialogo.findChild<QPushButton*>("aceptar"));
+    });
+    clic(ficha->boton("cmdimprimir"));
+    QFile escrito(archivo);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly)) << archivo.toStdString();
+    const QString texto = QString::fromUtf8(escrito.readAll());
+    QStringList impresas;
+    for (qsizetype desde = texto.indexOf('<'); desde >= 0; desde = texto.indexOf('<', desde + 1))
+        impresas << texto.mid(desde + 1, texto.indexOf('>', desde) - desde - 1);
+    EXPECT_EQ(impresas, esperadas);
 }
 
 } // namespace

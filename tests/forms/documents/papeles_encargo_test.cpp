@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -289,6 +290,78 @@ TEST_F(PapelesEncargo, APaperWhoseCodeAnotherCommissionSharesIsOpenedAndStoredAl
     clic(ficha->findChild<QAbstractButton*>("Cmdeliminar1"));
     EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00001")), 0);
     EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00002")), 1);
+}
+
+// Deleting a commission while the card of one of its certificates is open closes that card, and the certificate
+// goes.
+TEST_F(PapelesEncargo, DeletingACommissionClosesTheOpenCardOfItsCertificate)
+{
+    app.db.execute("UPDATE encargos SET certifica = 1");
+    app.encargo = {"00002", app.db.find(encargos.codigo, "00002").value()[encargos.titulo]};
+    elegirDelMenu("Documentos/Certificados - Informes/Ver actual Certificado o Informe");
+    QPointer<FormPlantilla> certificado = abierta<FormPlantilla>();
+    ASSERT_TRUE(certificado);
+    ASSERT_EQ(certificado->fila().value(u"cod_expte").toText(), "00002");
+
+    auto ficha = abrirFicha<Formulario>(pantallas::fichaEncargo, {Accion::Borrar, "00002"});
+    ASSERT_TRUE(ficha);
+    guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si)
+        .espera("¿Procede a su eliminación?", Respuesta::Si);
+    clic(ficha->findChild<QAbstractButton*>("Cmdeliminar1"));
+    QApplication::processEvents();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.count(certific, where(certific.cod_expte, "00002")), 0);
+    EXPECT_TRUE(!certificado || !certificado->isVisible());
+}
+
+// What another workstation changed in a document meanwhile: a column the card's save does not change is kept
+// without a question; the column the save changes is a conflict, which the user may decline.
+TEST_F(PapelesEncargo, AColumnAnotherWorkstationChangedIsKeptOrAskedForByWhatTheSaveChanges)
+{
+    const struct {
+        const char* ajeno;
+        bool pregunta;
+        const char* construc;
+        const char* autoridad;
+    } casos[] = {
+        {"UPDATE documen SET autoridad = 'Concejal' WHERE cod_hoja = '00002'", false, "Obras Peñalba",
+         "Concejal"},
+        {"UPDATE documen SET construc = 'Otra empresa' WHERE cod_hoja = '00002'", true, "Otra empresa",
+         "Alcalde-Presidente"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ajeno);
+        app.db.execute("UPDATE documen SET construc = 'Cubiertas Candelario, S.L.', autoridad = "
+                       "'Alcalde-Presidente' WHERE cod_hoja = '00002'");
+        auto ficha = abrirFicha<FichaDocumento>(pantallas::fichaDocumento, {Accion::Editar, "00002", "00002"});
+        ASSERT_TRUE(ficha);
+        QWidget* caja = ficha->findChild<QWidget*>("construc");
+        ASSERT_TRUE(caja);
+        auto* linea =
+            qobject_cast<QLineEdit*>(caja) ? qobject_cast<QLineEdit*>(caja) : caja->findChild<QLineEdit*>();
+        ASSERT_TRUE(linea);
+        QApplication::setActiveWindow(ficha->window());
+        QTest::mouseClick(linea, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("Obras Peñalba");
+        pulsar(Qt::Key_Tab);
+        app.db.execute(caso.ajeno);
+
+        if (caso.pregunta)
+            guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+        clic(ficha->boton("Cmdaceptar1"));
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        const Record guardado = app.db.find(documen.cod_hoja, "00002").value();
+        EXPECT_EQ(guardado[documen.construc], caso.construc);
+        EXPECT_EQ(guardado[documen.autoridad], caso.autoridad);
+        // Declined, the card shows what is stored now, and closes without a question.
+        if (ficha->isVisible()) {
+            EXPECT_EQ(linea->text(), caso.construc);
+            ficha->close();
+        }
+        EXPECT_TRUE(guion.cumplido());
+    }
 }
 
 } // namespace

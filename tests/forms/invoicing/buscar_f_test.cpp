@@ -445,5 +445,77 @@ TEST_F(BuscarFTest, ThePickerShowsItsTotalsAndTypesAndAnEmptyCommissionAnswersNo
     EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "");
 }
 
+// After Editar the archive is read again: a document another workstation stored meanwhile is listed, and one it
+// removed is not, the list standing on the document the card handed back.
+TEST_F(BuscarFTest, AfterEditarTheArchiveListsWhatOtherWorkstationsStoredMeanwhile)
+{
+    Record f = app.db.find(factural.orden, "2024/00001").value();
+    f.set(factural.orden, "2024/00003");
+    f.set(factural.n_factura, "00003");
+    f.set(factural.ordfiscal, "00003-2024");
+    app.db.insert(factural, f);
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(
+        elegirEnMenu(*ventana.menuBar(),
+                     {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"}));
+    QApplication::processEvents();
+    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    ASSERT_TRUE(lista);
+    ASSERT_EQ(lista->modelo().rowCount(), 2);
+
+    // Meanwhile, at another workstation: 2024/00003 goes and 2023/00009 comes.
+    app.db.execute("DELETE FROM factural WHERE orden = '2024/00003'");
+    f.set(factural.orden, "2023/00009");
+    f.set(factural.ejercicio, "2023");
+    f.set(factural.n_factura, "00009");
+    f.set(factural.ordfiscal, "00009-2023");
+    app.db.insert(factural, f);
+
+    clicCelda(lista->rejilla(), 0);
+    ASSERT_EQ(lista->codigoActual(), "2024/00001");
+    alAbrirse([&](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdcancelar1")); });
+    clic(lista->boton("cmd_editar"));
+    QStringList listadas;
+    for (int r = 0; r < lista->modelo().rowCount(); ++r)
+        listadas << lista->modelo().texto(r, 0);
+    EXPECT_EQ(listadas, QStringList({"2023/00009", "2024/00001"}));
+    EXPECT_EQ(lista->codigoActual(), "2024/00001");
+}
+
+// An archive names each document's kind by a mark in one of three columns: Propuesta, Factura, F. Proforma.
+TEST_F(BuscarFTest, EachArchiveMarksTheKindOfItsDocumentsInItsOwnColumn)
+{
+    for (const auto& [orden, tipo] : {std::pair{"2024/00002", "1"}, std::pair{"2024/00004", "3"}}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.n_factura, QString(orden).right(5));
+        f.set(factural.ordfiscal, "");
+        f.set(factural.tipo, tipo);
+        app.db.insert(factural, f);
+    }
+    const struct {
+        const char* vista;
+        const char* orden;
+        const char* marcada;
+    } casos[] = {
+        {"vrminutastodas", "2024/00002", "Propuesta"},
+        {"vrfacturastodas", "2024/00001", "Factura"},
+        {"vrfacturasproforma", "2024/00004", "F. Proforma"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.vista);
+        auto lista = abrir(pantallas::buscarF, {.vista = caso.vista});
+        auto& buscar = dynamic_cast<BuscarF&>(*lista);
+        ASSERT_EQ(buscar.modelo().rowCount(), 1);
+        ASSERT_EQ(buscar.modelo().columnCount(), 7);
+        EXPECT_EQ(buscar.modelo().texto(0, 0), caso.orden);
+        for (int c = 4; c < 7; ++c) {
+            const QString titulo = buscar.modelo().columna(c).titulo;
+            EXPECT_EQ(buscar.modelo().texto(0, c).isEmpty(), titulo != caso.marcada) << titulo.toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -1,4 +1,5 @@
 #include "clases/controles/cajas.h"
+#include "clases/lista.h"
 #include "clases/pantallas/impresion.h"
 #include "forms/commissions/lista_encargos.h"
 #include "forms/invoicing/buscar_f.h"
@@ -422,6 +423,39 @@ TEST_F(ImcopiasTest, TheInvoiceSearchStandsOnTheNumberInTheBoxAndShowsOnlyItsTwo
     botones.sort();
     EXPECT_EQ(botones, QStringList({"CmdAceptar", "CmdCancelar"}));
     EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), "2024/00003");
+}
+
+// Each archive lists its kind by year first, and the one picked gives the box its order number, also where the
+// list shows the fiscal number.
+TEST_F(ImcopiasTest, CadaArchivoDaElNumeroDeOrdenDeLaPrimeraDelEjercicioMasAntiguo)
+{
+    cargarFacturas(app);
+    app.db.execute(
+        "INSERT INTO factural (n_factura, ejercicio, ordfiscal, orden, cod_expte, moneda, tipo, total) "
+        "SELECT n, e, f, o, cod_expte, moneda, t, total FROM factural, (SELECT '00007' AS n, '2023' "
+        "AS e, '00009-2023' AS f, '2023/00007' AS o, '2' AS t UNION ALL SELECT '00002', '2024', '', "
+        "'2024/00002', '1' UNION ALL SELECT '00004', '2024', '', '2024/00004', '3') "
+        "WHERE orden = '2024/00001'");
+    const std::pair<const char*, const char*> casos[] = {
+        {"vrfacturastodas", "2023/00007"},
+        {"vrfacturasfiscal", "2023/00007"},
+        {"vrminutastodas", "2024/00002"},
+        {"vrfacturasproforma", "2024/00004"},
+    };
+    for (const auto& [vista, orden] : casos) {
+        SCOPED_TRACE(vista);
+        auto dialogo =
+            abrirDialogo({.archivo = "l_client", .campo = "orden", .dato = "", .vistaremota = vista});
+        QString mostrado;
+        alAbrirse([&mostrado](QWidget& lista) {
+            if (auto* buscar = dynamic_cast<FormLista*>(&lista))
+                mostrado = buscar->modelo().texto(0, 0);
+            pulsar(Qt::Key_Return);
+        });
+        clic(hijo<QToolButton>(*dialogo, "buscar"));
+        EXPECT_EQ(mostrado, QString(vista) == "vrfacturasfiscal" ? "00009-2023" : orden);
+        EXPECT_EQ(hijo<QLineEdit>(*dialogo, "codigo")->text(), orden);
+    }
 }
 
 TEST_F(ImcopiasTest, LaHojaDePresentacionSigueAlCodigoDeLaCaja)
