@@ -1,0 +1,129 @@
+// A record card opened to be seen or to be deleted, on every page of every card: no box takes a change and no
+// button is offered but Salir, and Eliminar to delete, beside what the card itself offers in that mode.
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/documentos.h"
+#include "clases/pantallas/encargos.h"
+#include "clases/pantallas/facturas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTextEdit>
+
+namespace tavorix::test {
+namespace {
+
+class SoloMostrar : public ConPantallas {
+protected:
+    SoloMostrar()
+    {
+        cargarReferencia(app);
+        cargarDocumentos(app);
+        app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, dni_nif, titulacion) "
+                       "VALUES ('00001', 'Elena', 'Marcos', 'Vidal', ' 78901234X', 'Ingeniera')");
+        app.db.execute(
+            "INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES ('00001', 'IT', 'Colegio de Ingenieros')");
+    }
+
+    /// The buttons the card shows, wherever they stand on it, beside those of its page tabs and lists.
+    static QStringList botonesMostrados(QWidget& ficha)
+    {
+        QStringList mostrados;
+        for (QAbstractButton* boton : ficha.findChildren<QAbstractButton*>()) {
+            if (qobject_cast<QCheckBox*>(boton) || qobject_cast<QRadioButton*>(boton))
+                continue;
+            bool interno = false;
+            for (QWidget* padre = boton->parentWidget(); padre && padre != &ficha;
+                 padre = padre->parentWidget())
+                interno = interno || qobject_cast<QTabBar*>(padre) || qobject_cast<QComboBox*>(padre) ||
+                          qobject_cast<QAbstractItemView*>(padre);
+            if (!interno && boton->isVisibleTo(&ficha))
+                mostrados << boton->objectName();
+        }
+        mostrados.sort();
+        return mostrados;
+    }
+
+    /// The boxes of the card that would take what is typed or chosen in them.
+    static QStringList cajasAbiertas(QWidget& ficha)
+    {
+        QStringList abiertas;
+        const auto nombre = [](QWidget* w) {
+            for (; w; w = w->parentWidget())
+                if (!w->objectName().isEmpty())
+                    return w->objectName();
+            return QString("?");
+        };
+        for (QWidget* w : ficha.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&ficha) || !w->isEnabled())
+                continue;
+            bool abierta = false;
+            if (auto* linea = qobject_cast<QLineEdit*>(w))
+                abierta = !linea->isReadOnly() && !qobject_cast<QComboBox*>(linea->parentWidget()) &&
+                          !qobject_cast<QAbstractSpinBox*>(linea->parentWidget());
+            else if (auto* texto = qobject_cast<QPlainTextEdit*>(w))
+                abierta = !texto->isReadOnly();
+            else if (auto* rico = qobject_cast<QTextEdit*>(w))
+                abierta = !rico->isReadOnly();
+            else if (auto* numero = qobject_cast<QAbstractSpinBox*>(w))
+                abierta = !numero->isReadOnly();
+            else
+                abierta = qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
+                          qobject_cast<QRadioButton*>(w);
+            if (abierta)
+                abiertas << nombre(w);
+        }
+        abiertas.sort();
+        return abiertas;
+    }
+};
+
+// The print button stays where a card prints what is shown, the Word button where it writes it, and the
+// documents' search button while the commission holds another document to turn to.
+TEST_F(SoloMostrar, ACardSeenOrToBeDeletedOffersOnlySalirAndEliminarBesideItsOwnButtons)
+{
+    const struct {
+        Ficha pantalla;
+        QString codigo;
+        QString encargo;
+        const char* alVer;
+        const char* alBorrar;
+    } fichas[] = {
+        {pantallas::fichaEncargo, "00001", {}, "Cmdsalir1", "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaColegiado, {}, {}, "Cmdsalir1", "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaSociedad, "00001", {}, "Cmdsalir1", "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaSocio, "00001", {}, "Cmdsalir1", "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaContrata, "00001", {}, "Cmdsalir1", "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaTecnico, "00001", {}, "Cmdsalir1", "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaColProfesional, "00001", {}, "Cmdsalir1", "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaFactura, "2024/00001", "00001", "Cmdimprimir1 Cmdsalir1", "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaDocumento, "00001", "00002", "Cmdimprimir1 Cmdsalir1 cmdBuscar",
+         "Cmdeliminar1 Cmdsalir1 cmdBuscar"},
+        {pantallas::fichaCertificado, "00001", "00002", "Cmdimprimir1 Cmdsalir1 Cmdword1",
+         "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaEstudio, {}, "00002", "Cmdimprimir1 Cmdsalir1 Cmdword1", "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaFinalObra, {}, "00002", "Cmdimprimir1 Cmdsalir1", "Cmdeliminar1 Cmdsalir1"},
+        {pantallas::fichaHojaPresentacion, "00001", "00002", "Cmdimprimir1 Cmdsalir1",
+         "Cmdeliminar1 Cmdsalir1"},
+    };
+    for (const auto& caso : fichas) {
+        for (const Accion accion : {Accion::Ver, Accion::Borrar}) {
+            SCOPED_TRACE(std::string(caso.pantalla.nombre) + (accion == Accion::Ver ? " VER" : " BORRAR"));
+            std::unique_ptr<Formulario> ficha =
+                abrir(caso.pantalla, Apertura{accion, caso.codigo, caso.encargo});
+            ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+            EXPECT_EQ(botonesMostrados(*ficha).join(' '), accion == Accion::Ver ? caso.alVer : caso.alBorrar);
+            EXPECT_EQ(cajasAbiertas(*ficha).join(' '), "");
+            ficha->close();
+        }
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
