@@ -1,5 +1,5 @@
-// A record card opened to be seen or to be deleted, on every page of every card: no box takes a change and no
-// button is offered but Salir, and Eliminar to delete, beside what the card itself offers in that mode.
+// What every record card of the practice does by itself in the mode it is opened in, on every page: seen or to
+// be deleted it takes no change, and new it starts in its code box.
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/encargos.h"
@@ -19,9 +19,9 @@
 namespace tavorix::test {
 namespace {
 
-class SoloMostrar : public ConPantallas {
+class ModosDeFicha : public ConPantallas {
 protected:
-    SoloMostrar()
+    ModosDeFicha()
     {
         cargarReferencia(app);
         cargarDocumentos(app);
@@ -86,7 +86,7 @@ protected:
 
 // The print button stays where a card prints what is shown, the Word button where it writes it, and the
 // documents' search button while the commission holds another document to turn to.
-TEST_F(SoloMostrar, ACardSeenOrToBeDeletedOffersOnlySalirAndEliminarBesideItsOwnButtons)
+TEST_F(ModosDeFicha, ACardSeenOrToBeDeletedOffersOnlySalirAndEliminarBesideItsOwnButtons)
 {
     const struct {
         Ficha pantalla;
@@ -122,6 +122,55 @@ TEST_F(SoloMostrar, ACardSeenOrToBeDeletedOffersOnlySalirAndEliminarBesideItsOwn
             EXPECT_EQ(cajasAbiertas(*ficha).join(' '), "");
             ficha->close();
         }
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Under manual numbering every new card starts in its code box with the highest code of its list plus one,
+// and a code that another row of the list holds is refused and the proposal put back.
+TEST_F(ModosDeFicha, ANewCardNumberedByHandStartsInItsCodeAndRefusesACodeTaken)
+{
+    for (Contador& contador : app.ajustes._acontador)
+        contador.automatico = false;
+    const struct {
+        Ficha pantalla;
+        QString encargo;
+        const char* caja;
+        const char* propuesto;
+    } fichas[] = {
+        {pantallas::fichaEncargo, {}, "codigo", "00003"},
+        {pantallas::fichaColegiado, {}, "codigo", "00003"},
+        {pantallas::fichaSociedad, {}, "codigo", "00002"},
+        {pantallas::fichaContrata, {}, "codigo", "00002"},
+        {pantallas::fichaTecnico, {}, "codigo", "00002"},
+        {pantallas::fichaCliente, {}, "codigo", "00004"},
+        {pantallas::fichaDocumento, "00001", "cod_hoja", "00003"},
+        {pantallas::fichaCertificado, "00001", "cod_certif", "00002"},
+        {pantallas::fichaHojaPresentacion, "00001", "cod_hoja", "00002"},
+    };
+    for (const auto& caso : fichas) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        std::unique_ptr<Formulario> ficha = abrir(caso.pantalla, Apertura{Accion::Nuevo, {}, caso.encargo});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        ASSERT_EQ(enfocado(), caso.caja);
+        auto* codigo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(codigo);
+        EXPECT_EQ(codigo->text(), caso.propuesto);
+        EXPECT_FALSE(codigo->isReadOnly());
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("1");
+        guion.espera("El Código 00001 ya existe");
+        pulsar(Qt::Key_Tab);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Código duplicado");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+        EXPECT_EQ(codigo->text(), caso.propuesto);
+        clic(ficha->findChild<QAbstractButton*>("Cmdcancelar1"));
     }
 }
 
