@@ -4,6 +4,11 @@
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/encargos.h"
 #include "clases/pantallas/facturas.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/documentos.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/facturas.h"
+#include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QAbstractButton>
@@ -171,6 +176,62 @@ TEST_F(ModosDeFicha, ANewCardNumberedByHandStartsInItsCodeAndRefusesACodeTaken)
         EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
         EXPECT_EQ(codigo->text(), caso.propuesto);
         clic(ficha->findChild<QAbstractButton*>("Cmdcancelar1"));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Eliminar asks before it deletes, an invoice in its own words; either answer closes the card, and only Yes
+// takes the record away.
+TEST_F(ModosDeFicha, EliminarAsksAndClosesTheCardEitherWay)
+{
+    const struct {
+        Ficha pantalla;
+        QString codigo;
+        QString encargo;
+        const FieldBase& clave;
+        QString registro;
+        QString pregunta = "¿Confirma la eliminación del registro activo";
+    } fichas[] = {
+        {pantallas::fichaColegiado, "00002", {}, personal.codigo, "00002"},
+        {pantallas::fichaSociedad, "00001", {}, soc_prof.codigo, "00001"},
+        {pantallas::fichaSocio, "00001", {}, otrossoc.codigo, "00001"},
+        {pantallas::fichaContrata, "00001", {}, contrata.codigo, "00001"},
+        {pantallas::fichaTecnico, "00001", {}, tecnicos.codigo, "00001"},
+        {pantallas::fichaColProfesional, "00001", {}, col_prof.codigo, "00001"},
+        {pantallas::fichaFactura, "2024/00001", "00001", factural.orden, "2024/00001",
+         "¿Confirma la eliminación de la factura actual?"},
+        {pantallas::fichaDocumento, "00001", "00002", documen.cod_hoja, "00001"},
+        {pantallas::fichaCertificado, "00001", "00002", certific.cod_certif, "00001"},
+        {pantallas::fichaEstudio, {}, "00002", estudio.cod_expte, "00002"},
+        {pantallas::fichaFinalObra, {}, "00002", final_ob.cod_expte, "00002"},
+        {pantallas::fichaHojaPresentacion, "00001", "00002", presenta.cod_hoja, "00001"},
+    };
+    for (const auto& caso : fichas) {
+        for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+            SCOPED_TRACE(std::string(caso.pantalla.nombre) + (respuesta == Respuesta::Si ? " Yes" : " No"));
+            std::unique_ptr<Formulario> ficha =
+                abrir(caso.pantalla, Apertura{Accion::Borrar, caso.codigo, caso.encargo});
+            ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+            const auto cuantos = [&] {
+                return app.db.count(*caso.clave.table(), where(caso.clave, caso.registro));
+            };
+            const auto antes = cuantos();
+            guion.espera(caso.pregunta, respuesta);
+            clic(ficha->findChild<QAbstractButton*>("Cmdeliminar1"));
+            ASSERT_TRUE(guion.cumplido());
+            const Mensaje& pregunta = guion.mensajes.back();
+            EXPECT_EQ(pregunta.texto, caso.pregunta);
+            EXPECT_EQ(pregunta.titulo, "Borrar registro");
+            EXPECT_EQ(pregunta.icono, Icono::Pregunta);
+            EXPECT_EQ(pregunta.botones, Botones::SiNo);
+            EXPECT_FALSE(ficha->isVisible());
+            EXPECT_EQ(cuantos(), respuesta == Respuesta::No ? antes : antes - 1);
+        }
     }
 }
 
