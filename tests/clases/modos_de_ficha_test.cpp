@@ -137,7 +137,7 @@ namespace tavorix::test {
 namespace {
 
 // Under manual numbering every new card starts in its code box with the highest code of its list plus one,
-// and a code that another row of the list holds is refused and the proposal put back.
+// and a code that another row of the list holds, or a zero, is refused and the proposal put back.
 TEST_F(ModosDeFicha, ANewCardNumberedByHandStartsInItsCodeAndRefusesACodeTaken)
 {
     for (Contador& contador : app.ajustes._acontador)
@@ -167,14 +167,23 @@ TEST_F(ModosDeFicha, ANewCardNumberedByHandStartsInItsCodeAndRefusesACodeTaken)
         ASSERT_TRUE(codigo);
         EXPECT_EQ(codigo->text(), caso.propuesto);
         EXPECT_FALSE(codigo->isReadOnly());
-        pulsar(Qt::Key_A, Qt::ControlModifier);
-        teclear("1");
-        guion.espera("El Código 00001 ya existe");
-        pulsar(Qt::Key_Tab);
-        ASSERT_TRUE(guion.cumplido());
-        EXPECT_EQ(guion.mensajes.back().titulo, "Código duplicado");
-        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
-        EXPECT_EQ(codigo->text(), caso.propuesto);
+        const Mensaje rechazos[] = {
+            {"El Código 00001 ya existe", "Código duplicado", Icono::Pregunta},
+            {"El Código no puede ser nulo ni contener caracteres alfabéticos", "Código inválido", Icono::Stop},
+        };
+        for (const auto& [tecleado, rechazo] : {std::pair{"1", rechazos[0]}, std::pair{"0", rechazos[1]}}) {
+            if (QApplication::focusWidget() != codigo)
+                pulsar(Qt::Key_Backtab);
+            ASSERT_EQ(QApplication::focusWidget(), codigo);
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear(tecleado);
+            guion.espera(rechazo.texto);
+            pulsar(Qt::Key_Tab);
+            ASSERT_TRUE(guion.cumplido());
+            EXPECT_EQ(guion.mensajes.back().titulo, rechazo.titulo);
+            EXPECT_EQ(guion.mensajes.back().icono, rechazo.icono);
+            EXPECT_EQ(codigo->text(), caso.propuesto);
+        }
         clic(ficha->findChild<QAbstractButton*>("Cmdcancelar1"));
     }
 }
