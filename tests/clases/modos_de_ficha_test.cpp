@@ -246,3 +246,49 @@ TEST_F(ModosDeFicha, EliminarAsksAndClosesTheCardEitherWay)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A card in which nothing was changed closes by its close box without a question and hands back nothing; the
+// invoice card, whose Cancelar hands back the document's order number, hands that back.
+TEST_F(ModosDeFicha, ACardLeftUntouchedClosesByItsCloseBoxUnasked)
+{
+    const struct {
+        Ficha pantalla;
+        QString codigo;
+        QString encargo;
+        QString resultado;
+    } fichas[] = {
+        {pantallas::fichaEncargo, "00001", {}},
+        {pantallas::fichaColegiado, {}, {}},
+        {pantallas::fichaSociedad, "00001", {}},
+        {pantallas::fichaSocio, "00001", {}},
+        {pantallas::fichaContrata, "00001", {}},
+        {pantallas::fichaTecnico, "00001", {}},
+        {pantallas::fichaCliente, "00002", {}},
+        {pantallas::fichaColProfesional, "00001", {}},
+        {pantallas::fichaFactura, "2024/00001", "00001", "2024/00001"},
+        {pantallas::fichaDocumento, "00001", "00002"},
+        {pantallas::fichaCertificado, "00001", "00002"},
+        {pantallas::fichaEstudio, {}, "00002"},
+        {pantallas::fichaFinalObra, {}, "00002"},
+        {pantallas::fichaHojaPresentacion, "00001", "00002"},
+    };
+    for (const auto& caso : fichas) {
+        for (const Accion accion : {Accion::Editar, Accion::Ver}) {
+            SCOPED_TRACE(std::string(caso.pantalla.nombre) + (accion == Accion::Ver ? " VER" : " EDITAR"));
+            std::unique_ptr<Formulario> ficha =
+                abrir(caso.pantalla, Apertura{accion, caso.codigo, caso.encargo});
+            ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+            const auto mensajes = guion.mensajes.size();
+            ficha->close();
+            EXPECT_FALSE(ficha->isVisible());
+            EXPECT_EQ(guion.mensajes.size(), mensajes);
+            EXPECT_EQ(std::any_cast<QString>(ficha->resultado()), caso.resultado);
+        }
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
