@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTextEdit>
 
@@ -287,6 +288,73 @@ TEST_F(ModosDeFicha, ACardLeftUntouchedClosesByItsCloseBoxUnasked)
             EXPECT_EQ(guion.mensajes.size(), mensajes);
             EXPECT_EQ(std::any_cast<QString>(ficha->resultado()), caso.resultado);
         }
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A card whose text was changed, a line's cell still being typed in included, asks on its close box whether to
+// save, and No leaves the record as it was; the commission's and the company's cards give the change up
+// unasked.
+TEST_F(ModosDeFicha, ACardChangedAsksOnItsCloseBoxAndNoKeepsTheRecord)
+{
+    const struct {
+        Ficha pantalla;
+        QString codigo;
+        QString encargo;
+        bool pregunta = true;
+    } fichas[] = {
+        {pantallas::fichaEncargo, "00001", {}, false},  {pantallas::fichaColegiado, {}, {}},
+        {pantallas::fichaSociedad, "00001", {}, false}, {pantallas::fichaSocio, "00001", {}},
+        {pantallas::fichaContrata, "00001", {}},        {pantallas::fichaTecnico, "00001", {}},
+        {pantallas::fichaCliente, "00002", {}},         {pantallas::fichaFactura, "2024/00001", "00001"},
+        {pantallas::fichaDocumento, "00001", "00002"},  {pantallas::fichaCertificado, "00001", "00002"},
+    };
+    for (const auto& caso : fichas) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        const Apertura apertura{Accion::Editar, caso.codigo, caso.encargo};
+        std::unique_ptr<Formulario> ficha = abrir(caso.pantalla, apertura);
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        // The first box that holds a word, found again by its place on the card opened anew.
+        const QList<QLineEdit*> lineas = ficha->findChildren<QLineEdit*>();
+        QLineEdit* caja = nullptr;
+        for (QLineEdit* linea : lineas)
+            if (!caja && linea->isVisible() && linea->isEnabled() && !linea->isReadOnly() &&
+                !qobject_cast<QComboBox*>(linea->parentWidget()) && linea->validator() == nullptr &&
+                linea->inputMask().isEmpty() && linea->text().size() > 3 &&
+                linea->text().contains(QRegularExpression("[A-Za-z]")))
+                caja = linea;
+        ASSERT_TRUE(caja);
+        const QString nombre = caja->objectName();
+        const auto sitio = lineas.indexOf(caja);
+        const QString antes = caja->text();
+        QTest::mouseClick(caja, Qt::LeftButton);
+        pulsar(Qt::Key_End);
+        pulsar(Qt::Key_Backspace);
+        ASSERT_NE(caja->text(), antes) << nombre.toStdString();
+        const auto mensajes = guion.mensajes.size();
+        if (caso.pregunta)
+            guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+        ficha->close();
+        EXPECT_TRUE(guion.cumplido()) << nombre.toStdString();
+        EXPECT_EQ(guion.mensajes.size(), mensajes + (caso.pregunta ? 1 : 0));
+        if (caso.pregunta) {
+            EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+            EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+            EXPECT_EQ(guion.mensajes.back().botones, Botones::SiNo);
+        }
+        EXPECT_FALSE(ficha->isVisible());
+
+        std::unique_ptr<Formulario> otra = abrir(caso.pantalla, apertura);
+        ASSERT_TRUE(otra && !otra->cerradoAlAbrir());
+        QLineEdit* mismo = otra->findChildren<QLineEdit*>().value(sitio);
+        ASSERT_TRUE(mismo && mismo->objectName() == nombre) << nombre.toStdString();
+        EXPECT_EQ(mismo->text(), antes) << nombre.toStdString();
+        otra->close();
     }
 }
 
