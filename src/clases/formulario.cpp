@@ -3,6 +3,7 @@
 #include "clases/ayuda.h"
 #include "clases/colocacion.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -78,8 +79,23 @@ void Formulario::terminar()
 
 void Formulario::reject()
 {
+    dejarCeldaEnCurso();
     if (puedeCerrar())
         terminar();
+}
+
+void Formulario::dejarCeldaEnCurso()
+{
+    // The close box takes no focus: a grid's cell being typed in still holds what the user typed, and the grid
+    // puts it into its row only once the cell is left, as it is here, so that the screen sees it as a change.
+    QWidget* enfocado = QApplication::focusWidget();
+    if (!enfocado || !isAncestorOf(enfocado))
+        return;
+    for (QWidget* w = enfocado->parentWidget(); w && w != this; w = w->parentWidget())
+        if (auto* rejilla = qobject_cast<QAbstractItemView*>(w)) {
+            rejilla->setFocus();
+            return;
+        }
 }
 
 void Formulario::aceptarConIntro(QPushButton* boton)

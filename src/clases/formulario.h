@@ -104,6 +104,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /// Puts what a grid's cell being typed in holds into its row, as leaving the cell does.
+    void dejarCeldaEnCurso();
     QString ayuda_;
     QPointer<QPushButton> intro_;
     std::any resultado_;

@@ -187,6 +187,9 @@ void CajaNumero::focusOutEvent(QFocusEvent* evento)
 void CajaNumero::teclear(QChar tecla)
 {
     bool admitida = true;
+    // Only a key that changes what has been typed gives the box the number typed; any other leaves the number
+    // shown as it stands, also the one the box had when it was entered.
+    bool cambia = false;
     if (tecla.isDigit()) {
         QString& parte = punto_ ? fraccion_ : digitos_;
         const int sitio = punto_ ? decimales_ : enteros_;
@@ -196,17 +199,22 @@ void CajaNumero::teclear(QChar tecla)
             if (admitida)
                 parte += tecla;
         }
+        cambia = admitida;
     } else if (tecla == u'+') {
-        negativo_ = false;
+        cambia = std::exchange(negativo_, false);
     } else if (tecla == u'-') {
         admitida = !sinSigno_;
-        negativo_ = admitida;
+        cambia = admitida && !negativo_;
+        negativo_ = negativo_ || admitida;
     } else if (tecla == u'.') {
         admitida = !punto_ && decimales_ > 0;
+        cambia = admitida;
         punto_ = punto_ || admitida;
     }
     if (!admitida)
         QApplication::beep();
+    if (!cambia)
+        return;
     const QString escrito = (negativo_ ? "-0" : "0") + digitos_ + "." + fraccion_ + "0";
     poner(Decimal::parse(escrito).value_or(Decimal()));
 }

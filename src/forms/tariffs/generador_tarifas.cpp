@@ -200,6 +200,15 @@ void GeneradorDeTarifas::ponerModo(Modo modo)
           std::pair{"Borrar", Derecho::Borrar}})
         if (QPushButton* b = boton(nombre))
             b->setEnabled(editando || app.puede(derecho));
+    // The bar moves only while browsing, and only towards a tariff there is: a tariff reached by any way, a
+    // move or a search, offers the ways on from where it stands.
+    const int fila = maestro_.isEmpty() ? -1 : maestro_.position();
+    const bool antes = !editando && fila > 0;
+    const bool despues = !editando && fila >= 0 && fila + 1 < maestro_.size();
+    for (const auto& [nombre, hacia] : {std::pair{"Primero", antes}, std::pair{"Anterior", antes},
+                                        std::pair{"Siguiente", despues}, std::pair{"Ultimo", despues}})
+        if (QPushButton* b = boton(nombre))
+            b->setEnabled(hacia);
 }
 
 bool GeneradorDeTarifas::permitido(Derecho derecho) const

@@ -265,6 +265,30 @@ TEST_F(ReglasPaginasTest, ALocalityWithoutMunicipalityCodeIsRefusedByTheSave)
     EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.cod_muni], "0046");
 }
 
+// Typed into, the locality runs ahead to the first municipality of the college's province, in code order, that
+// begins with what was typed; left, it gives the site that municipality's code.
+TEST_F(ReglasPaginasTest, TheLocalityRunsAheadToTheFirstMunicipalityInCodeOrder)
+{
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 1);
+    auto* municipio = ficha->findChild<QComboBox*>("municipio");
+    ASSERT_TRUE(municipio);
+    QTest::mouseClick(ficha->findChild<QLineEdit*>("E_domicilio"), Qt::LeftButton);
+    for (int i = 0; i < 30 && !municipio->hasFocus(); ++i)
+        pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(municipio->hasFocus());
+    // San Miguel del Robledo is 36 and Salamanca 274.
+    for (const auto& [tecla, texto] : {std::pair{"s", "San Miguel del Robledo  (0036)"},
+                                       {"a", "San Miguel del Robledo  (0036)"},
+                                       {"l", "Salamanca  (0274)"}}) {
+        teclear(tecla);
+        EXPECT_EQ(municipio->currentText(), texto) << tecla;
+    }
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[encargos.cod_muni], "0274");
+}
+
 // Every save stores the counts of the lists as they stand, also when the lists were not touched and the
 // counts held were wrong.
 TEST_F(ReglasPaginasTest, EverySaveStoresTheCountsOfTheLists)

@@ -100,6 +100,28 @@ TEST_F(CambioEurosTest, ABoxEnteredByAClickStartsANewNumber)
     EXPECT_EQ(cambio.euros()->text(), "0,03");
 }
 
+// A key that changes nothing in its box still converts what the box shows: one peseta shows 0,01 euros, and
+// "+" on those 0,01 euros, a sign already cleared, gives 0.01 x 166.386 = 1.66, 2 pesetas. Entering a box does
+// not of itself convert anything, nor does such a key put the box's number back to 0.
+TEST_F(CambioEurosTest, AKeyThatChangesNothingStillConverts)
+{
+    auto pantalla = abrir(pantallas::conversor);
+    auto& cambio = dynamic_cast<CambioEuros&>(*pantalla);
+    QTest::mouseClick(cambio.pesetas(), Qt::LeftButton);
+    teclear("1");
+    ASSERT_EQ(cambio.euros()->text(), "0,01");
+    QTest::mouseClick(cambio.euros(), Qt::LeftButton);
+    EXPECT_EQ(cambio.pesetas()->text(), "1");
+    teclear("+");
+    EXPECT_EQ(cambio.euros()->text(), "0,01");
+    EXPECT_EQ(cambio.pesetas()->text(), "2");
+    // The pesetas take no decimals: the point refused leaves the 2 pesetas, whose 0.012 euros show 0,01.
+    QTest::mouseClick(cambio.pesetas(), Qt::LeftButton);
+    teclear(".");
+    EXPECT_EQ(cambio.pesetas()->text(), "2");
+    EXPECT_EQ(cambio.euros()->text(), "0,01");
+}
+
 TEST_F(CambioEurosTest, EachBoxTakesTwelveWholeDigits)
 {
     auto pantalla = abrir(pantallas::conversor);

@@ -14,12 +14,14 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -197,6 +199,38 @@ TEST_F(ImcopiasTest, LaFechaFinalTomaHoySoloCuandoEstaVacia)
     final->texto()->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(final->texto()->text(), "31-01-2024");
+}
+
+// The first date's calendar button opens at today while the box is empty and at the day typed once one is;
+// Esc leaves the box as it was and Enter writes the day chosen.
+TEST_F(ImcopiasTest, TheFirstDatesCalendarOpensAtItsDayOrTodayAndEnterWritesTheDayChosen)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .fechas = "fecha"});
+    auto* inicial = hijo<CajaFecha>(*dialogo, "fecha_inicial");
+    auto* boton = inicial->findChild<QAbstractButton*>("Cmd_date1");
+    ASSERT_TRUE(boton);
+    const auto elegir = [&](std::initializer_list<Qt::Key> teclas) {
+        QDate mostrada;
+        alCaerCalendario(boton, [&](QWidget& calendario) {
+            auto* mes = calendario.findChild<QCalendarWidget*>();
+            mostrada = mes->selectedDate();
+            for (Qt::Key tecla : teclas)
+                QTest::keyClick(mes->focusWidget(), tecla);
+        });
+        return mostrada;
+    };
+    EXPECT_EQ(elegir({Qt::Key_Escape}), QDate(2024, 3, 15));
+    EXPECT_EQ(inicial->texto()->text().remove(QRegularExpression("[-_ ]")), "");
+    EXPECT_EQ(elegir({Qt::Key_Left, Qt::Key_Return}), QDate(2024, 3, 15));
+    EXPECT_EQ(inicial->texto()->text(), "14-03-2024");
+    EXPECT_EQ(inicial->fecha(), Date(2024, 3, 14));
+
+    QTest::mouseClick(inicial->texto(), Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    teclear("01022024");
+    EXPECT_EQ(elegir({Qt::Key_Escape}), QDate(2024, 2, 1));
+    EXPECT_EQ(inicial->texto()->text(), "01-02-2024");
 }
 
 // A known college without a note of its own opens the dialog on the general note; an unknown one does not.

@@ -530,6 +530,23 @@ TEST_F(EditorDeTramos, TheCoefficientBracketsInOrderAndTheCloseBoxAsksForAChange
     EXPECT_EQ(app.db.count(t_honotc, where(t_honotc.coef_c, 7)), 0);
 }
 
+// A coefficient still being typed in its cell when the close box is clicked is a change like any other: the
+// close box asks, and Yes stores it.
+TEST_F(EditorDeTramos, ACellStillBeingTypedInIsAskedAboutByTheCloseBox)
+{
+    auto ventana = abrir(pantallas::tablatC, {.tarifa = "1", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    const QModelIndex coeficiente = rejilla.model()->index(0, 4);
+    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(coeficiente).center());
+    teclear("7");
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+    tabla.close();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(tabla.isVisible());
+    EXPECT_EQ(app.db.count(t_honotc, where(t_honotc.coef_c, 7)), 1);
+}
+
 // A list of the tariffs by codes shows its own lines only, under its label; a new line joins that list.
 TEST_F(EditorDeTramos, TheSecondListOfACodedTariffShowsAndTakesItsOwnLines)
 {

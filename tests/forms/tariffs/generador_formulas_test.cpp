@@ -220,6 +220,33 @@ TEST_F(Generador, FindMovesToThePickedTariffOfTheVersionShown)
     clic(generador->boton("Buscar"));
 }
 
+// A tariff found with Buscar is browsed on from where it stands: found from the first tariff, the last one
+// offers the way back to the first and to the one before it.
+TEST_F(Generador, ATariffFoundIsBrowsedOnFromWhereItStands)
+{
+    for (const char* codigo : {"Q1", "Q2", "Q3"}) {
+        nuevaTarifa(codigo);
+        clic(generador->boton("Agregar"));
+    }
+    clic(generador->boton("Primero"));
+    ASSERT_EQ(generador->caja("tarifa")->text(), "Q1");
+    EXPECT_FALSE(generador->boton("Primero")->isEnabled());
+    EXPECT_FALSE(generador->boton("Anterior")->isEnabled());
+    alAbrirse([](QWidget& ventana) {
+        auto& picker = dynamic_cast<BuscarTarifa&>(ventana);
+        clicCelda(picker.rejilla(), 2);
+        clic(picker.findChild<QAbstractButton*>("Cmdaceptar"));
+    });
+    clic(generador->boton("Buscar"));
+    ASSERT_EQ(generador->caja("tarifa")->text(), "Q3");
+    EXPECT_TRUE(generador->boton("Primero")->isEnabled());
+    EXPECT_TRUE(generador->boton("Anterior")->isEnabled());
+    clic(generador->boton("Anterior"));
+    EXPECT_EQ(generador->caja("tarifa")->text(), "Q2");
+    clic(generador->boton("Primero"));
+    EXPECT_EQ(generador->caja("tarifa")->text(), "Q1");
+}
+
 // The tariffs are browsed in code order: one added between two others is stored in its place and stays the one
 // shown, so the bar goes on to the tariff after it and back to the one before.
 TEST_F(Generador, AnAddedTariffStandsInItsPlaceInTheCodeOrder)
