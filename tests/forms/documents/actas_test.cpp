@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace tavorix::test {
 namespace {
@@ -40,6 +41,31 @@ TEST_F(Actas, TheActDateIsTodayOnEveryEntry)
         clic(ficha->boton("Cmdcancelar1"));
         ASSERT_FALSE(abierta<FichaDocumento>());
     }
+}
+
+// A folder clicked after a model shows the folder's page and forgets the model's name and type: the document
+// cannot be stored until a model is chosen again.
+TEST_F(Actas, AFolderClickedAfterAModelForgetsIt)
+{
+    FichaDocumento* ficha = nuevo("Acta de inicio de obra");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 24);
+    auto* nombre = ficha->findChild<QLineEdit*>("txtconcepto");
+    ASSERT_TRUE(nombre);
+    EXPECT_EQ(nombre->text().trimmed(), "Acta de inicio de obra");
+    auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+    const QList<QTreeWidgetItem*> carpetas =
+        arbol->findItems("Actas y modificaciones de obra", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(carpetas.size(), 1);
+    clicNodo(arbol, carpetas.front());
+    EXPECT_EQ(ficha->paginaMostrada(), 21);
+    EXPECT_EQ(nombre->text().trimmed(), "");
+    EXPECT_EQ(ficha->fila()[documen.tipo].trimmed(), "");
+    guion.espera("Debe seleccionar un modelo de documento");
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(abierta<FichaDocumento>(), ficha);
+    EXPECT_TRUE(app.db.select(documen, where(documen.cod_expte, "00001")).empty());
 }
 
 } // namespace
