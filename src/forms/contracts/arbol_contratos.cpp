@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -108,8 +109,14 @@ QToolButton* ArbolContratos::boton(const QString& nombre) const
     return findChild<QToolButton*>(nombre);
 }
 
-void ArbolContratos::llenar()
+void ArbolContratos::llenar(bool conservarAbiertos)
 {
+    QSet<QString> abiertos;
+    if (conservarAbiertos)
+        for (QTreeWidgetItem* e :
+             arbol_->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
+            if (e->isExpanded())
+                abiertos.insert(e->data(0, Qt::UserRole).toString());
     arbol_->clear();
     QHash<QString, QTreeWidgetItem*> porClave;
     for (const Record& fila : app.db.select(arbol)) {
@@ -136,8 +143,12 @@ void ArbolContratos::llenar()
         return orden.compare(a->text(0), b->text(0)) < 0;
     });
     arbol_->addTopLevelItems(raices);
+    if (conservarAbiertos)
+        for (QTreeWidgetItem* e : std::as_const(porClave))
+            e->setExpanded(abiertos.contains(e->data(0, Qt::UserRole).toString()));
     if (QTreeWidgetItem* primero = arbol_->topLevelItem(0)) {
-        primero->setExpanded(true);
+        if (!conservarAbiertos)
+            primero->setExpanded(true);
         arbol_->setCurrentItem(primero);
     }
 }
@@ -241,7 +252,7 @@ void ArbolContratos::nuevoContrato()
     if (hecho.isEmpty())
         return;
     const QString clave = (*modelo)[arbol.key].trimmed();
-    llenar();
+    llenar(true);
     const auto elementos = arbol_->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
     for (QTreeWidgetItem* e : elementos)
         if (e->data(0, Qt::UserRole).toString() == clave) {
@@ -270,7 +281,9 @@ void ArbolContratos::editarContrato()
             {(*nodo)[arbol.cod_expte].trimmed(), (*nodo)[arbol.file].trimmed(), 0, 1, {}, true}));
     mostrarMarco(true);
     const QString clave = (*nodo)[arbol.key].trimmed();
-    llenar();
+    // A contract that kept its model only shows its node anew; one moved to another model fills the tree again.
+    const std::optional<Record> despues = filaActual();
+    llenar(despues && (*despues)[arbol.file].trimmed() == (*nodo)[arbol.file].trimmed());
     for (QTreeWidgetItem* e : arbol_->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
         if (e->data(0, Qt::UserRole).toString() == clave) {
             for (QTreeWidgetItem* p = e->parent(); p; p = p->parent())
@@ -313,7 +326,7 @@ void ArbolContratos::nuevoModelo()
         app.dialogos.error(clave.error().message);
         return;
     }
-    llenar();
+    llenar(true);
     for (QTreeWidgetItem* e : arbol_->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
         if (e->data(0, Qt::UserRole).toString() == *clave)
             seleccionar(e);

@@ -35,7 +35,9 @@ public:
     void imprimir() override { imprimirContrato(); }
 
 private:
-    void llenar();
+    /// Fills the tree from the table. `conservarAbiertos` keeps open the nodes the user had open, for a tree
+    /// that only takes a node more or shows one changed; otherwise only the first node is open.
+    void llenar(bool conservarAbiertos = false);
     void mostrarMarco(bool visible);
     void seleccionar(QTreeWidgetItem* elemento);
     QString clave() const;

@@ -1,3 +1,4 @@
+#include "clases/controles/cajas.h"
 #include "clases/lista.h"
 #include "clases/pantallas/contratos.h"
 #include "clases/pantallas/impresion.h"
@@ -946,6 +947,70 @@ TEST_F(ArbolYDialogos, EachNodeShowsThePictureItsRowNames)
     EXPECT_NE(contratoDibujo.pixmap(16).toImage(), modelo->icon(0).pixmap(16).toImage())
         << "a contract is told from a model";
     EXPECT_TRUE(sinDibujo->icon(0).isNull());
+}
+
+// A model the user opened stays open while the tree changes under it: a new model, a contract edited without a
+// change of model and a new contract each add or show their own node and fold none of the others.
+TEST_F(ArbolYDialogos, TheModelsTheUserOpenedStayOpenWhileTheTreeChanges)
+{
+    contratoGuardado("00001", "contrato01");
+    contratoGuardado("00002", "contrato03");
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QApplication::setActiveWindow(&arbol);
+    const QString direccion = "Dirección de la ejecución de la obra", proyecto = "Proyecto y dirección de obra";
+    for (const QString& texto : {direccion, proyecto}) {
+        QTreeWidgetItem* modelo = nodo(arbol.vista(), texto);
+        ASSERT_TRUE(modelo);
+        ASSERT_EQ(modelo->childCount(), 1);
+        clicNodo(arbol.vista(), modelo);
+        pulsar(Qt::Key_Right);
+        ASSERT_TRUE(modelo->isExpanded());
+    }
+    const auto abierto = [&](const QString& texto) {
+        QTreeWidgetItem* modelo = nodo(arbol.vista(), texto);
+        return modelo && modelo->isExpanded();
+    };
+
+    alAbrirse([&](QWidget& carpeta) {
+        teclear("EJEMPLO Modelo propio");
+        clic(carpeta.findChild<QPushButton*>("CmdAceptar"));
+    });
+    clic(arbol.boton("cmdNuevoModelo"));
+    ASSERT_TRUE(nodo(arbol.vista(), "EJEMPLO Modelo propio"));
+    EXPECT_TRUE(abierto(direccion));
+    EXPECT_TRUE(abierto(proyecto));
+
+    clicNodo(arbol.vista(), nodo(arbol.vista(), direccion)->child(0));
+    alAbrirse([](QWidget& ficha) { ficha.close(); });
+    clic(arbol.boton("cmdEditarContrato"));
+    EXPECT_TRUE(abierto(direccion));
+    EXPECT_TRUE(abierto(proyecto));
+
+    QTreeWidgetItem* informe = nodo(arbol.vista(), "Informe, dictamen o valoración");
+    ASSERT_TRUE(informe);
+    clicNodo(arbol.vista(), informe);
+    alAbrirse([&](QWidget& lista) {
+        alAbrirse([&](QWidget& ventanaFicha) {
+            auto* ficha = dynamic_cast<FichaContrato*>(&ventanaFicha);
+            ASSERT_TRUE(ficha);
+            QWidget* fecha = ficha->control(contrato.fecha_cont)->widget();
+            if (auto* compuesta = dynamic_cast<CajaFecha*>(fecha))
+                fecha = compuesta->texto();
+            QTest::mouseClick(fecha, Qt::LeftButton);
+            clic(ficha->boton("Cmdaceptar"));
+        });
+        elegirEncargo(lista, 0);
+    });
+    guion.espera("¿Desea crear otro contrato para el mismo encargo profesional?", Respuesta::Si);
+    clic(arbol.boton("cmdNuevoContrato"));
+    ASSERT_TRUE(guion.cumplido());
+    informe = nodo(arbol.vista(), "Informe, dictamen o valoración");
+    ASSERT_TRUE(informe);
+    EXPECT_EQ(informe->childCount(), 1);
+    EXPECT_TRUE(informe->isExpanded());
+    EXPECT_TRUE(abierto(direccion));
+    EXPECT_TRUE(abierto(proyecto));
 }
 
 } // namespace

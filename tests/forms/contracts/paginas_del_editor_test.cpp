@@ -1,0 +1,114 @@
+#include "forms/contracts/clausula.h"
+#include "prgs/contratos/clausulas.h"
+#include "prgs/database/tablas/catalogos.h"
+#include "support/pantallas/pantallas.h"
+#include "support/practica/practica.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace tavorix::test {
+namespace {
+
+class PaginasDelEditor : public ConPantallas {
+protected:
+    PaginasDelEditor() { cargarReferencia(app); }
+
+    Clausula& editor()
+    {
+        ventana_ = abrir(pantallas::clausula, {"contrato01", "Dirección de la ejecución de la obra"});
+        auto& editor = dynamic_cast<Clausula&>(*ventana_);
+        QApplication::setActiveWindow(&editor);
+        return editor;
+    }
+
+    /// The bar's buttons that are enabled, by name.
+    static QStringList habilitados(Clausula& editor)
+    {
+        QStringList nombres;
+        for (const char* nombre : {"cmdTop", "cmdPrev", "cmdNext", "cmdEnd", "cmdAdd", "cmdEdit", "cmdDelete"})
+            if (editor.boton(nombre)->isEnabled())
+                nombres << nombre;
+        return nombres;
+    }
+
+private:
+    std::unique_ptr<QWidget> ventana_;
+};
+
+// The list page of the clause editor only shows and deletes: the navigation, Agregar and Modificar wait for
+// the data page, and the names to insert are taken away. Back on the data page the bar serves again.
+TEST_F(PaginasDelEditor, TheListPageOnlyDeletes)
+{
+    Clausula& e = editor();
+    clic(e.boton("cmdNext"));
+    ASSERT_EQ(habilitados(e),
+              QStringList({"cmdTop", "cmdPrev", "cmdNext", "cmdEnd", "cmdAdd", "cmdEdit", "cmdDelete"}));
+    clicPestana(e, 1);
+    ASSERT_EQ(e.findChild<QTabWidget*>()->currentIndex(), 1);
+    EXPECT_EQ(habilitados(e), QStringList({"cmdDelete"}));
+    auto* marcas = e.findChild<QComboBox*>("marcas");
+    EXPECT_FALSE(marcas->isEnabled());
+    EXPECT_EQ(marcas->count(), 0);
+    clicPestana(e, 0);
+    EXPECT_EQ(habilitados(e),
+              QStringList({"cmdTop", "cmdPrev", "cmdNext", "cmdEnd", "cmdAdd", "cmdEdit", "cmdDelete"}));
+}
+
+// While a clause is added or edited the kind list and Ordenar are held off; they come back however the
+// clause is left: saved, or given up with Modificar.
+TEST_F(PaginasDelEditor, TheKindListAndOrdenarComeBackWhenAClauseIsGivenUp)
+{
+    Clausula& e = editor();
+    auto* tipo = e.findChild<QComboBox*>("tipo");
+    auto* ordenar = e.findChild<QPushButton*>("cmdOrdenar");
+    for (const char* entrar : {"cmdEdit", "cmdAdd"}) {
+        SCOPED_TRACE(entrar);
+        clic(e.boton(entrar));
+        ASSERT_TRUE(e.editable());
+        EXPECT_FALSE(tipo->isEnabled());
+        EXPECT_FALSE(ordenar->isEnabled());
+        clic(e.boton("cmdEdit"));
+        ASSERT_FALSE(e.editable());
+        EXPECT_TRUE(tipo->isEnabled());
+        EXPECT_TRUE(ordenar->isEnabled());
+    }
+}
+
+// Turning to the list while a clause is being edited asks whether to keep what was typed: No gives it up and
+// leaves the stored clause as it was; Yes stores it.
+TEST_F(PaginasDelEditor, TurningToTheListWhileEditingAsksToSave)
+{
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::Si ? "Yes" : "No");
+        Clausula& e = editor();
+        const qint64 clave = e.fila().key();
+        const QString antes = e.fila()[clausul.textsimple];
+        clic(e.boton("cmdEdit"));
+        ASSERT_TRUE(e.editable());
+        auto* corto = qobject_cast<QLineEdit*>(e.control(clausul.textsimple)->widget());
+        ASSERT_TRUE(corto);
+        QTest::mouseClick(corto, Qt::LeftButton);
+        corto->selectAll();
+        teclear("Cambiada");
+        guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?", respuesta);
+        clicPestana(e, 1);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+        EXPECT_FALSE(e.editable());
+        QString guardado;
+        for (const Record& fila : clausulasDe(app.db, "contrato01", "D"))
+            if (fila.key() == clave)
+                guardado = fila[clausul.textsimple];
+        EXPECT_EQ(guardado, respuesta == Respuesta::Si ? QString("Cambiada") : antes);
+        e.close();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
