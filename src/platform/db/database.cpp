@@ -34,6 +34,12 @@ const Value& checked(const FieldBase& field, const Value& value)
     return value;
 }
 
+/// Where a value of the field goes in a statement: a field that takes a null gets one for its empty value.
+QString placeholder(const FieldBase& field)
+{
+    return field.acceptsNull() ? QStringLiteral("NULLIF(?, '')") : QStringLiteral("?");
+}
+
 } // namespace
 
 Filter Filter::also(const FieldBase& field, Value equals) const
@@ -137,11 +143,14 @@ Statement& Database::insertion(const Table& table, const Columns& columns, const
     if (const auto found = std::ranges::find(known, positions, &Insertion::positions); found != known.end())
         return *found->statement;
     QStringList names;
-    for (const int position : positions)
+    QStringList placeholders;
+    for (const int position : positions) {
         names << quoted(columns[position].field->name());
+        placeholders << placeholder(*columns[position].field);
+    }
     const std::shared_ptr<Statement> statement =
-        prepare("INSERT INTO " + quoted(table.name()) + " (" + names.join(", ") + ") VALUES (?" +
-                QString(", ?").repeated(names.size() - 1) + ')');
+        prepare("INSERT INTO " + quoted(table.name()) + " (" + names.join(", ") + ") VALUES (" +
+                placeholders.join(", ") + ')');
     known.push_back({positions, statement});
     return *statement;
 }
@@ -278,7 +287,7 @@ void Database::update(const Table& table, const Record& record, bool everyColumn
     for (int position = 0; position < record.columns().size(); ++position) {
         const FieldBase* field = record.columns()[position].field;
         if (field && field->table() == &table && (everyColumn || record.isChanged(position))) {
-            assignments << quoted(field->name()) + " = ?";
+            assignments << quoted(field->name()) + " = " + placeholder(*field);
             values.push_back(checked(*field, record.value(position)));
         }
     }
@@ -306,8 +315,8 @@ int Database::set(const FieldBase& field, const Value& value, const Filter& filt
 {
     Values values{checked(field, field.fit(value))};
     values.insert(values.end(), filter.values().begin(), filter.values().end());
-    return execute("UPDATE " + quoted(field.table()->name()) + " SET " + quoted(field.name()) + " = ?" +
-                       filter.whereClause(),
+    return execute("UPDATE " + quoted(field.table()->name()) + " SET " + quoted(field.name()) + " = " +
+                       placeholder(field) + filter.whereClause(),
                    values);
 }
 

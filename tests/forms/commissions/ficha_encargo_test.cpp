@@ -2622,6 +2622,43 @@ TEST_F(FichaEncargoTest, DeletingACommissionClosesAnEditedCertificateCardWithout
     EXPECT_FALSE(app.db.exists(encargos.codigo, "00002"));
 }
 
+// A copy starts the visa anew over a visa type the user had chosen: back on page 5, the previous file number
+// and the cancellation are closed again. The purpose before the college, "Solo Registro" and the documentary
+// control, comes with the copy.
+TEST_F(FichaEncargoTest, ACopyClosesTheVisaBoxesTheUserHadOpenedAndKeepsThePurposeBeforeTheCollege)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    app.db.execute("UPDATE encargos SET tipo_visad = 3, exp_anter = '23/0001', sregistro = 1, rcd = 1 "
+                   "WHERE codigo = '00001'");
+    QPointer<FichaEncargo> ficha = desdeMenu("Nuevo Encargo");
+    ASSERT_TRUE(ficha);
+    irA(*ficha, 4);
+    auto* tipo = qobject_cast<QComboBox*>(caja(*ficha, encargos.tipo_visad));
+    ASSERT_TRUE(tipo);
+    QApplication::setActiveWindow(ficha);
+    tipo->setFocus();
+    // A new commission starts without a visa type: the first key gives "Visado", the second type 2.
+    QTest::keyClick(tipo, Qt::Key_Down);
+    QTest::keyClick(tipo, Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[encargos.tipo_visad], 2);
+    ASSERT_TRUE(caja(*ficha, encargos.exp_anter)->isEnabled());
+    alAbrirse([&](QWidget& lista) {
+        pulsar(Qt::Key_Up);
+        aceptarLista(lista);
+    });
+    clic(ficha->findChild<QToolButton*>("cmdCopia"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->fila()[encargos.tipo_visad], 1);
+    EXPECT_EQ(ficha->fila()[encargos.exp_anter], "");
+    EXPECT_TRUE(ficha->fila()[encargos.sregistro]);
+    EXPECT_TRUE(ficha->fila()[encargos.rcd]);
+    irA(*ficha, 4);
+    EXPECT_EQ(tipo->currentIndex(), tipo->findData(1));
+    EXPECT_FALSE(caja(*ficha, encargos.exp_anter)->isEnabled());
+    EXPECT_FALSE(caja(*ficha, encargos.anulado)->isEnabled());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(caja(*ficha, encargos.exp_anter))->text(), "");
+}
+
 } // namespace
 } // namespace tavorix::test
 

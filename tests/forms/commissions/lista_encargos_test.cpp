@@ -1,6 +1,7 @@
 #include "clases/controles/cajas.h"
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/lista_encargos.h"
+#include "platform/os/paths.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
@@ -1291,6 +1292,26 @@ TEST_F(ListaEncargosTest, ANumberFieldIsSoughtByTheWholeNumberTyped)
         EXPECT_EQ(codigos(*lista), caso.hallados);
     }
     EXPECT_TRUE(guion.mensajes.empty());
+}
+
+// Making a commission current writes its file anew each time, also when it was the current one already: by
+// Aceptar on its row, and by Eliminar when the card hands back nothing and the last row is that commission.
+TEST_F(ListaEncargosTest, TheCurrentCommissionsFileIsWrittenAnewWhenItIsMadeCurrentAgain)
+{
+    anadirEncargos();
+    const QString archivo = app.carpetas.ruta(ajustes::archivoEncargo);
+    for (const char* boton : {"CmdAceptar", "cmd_borrar"}) {
+        SCOPED_TRACE(boton);
+        app.encargo = {"00004", "Vivienda unifamiliar"};
+        QFile::remove(archivo);
+        ficha = [](const Apertura&) { return QString(); };
+        auto lista = abrirLista();
+        ASSERT_EQ(lista->codigoActual(), "00004");
+        clic(lista->boton(boton));
+        EXPECT_EQ(app.encargo.codigo, "00004");
+        ASSERT_TRUE(QFile::exists(archivo));
+        EXPECT_TRUE(os::readFile(archivo)->contains("Vivienda unifamiliar"));
+    }
 }
 
 } // namespace

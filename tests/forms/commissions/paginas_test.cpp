@@ -842,5 +842,33 @@ TEST_F(PaginasEncargoTest, ABudgetOf0IsWarnedOfBeforeAMissingInterventionType)
     }
 }
 
+// A visa date emptied by the user, and one before 1900 that the page shows as empty, are stored as no date at
+// all: the save writes a null into both, and the card, left open by Validar, shows them empty.
+TEST_F(PaginasEncargoTest, EmptiedVisaDatesAreStoredAsNull)
+{
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1', f_visado = '2024-02-01', "
+                   "f_ret_vis = '1899-12-30' WHERE codigo = '00002'");
+    ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    pagina(4);
+    auto* visado = static_cast<CajaFecha*>(ficha->control(encargos.f_visado)->widget());
+    auto* retirada = static_cast<CajaFecha*>(ficha->control(encargos.f_ret_vis)->widget());
+    EXPECT_EQ(retirada->texto()->text().trimmed(), "");
+    QApplication::setActiveWindow(ficha.get());
+    visado->texto()->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    pulsar(Qt::Key_Tab);
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM encargos WHERE codigo = '00002' AND f_visado IS NULL AND "
+                            "f_ret_vis IS NULL"),
+              Value(1));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(visado->texto()->text().trimmed(), "");
+    EXPECT_EQ(retirada->texto()->text().trimmed(), "");
+    // Read back, a null is the empty date.
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.f_visado], Date());
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -81,6 +81,15 @@ TEST_F(EditorMemoTest, ReplacesOrAddsOnlyTheSectionOfItsKey)
         {"a section emptied", "[#A]\r\nuno\r\n[#B]\r\nx", "A", "", "uno", false, "",
          "[#A]\r\n\r\n[#B]\r\nx\r\n"},
         {"a new section left empty", "", "A", "", "", true, "", "[#A]"},
+        {"a key line with other text around it", "nota [#A] fin\r\nuno", "A", "", "uno", false, "dos",
+         "nota [#A] fin\r\ndos\r\n"},
+        {"a key in other letter case", "[#a]\r\nuno", "A", "", "", true, "dos", "[#a]\r\nuno\r\n\r\n[#A]\rdos"},
+        {"a memo of one blank line", "   ", "A", "", "", true, "T", "[#A]\rT"},
+        {"blanks typed around a new text", "", "A", "", "", true, "  T  ", "[#A]\rT"},
+        {"blanks typed around a replacing text", "[#A]\r\nuno", "A", "", "uno", false, "  T  ",
+         "[#A]\r\nT\r\n"},
+        {"a section that begins with an empty line", "[#A]\r\n\r\nuno", "A", "", "\nuno", false, "dos",
+         "[#A]\r\ndos\r\n"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.que);

@@ -16,7 +16,15 @@ struct Partidas : Table {
     Number importe{this, "importe", 20, 2};
 };
 const Partidas partidas{"partidas"};
-const Schema esquema{.tables = {&partidas}};
+
+struct Visados : Table {
+    using Table::Table;
+    Text codigo{this, "codigo", 5};
+    Day fecha{this, "fecha"};
+    Day visado{this, "visado", Day::Nullable{}};
+};
+const Visados visados{"visados"};
+const Schema esquema{.tables = {&partidas, &visados}};
 
 class Escritura : public testing::Test {
 protected:
@@ -178,6 +186,40 @@ TEST_F(Escritura, TheGenerationMovesOnWithEveryWriteHereOrElsewhere)
     ASSERT_EQ(sqlite3_exec(otra, "DELETE FROM partidas", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_NE(db.generation(), escrita);
     sqlite3_close(otra);
+}
+
+// A date field that takes a null stores one for its empty date, whether the row is inserted, updated or set;
+// another date field stores its empty date as it is. Read back, the null is the empty date.
+TEST_F(Escritura, AnEmptyDateIsStoredAsNullWhereTheFieldTakesOne)
+{
+    db.executeScript(visados.definition());
+    const auto nulos = [&](const char* campo) {
+        return db.scalar(QString("SELECT count(*) FROM visados WHERE %1 IS NULL").arg(campo))
+            .toNumber()
+            .toInt();
+    };
+    Record fila = db.newRecord(visados);
+    fila.set(visados.codigo, "00001");
+    db.insert(visados, fila);
+    EXPECT_EQ(nulos("visado"), 1);
+    EXPECT_EQ(nulos("fecha"), 0);
+
+    Record leida = db.first(visados).value();
+    EXPECT_EQ(leida[visados.visado], Date());
+    leida.set(visados.visado, Date(2024, 2, 1));
+    db.update(visados, leida);
+    EXPECT_EQ(nulos("visado"), 0);
+    leida = db.first(visados).value();
+    EXPECT_EQ(leida[visados.visado], Date(2024, 2, 1));
+    leida.set(visados.visado, Date());
+    db.update(visados, leida);
+    EXPECT_EQ(nulos("visado"), 1);
+
+    db.set(visados.visado, Date(2024, 3, 1), where(visados.codigo, "00001"));
+    EXPECT_EQ(nulos("visado"), 0);
+    db.set(visados.visado, Date(), where(visados.codigo, "00001"));
+    EXPECT_EQ(nulos("visado"), 1);
+    EXPECT_EQ(nulos("fecha"), 0);
 }
 
 } // namespace
