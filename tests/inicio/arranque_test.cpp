@@ -62,6 +62,23 @@ protected:
         return arrancar(app, inicio, 1024);
     }
 
+    /// The login turned on over the data of the first start, with one user, TECNICO1, password "secreta"; the
+    /// data are closed for the starts that follow.
+    bool conLoginDeTecnico()
+    {
+        app.ajustes._password = true;
+        if (!ajustes::guardar(app))
+            return false;
+        const Status hecho = app.db.transaction([&] {
+            Record fila = app.db.newRecord(users);
+            fila.set(users.userid, QString("TECNICO1"));
+            fila.set(users.password, *huellaDeClave("secreta"));
+            app.db.insert(users, fila);
+        });
+        app.db.close();
+        return bool(hecho);
+    }
+
     /// Today by the clock the next starts read.
     Date hoyDeLosArranques()
     {
@@ -582,15 +599,7 @@ TEST_F(Arranque, CancellingTheLoginEndsTheStart)
 {
     const QString inicio = otra.path();
     ASSERT_TRUE(instalarYArrancar(inicio));
-    app.ajustes._password = true;
-    ASSERT_TRUE(ajustes::guardar(app));
-    ASSERT_TRUE(app.db.transaction([&] {
-        Record fila = app.db.newRecord(users);
-        fila.set(users.userid, QString("TECNICO1"));
-        fila.set(users.password, *huellaDeClave("secreta"));
-        app.db.insert(users, fila);
-    }));
-    app.db.close();
+    ASSERT_TRUE(conLoginDeTecnico());
 
     Guion segundo;
     Contexto conLogin(segundo, registro);
@@ -609,15 +618,7 @@ TEST_F(Arranque, ThePracticesSoundGreetsWhoeverComesIn)
     ASSERT_TRUE(QDir().mkpath(inicio + "/bmps"));
     const QString sonido = inicio + "/bmps/musica.wav";
     ASSERT_TRUE(QFile::copy(sourcePath("bmps/musica.wav"), sonido));
-    app.ajustes._password = true;
-    ASSERT_TRUE(ajustes::guardar(app));
-    ASSERT_TRUE(app.db.transaction([&] {
-        Record fila = app.db.newRecord(users);
-        fila.set(users.userid, QString("TECNICO1"));
-        fila.set(users.password, *huellaDeClave("secreta"));
-        app.db.insert(users, fila);
-    }));
-    app.db.close();
+    ASSERT_TRUE(conLoginDeTecnico());
 
     Guion fuera;
     Contexto sinEntrar(fuera, registro);

@@ -25,6 +25,18 @@
 namespace tavorix::test {
 namespace {
 
+/// Types another code over the tariff's in its box, as the user renames it, the question about the lines of
+/// the tables answered as given; the box is left to the caller.
+void escribirOtroCodigo(GeneradorDeTarifas& generador, Guion& guion, const QString& otro,
+                        Respuesta lineas = Respuesta::Si)
+{
+    QLineEdit* codigo = generador.caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear(otro);
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", lineas);
+}
+
 class GeneradorDesdeElMenu : public ConVentana {
 protected:
     GeneradorDesdeElMenu()
@@ -514,17 +526,13 @@ TEST_F(GeneradorDesdeElMenu, ARenameOverAFormulaThatGivesNoNumberGoesBackToTheCo
     mostrarActiva(*generador);
     clic(generador->boton("Editar"));
     clic(generador->boton("CmdBorrarFormula"));
-    QLineEdit* codigo = generador->caja("tarifa");
-    QTest::mouseClick(codigo, Qt::LeftButton);
-    codigo->selectAll();
-    teclear("HB");
-    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    escribirOtroCodigo(*generador, guion, "HB");
     guion.espera("La fórmula de Honorarios no es correcta");
     pulsar(Qt::Key_Tab);
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(guion.mensajes.back().titulo, "Error en Macro de fórmula");
     EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
-    EXPECT_EQ(codigo->text().trimmed(), "HA");
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
     EXPECT_EQ(enfocado(), "formula");
     EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HA")), 1);
     EXPECT_EQ(app.db.count(hono_tab, where(hono_tab.tarifa, "HB")), 0);
@@ -625,16 +633,12 @@ TEST_F(GeneradorDesdeElMenu, RenamingAsksAndNoKeepsTheOldCode)
     GeneradorFormulas* generador = honorarios();
     ASSERT_TRUE(generador);
     clic(generador->boton("Editar"));
-    QLineEdit* codigo = generador->caja("tarifa");
-    QTest::mouseClick(codigo, Qt::LeftButton);
-    codigo->selectAll();
-    teclear("HZ");
-    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::No);
+    escribirOtroCodigo(*generador, guion, "HZ", Respuesta::No);
     pulsar(Qt::Key_Tab);
     ASSERT_EQ(guion.mensajes.size(), 1u);
     EXPECT_EQ(guion.mensajes[0].titulo, "Epígrafes de tablas asociadas");
     EXPECT_EQ(guion.mensajes[0].botones, Botones::SiNo);
-    EXPECT_EQ(codigo->text().trimmed(), "HA");
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
     EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
     clic(generador->boton("Editar")); // discards
     EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
@@ -669,11 +673,7 @@ TEST_F(GeneradorDesdeElMenu, ARenamedTariffIsShownInItsNewPlace)
     ASSERT_TRUE(generador);
     ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
     clic(generador->boton("Editar"));
-    QLineEdit* codigo = generador->caja("tarifa");
-    QTest::mouseClick(codigo, Qt::LeftButton);
-    codigo->selectAll();
-    teclear("HZ");
-    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    escribirOtroCodigo(*generador, guion, "HZ");
     pulsar(Qt::Key_Tab);
     ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
     EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "HZ");
@@ -930,11 +930,7 @@ TEST_F(GeneradorPorCodigos, RenamingTakesAlongTheRowsOfItsOwnListOnly)
     ASSERT_TRUE(generador);
     ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "EB");
     clic(generador->boton("Editar"));
-    QLineEdit* codigo = generador->caja("tarifa");
-    QTest::mouseClick(codigo, Qt::LeftButton);
-    codigo->selectAll();
-    teclear("EZ");
-    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    escribirOtroCodigo(*generador, guion, "EZ");
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
     EXPECT_TRUE(app.db.first(t_hono_t, where(t_hono_t.tarifa, "EZ")));
@@ -1074,11 +1070,7 @@ TEST_F(GeneradorDePrimas, RenamingATariffLeavesTheRowsOfACodeThatBeginsWithIt)
     ASSERT_TRUE(generador);
     ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "A");
     clic(generador->boton("Editar"));
-    QLineEdit* codigo = generador->caja("tarifa");
-    QTest::mouseClick(codigo, Qt::LeftButton);
-    codigo->selectAll();
-    teclear("Z");
-    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    escribirOtroCodigo(*generador, guion, "Z");
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
     EXPECT_TRUE(app.db.first(seguro_t, where(seguro_t.tarifa, "Z")));
@@ -1086,9 +1078,9 @@ TEST_F(GeneradorDePrimas, RenamingATariffLeavesTheRowsOfACodeThatBeginsWithIt)
     EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "A1")), 1);
     EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "A")), 0);
     // Shown under its new code, in its place in the stored order: still the first.
-    EXPECT_EQ(codigo->text().trimmed(), "Z");
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "Z");
     clic(generador->boton("Siguiente"));
-    EXPECT_EQ(codigo->text().trimmed(), "A1");
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "A1");
     generador->close();
 }
 
@@ -1224,11 +1216,7 @@ TEST_F(GeneradorDesdeElMenu, ARenameTakesAlongOnlyTheLinesOfTheTariffsOwnVersion
     ASSERT_TRUE(succeeds(hecho));
     ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
     clic(generador->boton("Editar"));
-    QLineEdit* codigo = generador->caja("tarifa");
-    QTest::mouseClick(codigo, Qt::LeftButton);
-    codigo->selectAll();
-    teclear("HZ");
-    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    escribirOtroCodigo(*generador, guion, "HZ");
     pulsar(Qt::Key_Tab);
     ASSERT_TRUE(guion.cumplido());
     ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
@@ -1278,11 +1266,7 @@ TEST_F(GeneradorDesdeElMenu, ACollegesTariffRenamesTheLinesOfItsListThree)
     ASSERT_EQ(versiones->currentData().toString(), "C");
     ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HC");
     clic(generador->boton("Editar"));
-    QLineEdit* codigo = generador->caja("tarifa");
-    QTest::mouseClick(codigo, Qt::LeftButton);
-    codigo->selectAll();
-    teclear("HK");
-    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    escribirOtroCodigo(*generador, guion, "HK");
     pulsar(Qt::Key_Tab);
     ASSERT_TRUE(guion.cumplido());
     QStringList lineas;
