@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -276,6 +277,24 @@ TEST_F(ImcopiasTest, LaVistaPreviaSumaLasCopiasYDevuelveElEncargo)
     EXPECT_EQ(dialogo->corridas, QStringList{""}) << "the preview prints no footer caption";
     dialogo.reset();
     EXPECT_EQ(app.encargo.codigo, "00001");
+}
+
+// The preview's toolbar has the large buttons of the program's own toolbar when the setting asks for them.
+TEST_F(ImcopiasTest, ThePreviewsButtonsFollowTheLargeButtonsSetting)
+{
+    std::map<bool, int> lado;
+    for (const bool grandes : {false, true}) {
+        app.ajustes._bigbotonesbarra = grandes;
+        auto dialogo = abrirDialogo({.archivo = "l_tecnic"});
+        alAbrirse([&](QWidget& ventana) {
+            if (auto* barra = ventana.findChild<QToolBar*>())
+                lado[grandes] = barra->iconSize().width();
+            ventana.close();
+        });
+        clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    }
+    ASSERT_GT(lado[false], 0) << "the preview has its toolbar";
+    EXPECT_GT(lado[true], lado[false]);
 }
 
 // A file written with "Abrir documento después de crear" ticked is opened with the desktop's program for it,
@@ -895,10 +914,11 @@ TEST_F(ImcopiasTest, ElArchivoEscritoLlevaLaExtensionDeLaSalida)
         Salida salida;
         QString escrito, escrito_en;
     } casos[] = {
-        {Salida::Pdf, "lista", "lista.PDF"},
-        {Salida::Html, "x.html", "x.html.HTM"},
-        {Salida::Txt, "clientes.txt", "clientes.txt"},
-        {Salida::Rtf, "carta.doc", "carta.doc.RTF"},
+        {Salida::Pdf, "lista", "lista.PDF"},           {Salida::Html, "x.html", "x.html.HTM"},
+        {Salida::Txt, "clientes.txt", "clientes.txt"}, {Salida::Rtf, "carta.doc", "carta.doc.RTF"},
+        {Salida::Doc, "carta.docx", "carta.docx.DOC"}, {Salida::Xls, "hoja.xls", "hoja.xls"},
+        {Salida::Jpg, "foto.jpeg", "foto.jpeg.JPG"},   {Salida::Tiff, "plano", "plano.TIF"},
+        {Salida::Png, "plano.png", "plano.png"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.escrito.toStdString());
