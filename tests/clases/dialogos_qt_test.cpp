@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -81,6 +82,37 @@ TEST(DialogosQt, ANameSavedWithoutExtensionTakesTheProposedOneOrTheChosenFormats
     EXPECT_EQ(guardar(1, "lista"), carpeta.filePath("lista.htm"));
     EXPECT_EQ(guardar(1, "lista.txt"), carpeta.filePath("lista.txt"));
     EXPECT_EQ(guardar(2, "lista"), carpeta.filePath("lista.PDF"));
+}
+
+// A file dialog lists the files of the kinds it offers whatever the capitals of their extensions: the pictures
+// and the archives that ship, or that another system wrote, often end in ".JPG" or ".ZIP".
+TEST(DialogosQt, TheKindsOfFileOfferedAreListedInAnyCapitals)
+{
+    QTemporaryDir carpeta;
+    for (const char* nombre : {"Fondo_Tavorix06.JPG", "playa.jpg", "Plano.Tif", "notas.txt"}) {
+        QFile archivo(carpeta.filePath(nombre));
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    }
+    DialogosQt dialogos;
+    QStringList vistos;
+    QTimer::singleShot(50, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialogo);
+        auto* lista = dialogo->findChild<QListView*>("listView");
+        ASSERT_TRUE(lista);
+        (void)QTest::qWaitFor([&] { return lista->model()->rowCount(lista->rootIndex()) >= 2; }, 3000);
+        QTest::qWait(200);
+        for (int i = 0; i < lista->model()->rowCount(lista->rootIndex()); ++i)
+            if (!lista->isRowHidden(i))
+                vistos << lista->model()->index(i, 0, lista->rootIndex()).data().toString();
+        dialogo->reject();
+    });
+    (void)dialogos.elegirArchivo({.titulo = "Tapiz",
+                                  .inicial = carpeta.path(),
+                                  .filtro = "Imágenes (*.bmp *.jpg *.gif *.png *.tif)",
+                                  .boton = "Seleccionar"});
+    vistos.sort();
+    EXPECT_EQ(vistos, (QStringList{"Fondo_Tavorix06.JPG", "Plano.Tif", "playa.jpg"}));
 }
 
 } // namespace

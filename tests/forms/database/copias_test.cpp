@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace tavorix::test {
 namespace {
 
@@ -746,6 +748,60 @@ TEST_F(CopiasDesdeMenu, AnImportedDocumentKeepsTheColumnsOfLaterEditions)
         valores << valor.toText();
     EXPECT_EQ(valores, QStringList({"00077", "Acta de recepción", "2023-11-30", "Lucía Sáez Montero", "365",
                                     "87.25", "00001", "3", "2", "1", "55.5"}));
+}
+
+// The progress tells how far each operation has gone: a backup by the share of the titles of the list copied
+// so far, each picture of a ZIP archive under its title's share, and a restore by the share of the files put in
+// their place, up to the whole.
+TEST_F(CopiasDesdeMenu, TheProgressGoesByTheShareOfTitlesOrFilesDone)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    auto* lista = hijo<QListWidget>(*copia, "lstDestino");
+    QStringList titulos;
+    for (int i = 0; i < lista->count(); ++i)
+        titulos << lista->item(i)->text();
+    const auto n = int(titulos.size());
+    ASSERT_GT(n, 2);
+    escribirRuta(*copia, "progreso.zip");
+    guion.pasos.clear();
+    guion.porcentajes.clear();
+    guion.espera("Copia de seguridad finalizada.");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(guion.pasos.size(), guion.porcentajes.size());
+    for (int k = 0; k < n; ++k) {
+        SCOPED_TRACE(titulos[k].toStdString());
+        const int esperado = int(std::lround(100.0 * (k + 1) / n));
+        const QString paso = "Copiando " + titulos[k].trimmed();
+        const qsizetype i = guion.pasos.indexOf(paso);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(guion.porcentajes[std::size_t(i)], esperado);
+        for (qsizetype j = 0; titulos[k].trimmed() == "[MIS IMÁGENES]" && j < guion.pasos.size(); ++j) {
+            if (guion.pasos[j].startsWith(paso + ' ')) {
+                EXPECT_EQ(guion.porcentajes[std::size_t(j)], esperado) << guion.pasos[j].toStdString();
+            }
+        }
+    }
+
+    copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    escribirRuta(*copia, app.carpetas.ruta("Backup") + "/progreso.zip");
+    guion.pasos.clear();
+    guion.porcentajes.clear();
+    guion.espera("¿Desea continuar?", Respuesta::Si).espera("Restauración de la copia de seguridad finalizada");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    std::vector<int> puestos;
+    for (qsizetype j = 0; j < guion.pasos.size(); ++j) {
+        if (guion.pasos[j].startsWith("Archivo:  "))
+            puestos.push_back(guion.porcentajes[std::size_t(j)]);
+    }
+    const auto m = int(QDir(app.carpetas.ruta("BMPS")).entryList(QDir::Files).size()) + 1;
+    ASSERT_EQ(int(puestos.size()), m) << "the database and every picture";
+    for (int i = 0; i < m; ++i)
+        EXPECT_EQ(puestos[std::size_t(i)], int(std::lround(100.0 * (i + 1) / m))) << i;
 }
 
 } // namespace

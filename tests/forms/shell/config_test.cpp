@@ -2185,5 +2185,59 @@ TEST_F(Configuracion, ARefusedSupportMailboxIsNotLeftForAnotherPageOrAceptar)
     EXPECT_EQ(guion.mensajes.size(), 2u); // one for each attempt
 }
 
+// What Aceptar takes from the controls bound to no field is what they show when the form opens again: each
+// one starts from the setting it was saved into.
+TEST_F(Configuracion, OpenedAgainTheFormShowsWhatWasAccepted)
+{
+    app.ajustes._costemodo = 1;
+    app.ajustes._msgexit = true;
+    app.ajustes._fileerror = true;
+    app.ajustes._bigbotonesbarra = false;
+    app.ajustes._etiquetasbarra = true;
+    app.ajustes._vistamaps = true;
+    app.ajustes._clasemaps = 2;
+    app.ajustes._vistamapstipo = "ROADMAP";
+    app.db.set(vglobal.serv_email, 1, {});
+    app.ajustes._email = 1;
+    app.ajustes._emailssl = false;
+    {
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        pulsarEnSuPagina<QRadioButton>(*config, "costemodo1");
+        pulsarEnSuPagina<QCheckBox>(*config, "chkGrande");
+        pulsarEnSuPagina<QCheckBox>(*config, "ChkEtiqueta");
+        pulsarEnSuPagina<QCheckBox>(*config, "msgexit");
+        pulsarEnSuPagina<QCheckBox>(*config, "fileerror");
+        pulsarEnSuPagina<QPushButton>(*config, "manual3");
+        pulsarEnSuPagina<QRadioButton>(*config, "serv_email2");
+        escribir(*config, "emailfrom", "yo@estudio.es");
+        escribir(*config, "emailsmtp", "smtp.estudio.es");
+        escribir(*config, "emailpuerto", "587");
+        clic(control<QCheckBox>(*config, "emailssl"));
+        escribir(*config, "cteweb", "www.materiales.es");
+        auto* proveedor = control<QComboBox>(*config, "clasemaps");
+        proveedor->setFocus();
+        pulsar(Qt::Key_Up);
+        ASSERT_EQ(proveedor->currentText(), "Bing Maps");
+        clic(control<QPushButton>(*config, "cmdaceptar"));
+        ASSERT_FALSE(config->isVisible());
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    }
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    EXPECT_TRUE(control<QRadioButton>(*config, "costemodo1")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*config, "chkGrande")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*config, "ChkEtiqueta")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*config, "msgexit")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*config, "fileerror")->isChecked());
+    EXPECT_TRUE(control<QPushButton>(*config, "manual3")->isChecked());
+    EXPECT_TRUE(control<QPushButton>(*config, "automatico2")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(*config, "serv_email2")->isChecked());
+    EXPECT_EQ(control<QLineEdit>(*config, "emailfrom")->text(), "yo@estudio.es");
+    EXPECT_EQ(control<QLineEdit>(*config, "emailsmtp")->text(), "smtp.estudio.es");
+    EXPECT_EQ(control<QLineEdit>(*config, "emailpuerto")->text(), "587");
+    EXPECT_TRUE(control<QCheckBox>(*config, "emailssl")->isChecked());
+    EXPECT_EQ(control<QLineEdit>(*config, "cteweb")->text(), "www.materiales.es");
+    EXPECT_EQ(control<QComboBox>(*config, "clasemaps")->currentText(), "Bing Maps");
+}
+
 } // namespace
 } // namespace tavorix::test
