@@ -231,9 +231,11 @@ ColegiadoElegido::ColegiadoElegido(const QString& colegiado)
 
 bool ColegiadoElegido::comparar(const TextoRepetido& colNombre)
 {
-    ultimo_ = &colNombre.texto();
-    suyo_ = delColegiado(colNombre, colegiado_);
-    return suyo_;
+    const bool suyo = delColegiado(colNombre, colegiado_);
+    // A practice has a few members; a year of many others, written by hand, is only compared afresh.
+    if (vistos_.size() < 16)
+        vistos_.emplace_back(&colNombre.texto(), suyo);
+    return suyo;
 }
 
 FiltroLibro::FiltroLibro(const QString& colegiado, const QString& tipo)

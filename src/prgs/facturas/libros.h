@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace tavorix {
 
@@ -87,14 +89,21 @@ QString nombreCompleto(const NombreColegiado& colegiado);
 inline const QString todosLosColegiados = "TODOS";
 
 /// Whether the participant of row after row is the member chosen, "TODOS" for everybody: names are compared
-/// trimmed, and each name held is compared once for a run of rows that share it.
+/// trimmed, and each name held is compared once, however the rows of the members that share commissions
+/// alternate.
 class ColegiadoElegido {
 public:
     explicit ColegiadoElegido(const QString& colegiado);
     bool operator()(const TextoRepetido& colNombre)
     {
+        if (todos_)
+            return true;
         // A held name is one shared copy, so the same name is the same address.
-        return todos_ || (&colNombre.texto() == ultimo_ ? suyo_ : comparar(colNombre));
+        const QString* nombre = &colNombre.texto();
+        for (const auto& [visto, suyo] : vistos_)
+            if (visto == nombre)
+                return suyo;
+        return comparar(colNombre);
     }
 
 private:
@@ -102,8 +111,7 @@ private:
 
     QString colegiado_;
     bool todos_;
-    const QString* ultimo_ = nullptr; ///< the held name last compared
-    bool suyo_ = false;               ///< and whether it was the member's
+    std::vector<std::pair<const QString*, bool>> vistos_; ///< the held names compared, and whether each is his
 };
 
 /// Which documents the book shows: the member's (or everybody's) of type "1", "2", or "3" for every type.
