@@ -108,7 +108,10 @@ void FactVer::formato(int fila, int columna, QTableWidgetItem& celda) const
     case 6: celda.setText(numeros.format(parte(f.total, f.porc_par), 2)); break;
     default: celdaMoneda(celda, f.moneda);
     }
-    celda.setForeground(f.tipo == "1" ? QColor(255, 0, 0) : QColor(0, 0, 128));
+    // A proposal in red, an invoice in navy.
+    static const QBrush propuesta(QColor(255, 0, 0));
+    static const QBrush factura(QColor(0, 0, 128));
+    celda.setForeground(f.tipo == "1" ? propuesta : factura);
     if (columna >= 3 && columna <= 6)
         celda.setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }

@@ -160,8 +160,11 @@ void ResuVer::formato(int fila, int columna, QTableWidgetItem& celda) const
     else
         celda.setText(f.fecha.isEmpty() ? QString() : f.fecha.toString());
     const bool marcada = !marcado_.isEmpty() && f.codigo == marcado_;
-    celda.setForeground(marcada ? QColor(0, 0, 128) : QColor(255, 0, 0));
-    celda.setBackground(marcada ? QColor(255, 255, 128) : QColor(255, 255, 255));
+    // The commission picked out in navy on yellow, the others in red on white.
+    static const QBrush tinta[] = {QBrush(QColor(255, 0, 0)), QBrush(QColor(0, 0, 128))};
+    static const QBrush fondo[] = {QBrush(QColor(255, 255, 255)), QBrush(QColor(255, 255, 128))};
+    celda.setForeground(tinta[marcada]);
+    celda.setBackground(fondo[marcada]);
 }
 
 void ResuVer::totalizar()
