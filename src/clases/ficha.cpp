@@ -440,8 +440,10 @@ bool FormPlantilla::puedeCerrar()
     }
     if (!completarAlCerrar())
         return false;
+    // Nothing to ask about: the card keeps its answer, empty or the code a Validar stored, so that a list that
+    // opened it for a new record shows that record and stands on it.
     if (!modificado()) {
-        cancelar(true);
+        descartar();
         return true;
     }
     const Respuesta respuesta =

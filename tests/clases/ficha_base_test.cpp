@@ -204,6 +204,26 @@ TEST_F(FichaBase, ValidarStoresEachTimeAndKeepsTheCardOpen)
     EXPECT_TRUE(guion.mensajes.empty());
 }
 
+// A card closed by its close box with nothing changed since its last Validar asks nothing and hands back the
+// code stored, new record or not; one never stored hands back nothing.
+TEST_F(FichaBase, TheCloseBoxAfterValidarHandsBackTheCodeStored)
+{
+    numerar(true);
+    for (const Apertura& apertura : {Apertura{Accion::Nuevo}, Apertura{Accion::Editar, "00002"}}) {
+        auto ficha = abrirFicha(apertura);
+        escribirEnCampo(*ficha, clientes.p_nombre, "Validado");
+        clic(ficha->boton("Cmdvalidar1"));
+        const QString codigo = ficha->control(clientes.codigo)->valor().toText();
+        ASSERT_EQ(app.db.find(clientes.codigo, codigo).value()[clientes.p_nombre], "Validado");
+        EXPECT_TRUE(ficha->close());
+        EXPECT_EQ(ficha->valorSalida(), codigo);
+    }
+    EXPECT_TRUE(guion.mensajes.empty());
+    auto intacta = abrirFicha({Accion::Editar, "00002"});
+    EXPECT_TRUE(intacta->close());
+    EXPECT_EQ(intacta->valorSalida(), "");
+}
+
 // The send button beside an e-mail box opens the mail form with the box's address as the recipient, and with
 // none when the box is empty, for the user to write it there.
 TEST_F(FichaBase, TheSendButtonOpensTheMailFormWithTheBoxsAddress)

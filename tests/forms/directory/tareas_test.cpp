@@ -1078,6 +1078,39 @@ TEST_F(TareasTest, TheListHidesBehindNewAndEditCardsAndStaysPutWhenNothingIsMade
     }
 }
 
+// A new client stored with Validar and his card left by its close box, with nothing changed since, is in the
+// list afterwards, and the list stands on him; so is one stored through the card's own question.
+TEST_F(TareasTest, AClientValidatedAndClosedByTheCloseBoxIsTheListsNewRow)
+{
+    for (const bool cambiadoTrasValidar : {false, true}) {
+        SCOPED_TRACE(cambiadoTrasValidar ? "changed after Validar, Yes" : "left as validated");
+        auto formulario = abrir(pantallas::buscarC, pantallas::PeticionDirectorio{"CLIENTE"});
+        auto* lista = dynamic_cast<FormLista*>(formulario.get());
+        ASSERT_TRUE(lista);
+        const int filas = lista->rejilla()->model()->rowCount();
+        alAbrirse([&](QWidget& ficha) {
+            teclear("Validada Primera");
+            guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
+            clic(ficha.findChild<QPushButton*>("Cmdvalidar1"));
+            if (cambiadoTrasValidar) {
+                escribirEnCampo(dynamic_cast<FormDatos&>(ficha), clientes.p_nombre,
+                                "Validada Primera y Segunda");
+                guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+                guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
+            }
+            ficha.close();
+        });
+        clic(lista->boton("cmd_nueva"));
+        EXPECT_TRUE(guion.cumplido());
+        const QString nuevo = lista->codigoActual();
+        const std::optional<Record> guardado = app.db.find(clientes.codigo, nuevo);
+        ASSERT_TRUE(guardado) << nuevo.toStdString();
+        EXPECT_TRUE(QString((*guardado)[clientes.p_nombre]).startsWith("Validada Primera"));
+        EXPECT_EQ(lista->rejilla()->model()->rowCount(), filas + 1);
+        app.db.execute("DELETE FROM clientes WHERE codigo = ?", {nuevo});
+    }
+}
+
 // The costs document is looked for in the folder of the one already named; a folder that is gone is offered
 // to be made again under its own name.
 TEST_F(TareasTest, TheCostsDocumentIsLookedForWhereTheNamedOneLies)
