@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QVBoxLayout>
 
 namespace tavorix {
 namespace {
@@ -51,10 +52,15 @@ Clausula::Clausula(Contexto& app, const pantallas::PeticionClausula& peticion)
     ordenar_->setObjectName("cmdOrdenar");
     ordenar_->setToolTip("Ordenar");
     ordenar_->setStatusTip("Establecer orden de Cláusulas");
+    // The model and the kind stand above the pages: the kind is chosen over the list as over the clause.
+    auto* arriba = new QVBoxLayout;
+    arriba->addWidget(cabecera);
+    arriba->addWidget(tipo_, 0, Qt::AlignLeft);
+    qobject_cast<QBoxLayout*>(layout())->insertLayout(0, arriba);
     pagina("CONTENIDO DECLARACIONES",
-           Form{cabecera, tipo_, Row{campo("Orden:", clausul.orden)},
-                Row{campo("Descripción:", clausul.textsimple)}, Row{memo("", clausul.clausula)},
-                new QLabel("LISTA de macro-sustituciones"), marcas_, ordenar_});
+           Form{Row{campo("Orden:", clausul.orden)}, Row{campo("Descripción:", clausul.textsimple)},
+                Row{memo("", clausul.clausula)}, new QLabel("LISTA de macro-sustituciones"), marcas_,
+                ordenar_});
     if (Control* corta = control(clausul.textsimple))
         if (auto* caja = qobject_cast<QLineEdit*>(corta->widget()))
             caja->setMaxLength(60);

@@ -40,7 +40,6 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
     tipo->setStatusTip("Seleccionar modelo de Contrato existente");
     pagina("Datos Generales",
            Form{
-               Row{campo("Codigo del contrato", contrato.cod_orden)},
                Row{campo("Tipo de Contrato", contrato.tipo_contr), {{}, tipo}},
                Row{campo("Denominación de la obra   (Título del Encargo)", contrato.denomina)},
                Row{campo("Ayuntamiento que otorga la Licencia", contrato.ayuntamie)},
@@ -91,6 +90,8 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
     desplazable->setFrameShape(QFrame::NoFrame);
     desplazable->setMinimumWidth(420);
     auto* marco = new QVBoxLayout(this);
+    // The contract's code stands above the pages, in sight whichever page is shown.
+    marco->addWidget(Form{Row{campo("Codigo del contrato", contrato.cod_orden)}}.construir());
     auto* lado = new QHBoxLayout;
     lado->addWidget(paginas(), 3);
     lado->addWidget(desplazable, 2);

@@ -751,6 +751,25 @@ TEST_F(FichaContratoTest, TheCardShowsTheCommissionsPagesBesideItsOwn)
         EXPECT_TRUE(caja->isReadOnly() || !caja->isEnabled()) << caja->objectName().toStdString();
 }
 
+// The contract's code stands above the pages, read-only: it is in sight on each page the user turns to.
+TEST_F(FichaContratoTest, TheContractsCodeIsInSightOnEveryPage)
+{
+    auto ficha = abrirContrato({"00001", "contrato02", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    auto* codigo = qobject_cast<QLineEdit*>(ficha->control(contrato.cod_orden)->widget());
+    ASSERT_TRUE(codigo);
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    ASSERT_TRUE(paginas);
+    for (int pagina = paginas->count() - 1; pagina >= 0; --pagina) {
+        SCOPED_TRACE(paginas->tabText(pagina).toStdString());
+        clicPestana(*ficha, pagina, "Pageframe1");
+        ASSERT_EQ(paginas->currentIndex(), pagina);
+        EXPECT_TRUE(codigo->isVisible());
+        EXPECT_EQ(codigo->text().trimmed(), "00001-0002");
+        EXPECT_TRUE(codigo->isReadOnly() || !codigo->isEnabled());
+    }
+}
+
 // A template the user writes over the contract's own may read the clauses of the contract printed: those of its
 // model, declarations first, once each, whatever other contracts of the model there are.
 TEST_F(FichaContratoTest, APrintedContractsTemplateReadsTheClausesOfItsModelOnce)

@@ -80,6 +80,37 @@ TEST_F(PaginasDelEditor, TheKindListAndOrdenarComeBackWhenAClauseIsGivenUp)
     }
 }
 
+// The model's title and the kind list stand above the pages: with the list showing, the user chooses the
+// stipulations and the list shows them, still only deleting, and the data page is captioned by the kind.
+TEST_F(PaginasDelEditor, TheKindIsChosenOverTheListPageAsOverTheClause)
+{
+    Clausula& e = editor();
+    auto* tipo = e.findChild<QComboBox*>("tipo");
+    auto* titulo = e.findChild<QLineEdit*>("tipo_contrato");
+    auto* paginas = e.findChild<QTabWidget*>();
+    ASSERT_TRUE(tipo && titulo && paginas);
+    clicPestana(e, 1);
+    ASSERT_EQ(paginas->currentIndex(), 1);
+    EXPECT_TRUE(titulo->isVisible());
+    EXPECT_EQ(titulo->text(), "TIPO CONTRATO: Dirección de la ejecución de la obra");
+    ASSERT_TRUE(tipo->isVisible());
+    ASSERT_TRUE(tipo->isEnabled());
+    tipo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(tipo->currentText(), "ESTIPULACIONES");
+
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_EQ(paginas->tabText(0), "CONTENIDO ESTIPULACIONES");
+    const Records estipulaciones = clausulasDe(app.db, "contrato01", "E");
+    ASSERT_FALSE(estipulaciones.empty());
+    ASSERT_EQ(e.rejilla()->model()->rowCount(), int(estipulaciones.size()));
+    for (int i = 0; i < int(estipulaciones.size()); ++i)
+        EXPECT_EQ(e.rejilla()->model()->index(i, 1).data().toString().trimmed(),
+                  estipulaciones[i][clausul.textsimple].trimmed());
+    EXPECT_EQ(habilitados(e), QStringList({"cmdDelete"}));
+    EXPECT_EQ(e.fila()[clausul.tipo], "E");
+}
+
 // Turning to the list while a clause is being edited asks whether to keep what was typed: No gives it up and
 // leaves the stored clause as it was; Yes stores it.
 TEST_F(PaginasDelEditor, TurningToTheListWhileEditingAsksToSave)

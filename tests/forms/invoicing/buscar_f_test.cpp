@@ -128,6 +128,44 @@ TEST_F(BuscarFTest, EditarAndEliminarInAnArchiveStepAsideAndLandOnWhatTheCardHan
     EXPECT_EQ(lista->codigoActual(), "2024/00001");
 }
 
+// The list lands on the code the card hands back: a deletion declined hands back none, so the list goes to its
+// first document, while a card left by Salir hands back its own and the list stays on it.
+TEST_F(BuscarFTest, EliminarLandsOnTheFirstDocumentWhenDeclinedAndOnItsOwnAfterSalir)
+{
+    for (const char* orden : {"2024/00002", "2024/00003"}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.n_factura, QString(orden).right(5));
+        f.set(factural.ordfiscal, QString(orden).right(5) + "-2024");
+        app.db.insert(factural, f);
+    }
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(
+        elegirEnMenu(*ventana.menuBar(),
+                     {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"}));
+    QApplication::processEvents();
+    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    ASSERT_TRUE(lista);
+
+    clicCelda(lista->rejilla(), 2);
+    ASSERT_EQ(lista->codigoActual(), "2024/00003");
+    alAbrirse([](QWidget& ficha) { clic(ficha.findChild<QPushButton*>("Cmdsalir1")); });
+    clic(lista->boton("cmd_borrar"));
+    EXPECT_EQ(lista->codigoActual(), "2024/00003");
+
+    clicCelda(lista->rejilla(), 1);
+    ASSERT_EQ(lista->codigoActual(), "2024/00002");
+    alAbrirse([this](QWidget& ficha) {
+        guion.espera("¿Confirma la eliminación de la factura actual?", Respuesta::No);
+        clic(ficha.findChild<QPushButton*>("Cmdeliminar1"));
+    });
+    clic(lista->boton("cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(lista->modelo().rowCount(), 3);
+    EXPECT_EQ(lista->codigoActual(), "2024/00001");
+}
+
 // The toolbar's "Gestión de Facturas y Minutas" on a current commission without documents: an empty list of
 // that commission, and the button off while it is open. Nuevo asks the card, which offers the first document;
 // declined, nothing opens and the list stays as it was, and the button comes back when the list closes.
