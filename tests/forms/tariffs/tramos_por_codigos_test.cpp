@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -120,6 +121,32 @@ TEST_F(TramosPorCodigos, APickerOfVersionTListsTheMembersCollegeOnly)
     const auto elegida = std::any_cast<std::optional<pantallas::TarifaElegida>>(picker.resultado());
     ASSERT_TRUE(elegida);
     EXPECT_EQ(elegida->tarifa.trimmed(), "T3");
+}
+
+// The coefficients K of a tariff the table does not hold yet: Agregar puts the cursor in the new row's
+// intervention cell; a minimum left in its cell is the row's alone, nothing being offered for the whole tariff.
+TEST_F(TramosPorCodigos, TheCoefficientsKOfferNoMinimumForTheWholeTariff)
+{
+    auto ventana = abrir(pantallas::tablatK, {.tarifa = "ZZ", .titulo = "EJEMPLO Nueva", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    ASSERT_EQ(rejilla.model()->rowCount(), 1);
+    clic(tabla.boton("CmdNuevo"));
+    ASSERT_EQ(rejilla.model()->rowCount(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), &rejilla);
+    EXPECT_EQ(rejilla.currentIndex().row(), 1);
+    EXPECT_EQ(rejilla.currentIndex().column(), 0);
+
+    const std::size_t antes = guion.mensajes.size();
+    const QModelIndex minimo = rejilla.model()->index(1, 3);
+    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(minimo).center());
+    teclear("25");
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(guion.mensajes.size(), antes) << "no question";
+    EXPECT_EQ(tabla.filas().at(1)[t_honot1.minimo], 25);
+    EXPECT_EQ(tabla.filas().at(0)[t_honot1.minimo], 0);
+    clic(tabla.boton("Cmdcancelar"));
 }
 
 } // namespace
