@@ -1022,6 +1022,7 @@ TEST_F(GeneradorDePrimas, NoNewTariffsAndTheFlagsInEditMode)
     ASSERT_EQ(guion.mensajes.size(), 2u);
     EXPECT_EQ(guion.mensajes[1].titulo, "Error en Macro de fórmula");
     EXPECT_EQ(guion.mensajes[1].icono, Icono::Stop);
+    EXPECT_EQ(enfocado(), "formula") << "the user is put back in the formula to mend it";
     EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
     guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
     generador->close();
