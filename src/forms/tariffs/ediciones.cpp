@@ -135,7 +135,8 @@ Edicion lineasDeTarifa(Contexto& app, bool cuota, const pantallas::PeticionTabla
     // caller gave. The euro column is the caller's choice, but only a tariff in euros keeps it in step: one
     // the caller has not stored yet is in euros when the caller shows them.
     const QString etiqueta = QString("label_tabla%1").arg(numero);
-    LineasDeTarifa deTarifa{.codigo = codigo, .primeraLinea = nueva && !codigo.isEmpty()};
+    LineasDeTarifa deTarifa{
+        .codigo = codigo, .primeraLinea = nueva && !codigo.isEmpty(), .rotuloSinLista = true};
     deTarifa.describir = [&app, &maestro, etiqueta, version, colegio, codigo, nueva,
                           peticion](const QString& elegida) {
         const auto fila = app.db.first(maestro, where(maestro.tarifa, elegida.trimmed())
@@ -458,8 +459,10 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
             edicion.titulo = "Tablas de Coef. D. Cálculo C.I.P por Códigos";
         edicion.tabla = &t_honot2;
         edicion.filtro = deLaVersion(t_honot2, t_honot2.tarifa).also(t_honot2.subtabla, subtabla);
-        edicion.deTarifa = LineasDeTarifa{
-            .codigo = propio, .describir = porCodigos(&etiqueta), .primeraLinea = !tarifa && !codigo.isEmpty()};
+        edicion.deTarifa = LineasDeTarifa{.codigo = propio,
+                                          .describir = porCodigos(&etiqueta),
+                                          .primeraLinea = !tarifa && !codigo.isEmpty(),
+                                          .rotuloSinLista = true};
         edicion.columnas = {{&t_honot2.tipo, "Límite (Ptas.)"}, {&t_honot2.k_tipo, "Coef. E", 2}};
         const auto base = conVersion(t_honot2, t_honot2.tarifa);
         edicion.reglas.nueva = [base, subtabla](Record& fila) {
@@ -474,12 +477,15 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         // Every line of every tariff is listed, from the first of the tariff shown. The key column takes the
         // title of its table; a tariff not stored yet is shown as "* ".
         edicion.deTarifa =
-            LineasDeTarifa{.codigo = propio, .describir = [tarifa](const QString&) {
-                               if (!tarifa)
-                                   return TarifaMostrada{.cabecera = QString(), .denominacion = "* "};
-                               return TarifaMostrada{.cabecera = (*tarifa)[seguro_t.label_tabla3],
-                                                     .denominacion = (*tarifa)[seguro_t.denominacion]};
-                           }};
+            LineasDeTarifa{.codigo = propio,
+                           .describir =
+                               [tarifa](const QString&) {
+                                   if (!tarifa)
+                                       return TarifaMostrada{.cabecera = QString(), .denominacion = "* "};
+                                   return TarifaMostrada{.cabecera = (*tarifa)[seguro_t.label_tabla3],
+                                                         .denominacion = (*tarifa)[seguro_t.denominacion]};
+                               },
+                           .rotuloSinLista = true};
         edicion.situar = [propio](const Cursor& filas) {
             for (int i = 0; i < filas.size(); ++i)
                 if (filas.at(i)[segurot3.tarifa] == propio)

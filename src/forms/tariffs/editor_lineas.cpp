@@ -355,7 +355,7 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
         descripcion_->setReadOnly(true);
         descripcion_->setFocusPolicy(Qt::NoFocus);
         auto* fila = new QHBoxLayout;
-        if (selector_) {
+        if (selector_ || edicion_.deTarifa->rotuloSinLista) {
             auto* rotulo = new QLabel("Descripción");
             rotulo->setObjectName("Label2");
             rotulo->setBuddy(descripcion_);

@@ -46,6 +46,8 @@ struct LineasDeTarifa {
     std::function<TarifaMostrada(const QString& codigo)> describir;
     std::shared_ptr<TarifaMostrada> actual = std::make_shared<TarifaMostrada>();
     bool primeraLinea = false; ///< the tariff is new to the table: it opens with its first line
+    /// The name keeps its label where the list of tariffs is not offered; the list's own label goes with it.
+    bool rotuloSinLista = false;
 };
 
 /// A choice over the rows, such as the list of codes or the college, that shows only the rows it holds.

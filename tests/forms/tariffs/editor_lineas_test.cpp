@@ -234,6 +234,11 @@ TEST_F(EditoresDeTablas, OpenedOnAStoredTariffItOffersNoOther)
     ASSERT_TRUE(tabla.descripcion());
     EXPECT_TRUE(tabla.descripcion()->isVisible());
     EXPECT_EQ(tabla.descripcion()->text(), "EJEMPLO Cuota");
+    // Only the list's label goes with it; the name keeps its own.
+    const auto* rotulo = tabla.findChild<QLabel*>("Label2");
+    ASSERT_TRUE(rotulo);
+    EXPECT_TRUE(rotulo->isVisible());
+    EXPECT_EQ(rotulo->text(), "Descripción");
     EXPECT_EQ(cabecera(*tabla.rejilla(), 0), "Presupuesto");
     EXPECT_FALSE(tabla.boton("CmdNuevaTarifa")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), tabla.rejilla());
