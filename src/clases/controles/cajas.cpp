@@ -540,11 +540,14 @@ void CalendarioPlegable::plegar()
 namespace {
 
 /// Installed on the box, and on the widget that takes the focus for it when that is another, as a combo box
-/// that can be typed into takes it for its line.
-class SeleccionAlEntrar : public QObject {
+/// that can be typed into takes it for its line: what the box does with its text and caret when it is entered.
+class AlEntrarEnCaja : public QObject {
 public:
-    SeleccionAlEntrar(QWidget* entrada, QLineEdit* caja, bool alActivarse = true)
-        : QObject(caja), caja_(caja), alActivarse_(alActivarse)
+    /// `soloTrasClic`: the screen runs the action itself when the box is entered, once what leaving the box
+    /// before has done; here it is only run again after the click that gave the focus.
+    AlEntrarEnCaja(QWidget* entrada, QLineEdit* caja, std::function<void()> accion, bool alActivarse,
+                   bool soloTrasClic = false)
+        : QObject(caja), accion_(std::move(accion)), alActivarse_(alActivarse), soloTrasClic_(soloTrasClic)
     {
         caja->installEventFilter(this);
         if (entrada != caja)
@@ -554,17 +557,20 @@ public:
     bool eventFilter(QObject*, QEvent* evento) override
     {
         switch (evento->type()) {
-        case QEvent::FocusIn:
-            if (!alActivarse_ && static_cast<QFocusEvent*>(evento)->reason() == Qt::ActiveWindowFocusReason)
+        case QEvent::FocusIn: {
+            const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+            if (!alActivarse_ && razon == Qt::ActiveWindowFocusReason)
                 break;
-            caja_->selectAll();
-            // The click that gave the focus puts the caret where it fell: the text is selected again once
+            if (!soloTrasClic_)
+                accion_();
+            // The click that gave the focus puts the caret where it fell: the box does its part again once
             // the button is released, before anything else can be typed.
-            clicando_ = static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason;
+            clicando_ = razon == Qt::MouseFocusReason;
             break;
+        }
         case QEvent::MouseButtonRelease:
             if (std::exchange(clicando_, false))
-                caja_->selectAll();
+                accion_();
             break;
         case QEvent::FocusOut: clicando_ = false; break;
         default: break;
@@ -573,8 +579,9 @@ public:
     }
 
 private:
-    QLineEdit* caja_;
+    std::function<void()> accion_;
     bool alActivarse_;
+    bool soloTrasClic_;
     bool clicando_ = false;
 };
 
@@ -633,7 +640,8 @@ void adelantarAlEscribir(QComboBox& lista)
     lista.installEventFilter(adelanto);
     lista.lineEdit()->installEventFilter(adelanto);
     // Entered by a click too, the whole text is selected, so the first key runs ahead from the start.
-    new SeleccionAlEntrar(&lista, lista.lineEdit());
+    new AlEntrarEnCaja(
+        &lista, lista.lineEdit(), [caja = lista.lineEdit()] { caja->selectAll(); }, true);
 }
 
 void enEspanol(QCalendarWidget& calendario)
@@ -996,7 +1004,21 @@ void seleccionarAlEntrar(QLineEdit* caja)
 
 void seleccionarSiempreAlEntrar(QLineEdit* caja, bool alActivarse)
 {
-    new SeleccionAlEntrar(caja, caja, alActivarse);
+    new AlEntrarEnCaja(
+        caja, caja, [caja] { caja->selectAll(); }, alActivarse);
+}
+
+std::function<void()> alFinalAlEntrar(QLineEdit* caja)
+{
+    auto alFinal = [caja] {
+        const QString texto = caja->text();
+        qsizetype fin = texto.size();
+        while (fin > 0 && texto.at(fin - 1).isSpace())
+            --fin;
+        caja->setCursorPosition(int(fin));
+    };
+    new AlEntrarEnCaja(caja, caja, alFinal, true, true);
+    return alFinal;
 }
 
 void comoClave(QLineEdit* caja)

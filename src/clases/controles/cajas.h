@@ -11,6 +11,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <functional>
 
 class QCalendarWidget;
 class QToolButton;
@@ -38,6 +39,10 @@ void seleccionarAlEntrar(QLineEdit* caja);
 /// `alActivarse`, the focus its window gives it on opening or coming back to the front selects nothing: a box
 /// that opens with a key already typed into it goes on after that key.
 void seleccionarSiempreAlEntrar(QLineEdit* caja, bool alActivarse = true);
+/// What puts the caret after the last character of the box that is not a blank, for the screen to run when the
+/// user enters the box; it is run again after the click that gave the box the focus, which puts the caret
+/// where it fell.
+std::function<void()> alFinalAlEntrar(QLineEdit* caja);
 
 /// A password box: each character typed shows as an asterisk.
 void comoClave(QLineEdit* caja);

@@ -528,6 +528,25 @@ TEST_F(ArbolRegistrosTest, ANewRecordsCardThatHandsBackNoCodeLeavesTheTreeAsLoad
     EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
 }
 
+// A code handed back that the tree does not hold, as a record stored for a commission not shown, leaves the
+// user on the root, opened.
+TEST_F(ArbolRegistrosTest, ANewRecordTheTreeDoesNotShowLeavesTheRootChosen)
+{
+    auto arbol = abrirArbol({"CERTIFICADO"});
+    ficha = [this](const Apertura&) {
+        app.db.execute(
+            "INSERT INTO certific (cod_certif, cod_expte, asunto) VALUES ('00009', '00002', 'Fuera')");
+        return QString("00009");
+    };
+    arbol->arbol()->collapseAll();
+    clicNodo(arbol->arbol(), arbol->nodoDe("00001"));
+    clic(arbol->boton("cmd_nueva"));
+    ASSERT_EQ(aperturas.size(), 1u);
+    EXPECT_EQ(arbol->arbol()->currentItem(), arbol->arbol()->topLevelItem(0));
+    EXPECT_TRUE(arbol->arbol()->topLevelItem(0)->isExpanded());
+    EXPECT_EQ(arbol->focusWidget(), arbol->arbol());
+}
+
 // Opened on a code, the picker still chooses only what is clicked in it.
 TEST_F(ArbolRegistrosTest, APickerOpenedOnACodeChoosesOnlyWhatIsClicked)
 {

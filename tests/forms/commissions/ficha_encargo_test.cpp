@@ -2718,3 +2718,41 @@ TEST_F(FichaEncargoTest, DeletingACommissionLeavesAnotherOnesPapersOfTheSameNumb
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Editing a member line that names nobody, as one stored without its member's code, only says so, in the words
+// of the commission's class, and opens no picker.
+TEST_F(FichaEncargoTest, AMemberLineWithoutItsMemberIsSaidToNameNobody)
+{
+    app.ajustes._sociedad = true;
+    app.db.execute("UPDATE enc_apas SET col_id = '', soc_id = '00001', apa_soc = 'J' WHERE codigo = '00002'");
+    app.db.execute("UPDATE enc_apas SET col_id = '', apa_soc = 'F' WHERE codigo = '00001'");
+    const struct {
+        const char* encargo;
+        const char* boton;
+        const char* mensaje;
+    } casos[] = {
+        {"00001", "cmd_editar", "No se ha seleccionado un Arquitecto Técnico"},
+        {"00002", "cmd_editar", "No se ha seleccionado un Arquitecto Técnico de la Sociedad Profesional"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.encargo) + " " + caso.boton);
+        app.db.execute("UPDATE encargos SET apa_soc = ? WHERE codigo = ?",
+                       {QString(caso.encargo) == "00001" ? "F" : "J", caso.encargo});
+        auto ficha = abrirEncargo(Accion::Editar, caso.encargo);
+        ASSERT_TRUE(ficha);
+        irA(*ficha, 0);
+        const int lineas = ficha->lineas(FichaEncargo::Colegiados).size();
+        guion.espera(caso.mensaje);
+        clic(ficha->botonLineas(FichaEncargo::Colegiados, caso.boton));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Código desconocido");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        EXPECT_EQ(ficha->lineas(FichaEncargo::Colegiados).size(), lineas);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

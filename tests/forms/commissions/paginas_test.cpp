@@ -567,8 +567,8 @@ TEST_F(PaginasEncargoTest, ATechnicianAndAMemberWithTheSameCodeAreDifferentLines
     EXPECT_EQ(abierta->opcion, Accion::Ver);
 }
 
-// Reached with Tab, the object and the observations are for going on after what they hold: the caret stands
-// after their last letter and nothing is selected for the next key to replace.
+// Reached with Tab or with a click anywhere in them, the object and the observations are for going on after
+// what they hold: the caret stands after their last letter and nothing is selected for the next key to replace.
 TEST_F(PaginasEncargoTest, TheObjectAndTheObservationsAreEnteredAfterTheirLastLetter)
 {
     app.db.execute("UPDATE encargos SET ob_trabajo = 'Reforma de cubierta', observ = 'Visado urgente' "
@@ -595,6 +595,12 @@ TEST_F(PaginasEncargoTest, TheObjectAndTheObservationsAreEnteredAfterTheirLastLe
         pulsar(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), caja);
         EXPECT_EQ(caja->cursorPosition(), caso.final);
+        EXPECT_FALSE(caja->hasSelectedText());
+
+        antes->setFocus();
+        QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(4, caja->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), caja);
+        EXPECT_EQ(caja->cursorPosition(), caso.final) << "entered by a click at its start";
         EXPECT_FALSE(caja->hasSelectedText());
     }
 }

@@ -48,8 +48,8 @@ void FichaEncargo::paginaControl()
         caja.control->setObjectName(nombre);
         return caja;
     };
-    Campo observaciones = enlazar("OBSERVACIONES", encargos.observ, textoObservaciones,
-                                  {[textoObservaciones] { textoObservaciones->end(false); }});
+    Campo observaciones =
+        enlazar("OBSERVACIONES", encargos.observ, textoObservaciones, {alFinalAlEntrar(textoObservaciones)});
     pagina(
         "Control Colegial / Visado",
         Form{

@@ -80,9 +80,7 @@ void FichaEncargo::paginaObjeto()
     referencia->setMaxLength(30);
     // The object is usually completed after the intervention's text: the caret goes after what it holds.
     auto* textoObjeto = new CajaTexto(encargos.ob_trabajo.width());
-    Campo objeto =
-        enlazar("Objeto", encargos.ob_trabajo, textoObjeto,
-                {[textoObjeto] { textoObjeto->setCursorPosition(int(textoObjeto->text().trimmed().size())); }});
+    Campo objeto = enlazar("Objeto", encargos.ob_trabajo, textoObjeto, {alFinalAlEntrar(textoObjeto)});
     Campo catastro = enlazar("Referencia catastral", encargos.ref_cat, referencia,
                              {{}, [this] { return comprobarCatastro(); }});
     catastro.control->setObjectName("RefCatastral");
