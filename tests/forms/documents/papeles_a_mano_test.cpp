@@ -16,6 +16,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -203,6 +205,66 @@ TEST_F(PapelesAMano, EliminarHandsBackTheCommissionOfTheDeletedPaper)
         EXPECT_EQ(app.db.scalar(QString("SELECT count(*) FROM %1 WHERE cod_hoja = ?").arg(caso.tabla),
                                 {QString(caso.codigo)}),
                   Value(0));
+    }
+}
+
+// What each card hands back: Aceptar the paper's own code, Salir its commission, Cancelar nothing.
+TEST_F(PapelesAMano, EachCardHandsBackItsCodeOnAceptarItsCommissionOnSalirAndNothingOnCancelar)
+{
+    const struct {
+        Ficha pantalla;
+        const char* codigo;
+        const char* aceptado;
+    } casos[] = {
+        {pantallas::fichaDocumento, "00001", "00001"},   {pantallas::fichaHojaPresentacion, "00001", "00001"},
+        {pantallas::fichaCertificado, "00001", "00001"}, {pantallas::fichaEstudio, "", "00002"},
+        {pantallas::fichaFinalObra, "", "00002"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        for (const auto& [accion, boton, salida] :
+             {std::tuple{Accion::Editar, "Cmdaceptar1", caso.aceptado},
+              std::tuple{Accion::Editar, "Cmdcancelar1", ""}, std::tuple{Accion::Ver, "Cmdsalir1", "00002"}}) {
+            SCOPED_TRACE(boton);
+            auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {accion, caso.codigo, "00002"});
+            ASSERT_TRUE(ficha);
+            ASSERT_FALSE(ficha->cerradoAlAbrir());
+            clic(ficha->boton(boton));
+            EXPECT_TRUE(guion.cumplido());
+            EXPECT_FALSE(ficha->isVisible());
+            EXPECT_EQ(ficha->valorSalida(), salida);
+        }
+    }
+}
+
+// A study whose type the user switched and then prints: kept, it prints as the type chosen; dropped, it prints
+// as the type stored.
+TEST_F(PapelesAMano, AStudysPrintFollowsTheTypeItKeeps)
+{
+    for (const auto& [respuesta, plantilla, tipo] :
+         {std::tuple{Respuesta::No, "i_estudd", 1}, std::tuple{Respuesta::Si, "i_estuds", 2}}) {
+        SCOPED_TRACE(plantilla);
+        app.db.execute("UPDATE estudio SET tipo = 1 WHERE cod_expte = '00002'");
+        impresas.clear();
+        auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaEstudio, {Accion::Editar, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        QComboBox* lista = nullptr;
+        for (QComboBox* c : ficha->findChildren<QComboBox*>("tipo"))
+            if (c->isVisible())
+                lista = c;
+        ASSERT_TRUE(lista);
+        lista->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(lista->currentText(), "Simplificado");
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", respuesta);
+        clic(ficha->boton("Cmdimprimir1"));
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_EQ(impresas.size(), 1u);
+        EXPECT_EQ(QFileInfo(impresas[0].archivo).baseName(), plantilla);
+        EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.tipo], tipo);
+        ficha->close();
+        guion.mensajes.clear();
     }
 }
 
