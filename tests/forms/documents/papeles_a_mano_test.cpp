@@ -268,6 +268,30 @@ TEST_F(PapelesAMano, AStudysPrintFollowsTheTypeItKeeps)
     }
 }
 
+// A document printed with a new works name is stored first without a question, the name in the document alone:
+// the commission keeps its title, and the print is of the document on show.
+TEST_F(PapelesAMano, APrintedDocumentIsStoredUnaskedWithoutRenamingTheCommission)
+{
+    auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaDocumento, {Accion::Editar, "00001", "00002"});
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    QWidget* titulo = ficha->findChild<QWidget*>("TituloEncargo");
+    ASSERT_TRUE(titulo && titulo->isVisible());
+    QTest::mouseClick(titulo, Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    teclear(" y desván");
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.mensajes.empty());
+    ASSERT_EQ(impresas.size(), 1u);
+    EXPECT_EQ(impresas[0].campo, "cod_hoja");
+    EXPECT_EQ(impresas[0].condcampo, "00001");
+    EXPECT_EQ(impresas[0].pctiposalida.value_or(""), "11111100");
+    EXPECT_EQ(app.db.first(documen, where(documen.cod_hoja, "00001")).value()[documen.denomina],
+              "Reforma de cubierta en Béjar y desván");
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo], "Reforma de cubierta en Béjar");
+    EXPECT_TRUE(ficha->isVisible());
+}
+
 class PapelesAManoDesdeElMenu : public ConVentana {
 protected:
     PapelesAManoDesdeElMenu()
