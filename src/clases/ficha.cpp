@@ -400,7 +400,7 @@ void FormPlantilla::eliminar()
     if (!isBlank(codigo) &&
         app.dialogos.mostrar({"¿Confirma la eliminación del registro activo", "Borrar registro",
                               Icono::Pregunta, Botones::SiNo}) == Respuesta::Si) {
-        const QString siguiente = vecina(codigo);
+        const QString siguiente = trasEliminar(codigo);
         cursor().remove(cursor().position());
         if (actualizar::transaccion(app, [&] { escribir(); }))
             setResultado(siguiente);

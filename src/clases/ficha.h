@@ -106,6 +106,10 @@ protected:
     /// What a new record starts with beyond the table's defaults, each time the card starts one.
     virtual void prepararNuevo() {}
 
+    /// What the card answers once the user has deleted its record, asked while the record is still there: by
+    /// default the key of the record after it, or before it at the end.
+    virtual QString trasEliminar(const QString& borrada) { return vecina(borrada); }
+
     void alMostrar() override;
 
     void alCambiar(const FieldBase& campo) override;

@@ -109,6 +109,7 @@ FichaDocumento::FichaDocumento(Contexto& app, const AperturaEncargo& preparada)
 
     alAceptar([this] { aceptarCerrando(); });
     alSalir(documen.cod_expte);
+    eliminadoDevuelveEncargo(documen.cod_expte);
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirDocumento(); });
     // Shown to a reader too: the print, the Word document and the other records of the commission.

@@ -200,6 +200,7 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& prepa
 
     alAceptar([this] { aceptarCerrando(); });
     alSalir(presenta.cod_expte);
+    eliminadoDevuelveEncargo(presenta.cod_expte);
     if (accion() != Accion::Borrar)
         alImprimir([this] { imprimirHoja(); });
     // Shown to a reader too: the print, the Word document and the other records of the commission.

@@ -69,6 +69,12 @@ void FichaSobreEncargo::alSalir(const FieldBase& campo)
     });
 }
 
+QString FichaSobreEncargo::trasEliminar(const QString& borrada)
+{
+    return encargoAlEliminar_ ? fila().value(*encargoAlEliminar_).toText()
+                              : FormPlantilla::trasEliminar(borrada);
+}
+
 FichaSobreEncargo::Cambios FichaSobreEncargo::guardarOSoltarCambios()
 {
     if (!editable() || !cursor().isModified())

@@ -34,6 +34,8 @@ protected:
     void alAceptar(std::function<void()> accion);
     /// Salir closes the card and answers the commission's code, as the record holds it in `campo`.
     void alSalir(const FieldBase& campo);
+    /// A record deleted with Eliminar answers its commission's code too, rather than its neighbour's key.
+    void eliminadoDevuelveEncargo(const FieldBase& campo) { encargoAlEliminar_ = &campo; }
 
     /// What became of the changes asked about before the card prints what is stored.
     enum class Cambios {
@@ -53,9 +55,14 @@ protected:
     /// the commission or else the practice's; a failure is shown.
     void guardarWord(wordproc::Document& doc, const PersonalizacionDocumento& ajustes);
 
+    QString trasEliminar(const QString& borrada) override;
+
     QString encargo_;
     Cursor encargoCursor_;
     bool cerrando_ = false;
+
+private:
+    const FieldBase* encargoAlEliminar_ = nullptr;
 };
 
 } // namespace tavorix
