@@ -55,6 +55,8 @@ void FichaEncargo::paginaObjeto()
     Campo localidad = lista("Localidad", encargos.cod_muni, {});
     localidad.control->setObjectName("municipio");
     municipio_ = qobject_cast<QComboBox*>(localidad.control);
+    // Leaving the locality takes the municipality it shows, also one the user passed by without changing it.
+    alSalir(encargos.cod_muni, [this] { elegirMunicipio(); });
 
     provincia_ = new QLabel;
     provincia_->setObjectName("E_provincia");
