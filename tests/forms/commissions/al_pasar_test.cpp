@@ -63,5 +63,78 @@ TEST_F(AlPasarTest, PassingThroughTheLocalityAndTheCadastralReferenceWritesWhatT
     EXPECT_EQ(ficha->fila()[encargos.ref_cat], "9872023VH5797S0001WX");
 }
 
+// With no way of computing the rights set, the visa button keeps the amount typed and sets the paid flag from
+// it.
+TEST_F(AlPasarTest, WithoutARightsMethodTheVisaButtonSetsThePaidFlagFromTheAmount)
+{
+    app.ajustes._costemodo = 0;
+    app.ajustes._visados = 1;
+    app.ajustes._vis_urg = 0;
+    app.ajustes._vis_do = 0;
+    app.db.execute("UPDATE encargos SET cuota_vis = 0, der_visado = 1 WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 3);
+    auto* boton = ficha->findChild<QAbstractButton*>("CmdVisados");
+    ASSERT_TRUE(boton && boton->isVisible());
+    clic(boton);
+    EXPECT_FALSE(ficha->fila()[encargos.der_visado]);
+    EXPECT_EQ(ficha->fila().value(encargos.cuota_vis).to<Decimal>(), 0);
+
+    auto* derechos = qobject_cast<QLineEdit*>(ficha->control(encargos.cuota_vis)->widget());
+    ASSERT_TRUE(derechos);
+    QApplication::setActiveWindow(ficha.get());
+    derechos->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("50");
+    pulsar(Qt::Key_Tab);
+    clic(boton);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ficha->fila()[encargos.der_visado]);
+    EXPECT_EQ(ficha->fila().value(encargos.cuota_vis).to<Decimal>(), 50);
+}
+
+// Members acting through a company: removing one of them asks by his name and lets the user add a member again.
+TEST_F(AlPasarTest, RemovingACompanysMemberAsksByHisNameAndOffersANewOne)
+{
+    app.db.execute("UPDATE encargos SET apa_soc = 'J' WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_id = '00001', soc_nombre = 'Núñez y Ortega, S.L.P.' "
+                   "WHERE codigo = '00001'");
+    app.ajustes._sociedad = true;
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 0);
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Colegiados).size(), 2);
+    EXPECT_FALSE(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_nueva")->isEnabled());
+
+    guion.espera("¿Desea suprimir este Arquitecto Técnico?\n\nBegoña Núñez Arroyo\n\n", Respuesta::Si);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_borrar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Borrar Arquitecto Técnico");
+    EXPECT_EQ(guion.mensajes.back().porDefecto, Respuesta::No);
+    ASSERT_EQ(ficha->lineas(FichaEncargo::Colegiados).size(), 1);
+    EXPECT_EQ(ficha->lineas(FichaEncargo::Colegiados).position(), 0);
+    for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_borrar", "cmd_ver"})
+        EXPECT_TRUE(ficha->botonLineas(FichaEncargo::Colegiados, boton)->isEnabled()) << boton;
+}
+
+// A copy made while the college's costs are not detailed starts without the detailed-costs mark of its source.
+TEST_F(AlPasarTest, ACopyTakesTheDetailedCostsMarkFromTheSettingsNotFromItsSource)
+{
+    app.ajustes._costemodo = 0;
+    app.db.execute("UPDATE encargos SET vtarifac = '#' WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Nuevo);
+    ASSERT_TRUE(ficha);
+    alAbrirse([](QWidget& lista) {
+        auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+        clicCelda(rejilla, 0);
+        aceptarLista(lista);
+    });
+    clic(ficha->findChild<QToolButton*>("cmdCopia"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->fila()[encargos.titulo], "Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    EXPECT_EQ(ficha->fila()[encargos.vtarifac], "");
+}
+
 } // namespace
 } // namespace tavorix::test
