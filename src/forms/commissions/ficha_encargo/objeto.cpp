@@ -65,9 +65,7 @@ void FichaEncargo::paginaObjeto()
 
     Campo postal = campo("C. P.", encargos.e_dp);
     soloCifras(control(encargos.e_dp), 5);
-    QToolButton* botonCp =
-        botonDeCampo("Botoncp1", "edit-find", "Buscar Código Postal", [this] { buscarCodigoPostal(); });
-    botonCp->setEnabled(app.registro.existe(pantallas::buscarcp.nombre));
+    QToolButton* botonCp = botonCodigoPostal("Botoncp1", [this] { buscarCodigoPostal(); });
     QToolButton* mapa = botonDeCampo("Cmdmaps1", "find-location", "Ver en Google Maps", [this] {
         const Record& e = fila();
         const QString direccion = e[encargos.e_sigla] + ' ' + e[encargos.emplazam].trimmed() + ", " +
