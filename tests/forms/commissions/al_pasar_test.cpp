@@ -136,5 +136,46 @@ TEST_F(AlPasarTest, ACopyTakesTheDetailedCostsMarkFromTheSettingsNotFromItsSourc
     EXPECT_EQ(ficha->fila()[encargos.vtarifac], "");
 }
 
+// Removing the last promoter or the last director puts the list back on its first line, with its buttons on.
+TEST_F(AlPasarTest, AfterARemovalThePromotersAndTheDirectorsStandOnTheirFirstLine)
+{
+    app.db.execute("INSERT INTO enc_prom (codigo, cliente_id, p_nombre, porc_par) VALUES "
+                   "('00001', '00003', 'Comunidad de Propietarios', 0)");
+    app.db.execute("INSERT INTO enc_dire (codigo, tecnico_id, nombre, titulo, cometido) VALUES "
+                   "('00001', '00009', 'Otro Técnico', 'Ingeniero', 'Director de Obra')");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    ASSERT_TRUE(ficha);
+    const struct {
+        FichaEncargo::Lineas cual;
+        int pagina;
+        const char* pregunta;
+        const char* titulo;
+    } casos[] = {
+        {FichaEncargo::Promotores, 0, "¿Desea suprimir este Promotor?\n\nComunidad de Propietarios\n\n",
+         "Propiedad-Promotor"},
+        {FichaEncargo::Directores, 1, "¿Desea suprimir este Director de Obra\n\nOtro Técnico\nIngeniero\n\n",
+         "Borrar Director de Obra"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.cual);
+        pagina(*ficha, caso.pagina);
+        auto* rejilla = ficha->rejilla(caso.cual);
+        ASSERT_EQ(rejilla->model()->rowCount(), 2);
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                          rejilla->visualRect(rejilla->model()->index(1, 0)).center());
+        ASSERT_EQ(rejilla->currentIndex().row(), 1);
+        guion.espera(caso.pregunta, Respuesta::Si);
+        clic(ficha->botonLineas(caso.cual, "cmd_borrar"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+        EXPECT_EQ(guion.mensajes.back().porDefecto, Respuesta::No);
+        ASSERT_EQ(rejilla->model()->rowCount(), 1);
+        EXPECT_EQ(rejilla->currentIndex().row(), 0);
+        EXPECT_EQ(ficha->lineas(caso.cual).position(), 0);
+        for (const char* boton : {"cmd_nueva", "cmd_editar", "cmd_borrar", "cmd_ver"})
+            EXPECT_TRUE(ficha->botonLineas(caso.cual, boton)->isEnabled()) << boton;
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
