@@ -124,6 +124,8 @@ void FichaEncargo::paginaObjeto()
             Group{"Director/es de Obra", Form{conBotones(Directores, "Cmd_lineas_director",
                                                          {"Nuevo ", "Editar ", "Borrar ", "Ver Detalle"})}},
         });
+    control(encargos.ob_trabajo)->widget()->setObjectName("Objeto_trabajo");
+    control(encargos.e_sigla)->widget()->setObjectName("Combo_sigla1");
     control(encargos.emplazam)->widget()->setObjectName("E_domicilio");
     control(encargos.e_num)->widget()->setObjectName("E_numero");
     control(encargos.e_dp)->widget()->setObjectName("E_codPostal");
