@@ -89,6 +89,9 @@ protected:
     Campo codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
                        const FieldBase& provincia, BusquedaCp busqueda = BusquedaCp::ConLocalidad);
 
+    /// The button of the postal-code search alone, for a screen that fills its fields from the search itself.
+    QToolButton* botonCodigoPostal(const QString& nombre, std::function<void()> accion);
+
     /// The record's picture, a file of the pictures folder kept by its name.
     Campo imagen(const FieldBase& campo);
 

@@ -148,37 +148,41 @@ FormDatos::botonMapa(std::function<std::pair<QString, std::optional<QString>>(co
     return mapa;
 }
 
+QToolButton* FormDatos::botonCodigoPostal(const QString& nombre, std::function<void()> accion)
+{
+    QToolButton* buscar = botonDeCampo(nombre, "edit-find", "Buscar Código Postal", std::move(accion));
+    buscar->setStatusTip("Realiza la búsqueda de localidad y/o código postal");
+    buscar->setEnabled(app.registro.existe(pantallas::buscarcp.nombre));
+    return buscar;
+}
+
 Campo FormDatos::codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
                               const FieldBase& provincia, BusquedaCp busqueda)
 {
     Campo caja = campo(etiqueta, codigo);
-    QToolButton* buscar = botonDeCampo("botoncp_" + codigo.name(), "edit-find", "Buscar Código Postal");
-    buscar->setStatusTip("Realiza la búsqueda de localidad y/o código postal");
-    buscar->setEnabled(app.registro.existe(pantallas::buscarcp.nombre));
-    connect(buscar, &QToolButton::clicked, this, [this, &codigo, &municipio, &provincia, busqueda] {
-        if (!completarEdicion())
-            return;
-        const bool conLocalidad = busqueda == BusquedaCp::ConLocalidad;
-        const auto lugar =
-            app.registro.abrir(app, pantallas::buscarcp,
-                               {fila().value(codigo).toText(),
-                                conLocalidad ? fila().value(municipio).toText() : QString(), false});
-        if (!lugar || isBlank(lugar->municipio))
-            return;
-        // A box may take fewer characters than its field keeps: the town is cut to what the card shows, so that
-        // what is stored is what the user sees.
-        const auto cabe = [this](const FieldBase& campo, const QString& texto) {
-            Control* caja = control(campo);
-            const auto* linea = caja ? qobject_cast<const QLineEdit*>(caja->widget()) : nullptr;
-            return linea && linea->maxLength() < texto.size() ? texto.left(linea->maxLength()).trimmed()
-                                                              : texto;
-        };
-        fila().setValue(municipio, cabe(municipio, lugar->municipio.trimmed()));
-        fila().setValue(provincia, cabe(provincia, lugar->provincia.trimmed()));
-        if (conLocalidad)
-            fila().setValue(codigo, lugar->codigoPostal.trimmed());
-        refrescar();
-    });
+    QToolButton* buscar =
+        botonCodigoPostal("botoncp_" + codigo.name(), [this, &codigo, &municipio, &provincia, busqueda] {
+            const bool conLocalidad = busqueda == BusquedaCp::ConLocalidad;
+            const auto lugar =
+                app.registro.abrir(app, pantallas::buscarcp,
+                                   {fila().value(codigo).toText(),
+                                    conLocalidad ? fila().value(municipio).toText() : QString(), false});
+            if (!lugar || isBlank(lugar->municipio))
+                return;
+            // A box may take fewer characters than its field keeps: the town is cut to what the card shows, so
+            // that what is stored is what the user sees.
+            const auto cabe = [this](const FieldBase& campo, const QString& texto) {
+                Control* caja = control(campo);
+                const auto* linea = caja ? qobject_cast<const QLineEdit*>(caja->widget()) : nullptr;
+                return linea && linea->maxLength() < texto.size() ? texto.left(linea->maxLength()).trimmed()
+                                                                  : texto;
+            };
+            fila().setValue(municipio, cabe(municipio, lugar->municipio.trimmed()));
+            fila().setValue(provincia, cabe(provincia, lugar->provincia.trimmed()));
+            if (conLocalidad)
+                fila().setValue(codigo, lugar->codigoPostal.trimmed());
+            refrescar();
+        });
     return {etiqueta, junto(caja.control, buscar)};
 }
 

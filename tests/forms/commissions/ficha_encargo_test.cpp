@@ -1139,7 +1139,7 @@ TEST_F(FichaEncargoTest, EveryRefusalShowsItsPageAndBox)
     EXPECT_FALSE(ficha->validar());
     EXPECT_EQ(enfocado(), "Grid2");
     guion.espera("no es 100%", Respuesta::No);
-    refusa("Tipo Intervención Profesional/Objeto del Encargo desconocido", 1, "ob_trabajo");
+    refusa("Tipo Intervención Profesional/Objeto del Encargo desconocido", 1, "Objeto_trabajo");
     escribirEn(caja(*ficha, encargos.ob_trabajo), "Garaje");
     guion.espera("no es 100%", Respuesta::No);
     refusa("Localidad desconocida o incorrecta", 1, "municipio");

@@ -81,6 +81,7 @@ void FichaEncargo::paginaControl()
     for (const Logical* oculta : {&encargos.comp_decl, &encargos.comp_conc, &encargos.comp_pres})
         control(*oculta)->widget()->hide();
     control(encargos.expte_col)->widget()->setObjectName("N_Expte1");
+    control(encargos.entrada)->widget()->setObjectName("n_entrada");
     control(encargos.f_visado)->widget()->setObjectName("FECHA_visado1");
     control(encargos.f_ret_vis)->widget()->setObjectName("Fecha_retirada");
     control(encargos.observ)->widget()->setObjectName("Observaciones");

@@ -55,6 +55,8 @@ void FichaEncargo::paginaObjeto()
     Campo localidad = lista("Localidad", encargos.cod_muni, {});
     localidad.control->setObjectName("municipio");
     municipio_ = qobject_cast<QComboBox*>(localidad.control);
+    // Leaving the locality takes the municipality it shows, also one the user passed by without changing it.
+    alSalir(encargos.cod_muni, [this] { elegirMunicipio(); });
 
     provincia_ = new QLabel;
     provincia_->setObjectName("E_provincia");
@@ -63,9 +65,7 @@ void FichaEncargo::paginaObjeto()
 
     Campo postal = campo("C. P.", encargos.e_dp);
     soloCifras(control(encargos.e_dp), 5);
-    QToolButton* botonCp =
-        botonDeCampo("Botoncp1", "edit-find", "Buscar Código Postal", [this] { buscarCodigoPostal(); });
-    botonCp->setEnabled(app.registro.existe(pantallas::buscarcp.nombre));
+    QToolButton* botonCp = botonCodigoPostal("Botoncp1", [this] { buscarCodigoPostal(); });
     QToolButton* mapa = botonDeCampo("Cmdmaps1", "find-location", "Ver en Google Maps", [this] {
         const Record& e = fila();
         const QString direccion = e[encargos.e_sigla] + ' ' + e[encargos.emplazam].trimmed() + ", " +
@@ -122,6 +122,8 @@ void FichaEncargo::paginaObjeto()
             Group{"Director/es de Obra", Form{conBotones(Directores, "Cmd_lineas_director",
                                                          {"Nuevo ", "Editar ", "Borrar ", "Ver Detalle"})}},
         });
+    control(encargos.ob_trabajo)->widget()->setObjectName("Objeto_trabajo");
+    control(encargos.e_sigla)->widget()->setObjectName("Combo_sigla1");
     control(encargos.emplazam)->widget()->setObjectName("E_domicilio");
     control(encargos.e_num)->widget()->setObjectName("E_numero");
     control(encargos.e_dp)->widget()->setObjectName("E_codPostal");
