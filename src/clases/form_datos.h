@@ -89,6 +89,10 @@ protected:
     Campo codigoPostal(const QString& etiqueta, const FieldBase& codigo, const FieldBase& municipio,
                        const FieldBase& provincia, BusquedaCp busqueda = BusquedaCp::ConLocalidad);
 
+    /// A map button, shown while the settings show maps, that opens the map as `accion` says. Once it has had
+    /// the focus and lost it, the screen has no close box for the rest of its life.
+    QToolButton* botonDeMapa(const QString& nombre, std::function<void()> accion);
+
     /// The button of the postal-code search alone, for a screen that fills its fields from the search itself.
     QToolButton* botonCodigoPostal(const QString& nombre, std::function<void()> accion);
 

@@ -138,13 +138,22 @@ QToolButton* FormDatos::botonMapa(std::function<QString(const Record&)> direccio
 QToolButton*
 FormDatos::botonMapa(std::function<std::pair<QString, std::optional<QString>>(const Record&)> lugar)
 {
-    QToolButton* mapa =
-        botonDeCampo("cmdmaps", "find-location", "Ver en Google Maps", [this, lugar = std::move(lugar)] {
-            const auto [direccion, postal] = lugar(fila());
-            const QString texto = direccion.toUpper();
-            verEnMapa(app, {isBlank(texto) ? QString() : texto, postal}, app.mapas);
-        });
+    return botonDeMapa("cmdmaps", [this, lugar = std::move(lugar)] {
+        const auto [direccion, postal] = lugar(fila());
+        const QString texto = direccion.toUpper();
+        verEnMapa(app, {isBlank(texto) ? QString() : texto, postal}, app.mapas);
+    });
+}
+
+QToolButton* FormDatos::botonDeMapa(const QString& nombre, std::function<void()> accion)
+{
+    QToolButton* mapa = botonDeCampo(nombre, "find-location", "Ver en Google Maps", std::move(accion));
     mostrarSi(mapa, app.ajustes._vistamaps);
+    // Once the button has had the focus and lost it, the screen closes through its own buttons only.
+    connect(qApp, &QApplication::focusChanged, mapa, [this, mapa](QWidget* antes, QWidget* ahora) {
+        if (antes == mapa && ahora != mapa)
+            quitarCajaDeCierre();
+    });
     return mapa;
 }
 

@@ -65,7 +65,7 @@ FormTabla::FormTabla(Contexto& app, const Table& tabla, std::vector<Columna> lis
     connect(boton("cmdEdit"), &QPushButton::clicked, this, &FormTabla::modificar);
     connect(boton("cmdDelete"), &QPushButton::clicked, this, &FormTabla::eliminar);
     connect(boton("cmdPrint"), &QPushButton::clicked, this, &FormTabla::imprimir);
-    connect(boton("cmdExit"), &QPushButton::clicked, this, &QDialog::close);
+    connect(boton("cmdExit"), &QPushButton::clicked, this, &QDialog::reject);
     connect(paginas(), &QTabWidget::currentChanged, this, &FormTabla::alCambiarPagina);
 }
 

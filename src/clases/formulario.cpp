@@ -5,9 +5,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -75,6 +78,37 @@ void Formulario::terminar()
     terminando_ = true;
     done(QDialog::Accepted);
     terminando_ = false;
+}
+
+void Formulario::quitarCajaDeCierre()
+{
+    if (std::exchange(sinCajaDeCierre_, true))
+        return;
+    // Without the customising hint the frame draws its usual buttons whatever else the flags say.
+    const auto sinCierre = [](Qt::WindowFlags flags) {
+        if (!flags.testFlag(Qt::CustomizeWindowHint))
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        return flags & ~Qt::WindowCloseButtonHint;
+    };
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        marco->setWindowFlags(sinCierre(marco->windowFlags()));
+    } else if (isWindow()) {
+        // Told to the window as it stands: setting the flags anew would hide it, and end the wait of a caller.
+        overrideWindowFlags(sinCierre(windowFlags()));
+        if (QWindow* ventana = windowHandle())
+            ventana->setFlags(windowFlags());
+    }
+}
+
+void Formulario::closeEvent(QCloseEvent* event)
+{
+    // Asked by the close box, or by the frame's, that is no longer there: the window manager may still offer
+    // it.
+    if (sinCajaDeCierre_ && isVisible()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void Formulario::reject()

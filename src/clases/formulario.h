@@ -68,6 +68,11 @@ public:
     /// Closes it with the result it holds, asking nothing.
     void terminar();
 
+    /// Takes the close box away for the rest of its life, from its own window or from the frame that hosts it
+    /// in the main window: it closes through its own buttons from then on.
+    void quitarCajaDeCierre();
+    bool conCajaDeCierre() const { return !sinCajaDeCierre_; }
+
     /// Said each time it becomes the screen worked in: by its own window, or by the window that hosts it when
     /// the user comes back to it there; `trasPantalla` when what closes is a screen it waited for.
     void activada(bool trasPantalla = false);
@@ -90,6 +95,7 @@ protected:
     /// main window's status bar shows them as it does for the screens inside it.
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     /// F1 opens the screen's page of help, wherever the focus is inside it; Enter moves on or accepts.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -114,6 +120,7 @@ private:
     bool enEsquina_ = false;
     bool mostrado_ = false;
     bool terminando_ = false;
+    bool sinCajaDeCierre_ = false;
     bool trasDialogo_ = false;  ///< left for a message or a file dialog, whose closing brings nobody back
     bool trasPantalla_ = false; ///< left for a modal screen
     bool deVueltaDePantalla_ = false;

@@ -96,6 +96,28 @@ TEST_F(Salida, TheMapButtonsShowTheSiteOrSayThereIsNone)
     QApplication::processEvents();
 }
 
+// Once a map button has had the focus and lost it, its screen has no close box, in the main window as in a
+// window of its own: it closes through its buttons.
+TEST_F(Salida, LeavingAMapButtonTakesTheCloseBoxAway)
+{
+    app.ajustes._vistamaps = true;
+    Formulario* ficha = fichaDelEncargo();
+    ASSERT_TRUE(ficha);
+    QToolButton* mapa = botonDeMapa(*ficha, "Cmdmaps1");
+    ASSERT_TRUE(mapa && mapa->isVisible());
+    QWidget* marco = ficha->isWindow() ? ficha : ficha->parentWidget();
+    EXPECT_TRUE(marco->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    mapa->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(mapa->hasFocus());
+    pulsar(Qt::Key_Tab);
+    EXPECT_FALSE(mapa->hasFocus());
+    EXPECT_FALSE(marco->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(marco->close());
+    EXPECT_TRUE(ficha->isVisible());
+    ficha->terminar();
+    QApplication::processEvents();
+}
+
 // The map setting chooses the service: 1 gives the Bing page in the "Visor Bing Maps" window, 2 the Google page
 // in "Visor Google Maps", in the map type of the settings.
 TEST_F(Salida, TheMapSettingChoosesTheServiceAndTheWindowsTitle)

@@ -379,21 +379,29 @@ TEST_F(FichaClienteTest, ClosingWithChangesAsksAndARefusedSaveKeepsTheCardOpen)
     EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.p_nombre], "Peñalba Obras");
 }
 
-// Passing the map button with Tab takes nothing from the card: its close box still closes it.
-TEST_F(FichaClienteTest, TabbingPastTheMapButtonLeavesTheCloseBoxWorking)
+// Once the map button has had the focus and lost it, the card loses its close box and closes through its
+// buttons only; until then the close box works.
+TEST_F(FichaClienteTest, TabbingPastTheMapButtonTakesTheCloseBoxAway)
 {
     app.ajustes._vistamaps = true;
     auto ficha = abrirCliente(Accion::Editar, "00001");
     auto* mapa = ficha->findChild<QAbstractButton*>("cmdmaps");
     ASSERT_TRUE(mapa && mapa->isVisible());
     ficha->control(clientes.p_nombre)->widget()->setFocus();
+    EXPECT_TRUE(ficha->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     for (int i = 0; i < 40 && !mapa->hasFocus(); ++i)
         pulsar(Qt::Key_Tab);
     ASSERT_TRUE(mapa->hasFocus());
+    EXPECT_TRUE(ficha->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "not while it holds the focus";
     pulsar(Qt::Key_Tab);
     EXPECT_FALSE(mapa->hasFocus());
-    ficha->close();
+    EXPECT_FALSE(ficha->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(ficha->close()) << "the window manager may still offer a close box: it does nothing";
+    EXPECT_TRUE(ficha->isVisible());
+
+    clic(ficha->boton("Cmdcancelar1"));
     EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "");
     EXPECT_TRUE(guion.mensajes.empty());
 }
 

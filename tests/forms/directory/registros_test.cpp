@@ -156,7 +156,7 @@ TEST_F(RegistrosTest, AProfessionalCollegeLeftForTheListIsAskedAboutAndTheCardNa
     EXPECT_FALSE(registroCol->editable());
     EXPECT_EQ(app.db.count(col_prof), antes);
 
-    // Leaving the map button does not take the close box away: the register still closes by it.
+    // Leaving the map button takes the close box away: the register closes through its own exit button.
     QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
     auto* mapa = registroCol->findChild<QAbstractButton*>("cmdmaps");
     ASSERT_TRUE(mapa);
@@ -164,8 +164,10 @@ TEST_F(RegistrosTest, AProfessionalCollegeLeftForTheListIsAskedAboutAndTheCardNa
     mapa->setFocus();
     pulsar(Qt::Key_Tab);
     ASSERT_NE(registroCol->focusWidget(), mapa);
-    EXPECT_TRUE(registroCol->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(registroCol->close());
+    EXPECT_FALSE(registroCol->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(registroCol->close());
+    EXPECT_TRUE(registroCol->isVisible());
+    clic(registroCol->boton("cmdExit"));
     EXPECT_FALSE(registroCol->isVisible());
 
     // The card of a new college is named as new until it has a name.

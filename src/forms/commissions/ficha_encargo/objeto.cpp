@@ -66,14 +66,13 @@ void FichaEncargo::paginaObjeto()
     Campo postal = campo("C. P.", encargos.e_dp);
     soloCifras(control(encargos.e_dp), 5);
     QToolButton* botonCp = botonCodigoPostal("Botoncp1", [this] { buscarCodigoPostal(); });
-    QToolButton* mapa = botonDeCampo("Cmdmaps1", "find-location", "Ver en Google Maps", [this] {
+    QToolButton* mapa = botonDeMapa("Cmdmaps1", [this] {
         const Record& e = fila();
         const QString direccion = e[encargos.e_sigla] + ' ' + e[encargos.emplazam].trimmed() + ", " +
                                   e[encargos.e_num].trimmed() + ", " + e[encargos.e_muni].trimmed() + ", " +
                                   provincia_->text().trimmed() + ", España";
         verEnMapa(app, {direccion.toUpper(), e[encargos.e_dp]}, app.mapas);
     });
-    mostrarSi(mapa, app.ajustes._vistamaps);
 
     // The groups of a reference may be typed apart; it is kept without the blanks.
     auto* referencia = new CajaTexto(20);
