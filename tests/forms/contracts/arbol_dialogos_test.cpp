@@ -813,6 +813,35 @@ TEST_F(ArbolYDialogos, ThePickersStayOnTop)
     }
 }
 
+// Both pickers open wide enough for their columns and may then be made as small as their least size: the grid
+// gives up room and Aceptar and Cancelar stay in sight.
+TEST_F(ArbolYDialogos, AtTheirSmallestThePickersKeepTheirGridAndButtonsInSight)
+{
+    contratoGuardado("00001", "contrato01");
+    auto modelos = abrir(pantallas::listaContrato, {"contrato01"});
+    auto contratos = abrir(pantallas::listaContratosEncargo, {"00001"});
+    for (QWidget* lista : {static_cast<QWidget*>(modelos.get()), static_cast<QWidget*>(contratos.get())}) {
+        SCOPED_TRACE(lista->windowTitle().toStdString());
+        auto* rejilla = lista->findChild<QTableView*>();
+        ASSERT_TRUE(rejilla);
+        int columnas = 0;
+        for (int i = 0; i < rejilla->model()->columnCount(); ++i)
+            columnas += rejilla->columnWidth(i);
+        EXPECT_GE(rejilla->width(), columnas);
+        lista->resize(200, 250);
+        QApplication::processEvents();
+        ASSERT_EQ(lista->size(), QSize(200, 250));
+        QList<QWidget*> partes{rejilla};
+        for (QPushButton* boton : lista->findChildren<QPushButton*>())
+            if (!boton->isHidden())
+                partes << boton;
+        for (QWidget* parte : partes) {
+            SCOPED_TRACE(parte->objectName().toStdString());
+            EXPECT_TRUE(lista->rect().contains(QRect(parte->mapTo(lista, QPoint(0, 0)), parte->size())));
+        }
+    }
+}
+
 // The commission of a new contract is picked in the commissions' list in pick mode: it stands on the current
 // commission, offers only Aceptar and Cancelar, and the commission picked does not become the current one.
 TEST_F(ArbolYDialogos, TheNewContractsCommissionIsPickedWithoutChangingTheCurrentOne)
