@@ -290,7 +290,8 @@ TEST_F(ArbolYDialogos, TheNewModelDialogTakesWhatItsAnswerHolds)
     auto* descripcion = dialogo->findChild<QPlainTextEdit*>("descripcion");
     ASSERT_TRUE(descripcion);
     QTest::mouseClick(descripcion->viewport(), Qt::LeftButton);
-    teclear(QString(175, 'd'));
+    // What is typed beyond the 170th character is refused, not put in the place of what was typed before.
+    teclear(QString(170, 'd') + "xyz");
     EXPECT_EQ(descripcion->toPlainText(), QString(170, 'd'));
 
     clic(dialogo->findChild<QCheckBox*>("copiar"));
