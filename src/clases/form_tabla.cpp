@@ -151,6 +151,14 @@ void FormTabla::filtrar(Filter filtro)
     ponerModo(Modo::Navegando);
 }
 
+void FormTabla::releer()
+{
+    if (editable())
+        return;
+    volverA(cursor().isEmpty() ? -1 : fila().key());
+    ponerModo(Modo::Navegando);
+}
+
 bool FormTabla::agregar()
 {
     if (!editable()) {

@@ -75,6 +75,8 @@ protected:
 
     /// Shows only the rows of the filter, from the first.
     void filtrar(Filter filtro);
+    /// Reads the rows again, as another screen may have changed them, and stays on the record it was on.
+    void releer();
 
     /// Stores the record, inside the save's transaction. The default writes the cursor.
     virtual void escribir() { cursor().write(); }

@@ -62,6 +62,13 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     connect(boton("CmdCancelar"), &QPushButton::clicked, this, &FormLista::cancelar);
 }
 
+void FormLista::setMinimo(QSize minimo)
+{
+    rejilla_->setTamanoPreferido(rejilla_->minimumSize());
+    rejilla_->setMinimumSize(0, 0);
+    setMinimumSize(minimo);
+}
+
 QPushButton* FormLista::boton(const QString& nombre) const
 {
     return findChild<QPushButton*>(nombre);

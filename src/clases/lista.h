@@ -55,6 +55,10 @@ protected:
     /// Only Aceptar and Cancelar.
     void modoSeleccion();
 
+    /// The least size of a list that may be made smaller than it opens: the grid then gives up rows and
+    /// columns, and the buttons stay in sight.
+    void setMinimo(QSize minimo);
+
     /// After a New that stored a record, the focus goes on from the grid to Aceptar, so that Enter takes it.
     void aceptarTrasNuevo() { aceptarTrasNuevo_ = true; }
 

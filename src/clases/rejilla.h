@@ -55,11 +55,20 @@ public:
 
     void setModel(QAbstractItemModel* modelo) override;
 
+    /// The size the grid asks for when its window opens, however much smaller the window may then be made.
+    void setTamanoPreferido(QSize tamano)
+    {
+        preferido_ = tamano;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return preferido_.isValid() ? preferido_ : QTableView::sizeHint(); }
+
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
 
 private:
+    QSize preferido_;
     void recordarMostrados();
     void buscarEnLasFilasNuevas();
 

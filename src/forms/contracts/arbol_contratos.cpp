@@ -35,10 +35,11 @@ ArbolContratos::ArbolContratos(Contexto& app, const SinDatos&) : Formulario(app)
     setWindowTitle("Modelos de Contratos");
     setAyuda("Contratos");
     setMinimumSize(400, 250);
+    // It opens roomy; made smaller, the tree gives up its room, and the description and buttons stay in sight.
+    resize(560, 470);
     auto* capa = new QVBoxLayout(this);
     arbol_ = new QTreeWidget;
     arbol_->setHeaderHidden(true);
-    arbol_->setMinimumSize(520, 320);
     capa->addWidget(arbol_, 1);
     auto* rotulo = new QLabel(" Descripción ");
     capa->addWidget(rotulo);

@@ -168,7 +168,7 @@ void Clausula::insertarMarca(const QString& nombre)
 void Clausula::ordenar()
 {
     if (app.registro.abrir(app, pantallas::ordenar, {modelo_, tipo()}))
-        filtrar(filtroDe(modelo_, tipo()));
+        releer();
 }
 
 void Clausula::simular()

@@ -12,7 +12,7 @@ ListaContrato::ListaContrato(Contexto& app, const pantallas::PeticionModelo& pet
     setObjectName("lista_contrato");
     setWindowTitle("Selecionar modelo de contrato");
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setMinimumSize(200, 250);
+    setMinimo({200, 250});
     setResultado(QString());
     modoSeleccion();
     columnaClave("file");
@@ -51,7 +51,7 @@ ListaContratosEncargo::ListaContratosEncargo(Contexto& app, const pantallas::Pet
     setObjectName("lista_contratos_encargo");
     setWindowTitle("Selecionar contrato del encargo " + encargo);
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setMinimumSize(200, 250);
+    setMinimo({200, 250});
     setResultado(QString());
     modoSeleccion();
     columnaClave("contrato");

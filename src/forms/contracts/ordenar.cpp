@@ -1,6 +1,7 @@
 #include "forms/contracts/ordenar.h"
 
 #include "clases/controles/botones.h"
+#include "clases/controles/cajas.h"
 #include "clases/registro.h"
 #include "prgs/contratos/arbol.h"
 #include "prgs/contratos/clausulas.h"
@@ -79,7 +80,7 @@ Carpeta::Carpeta(Contexto& app, const SinDatos&) : Formulario(app)
     titulo_->setObjectName("titulo");
     titulo_->setMaxLength(120);
     titulo_->setMinimumWidth(440);
-    descripcion_ = new QPlainTextEdit;
+    descripcion_ = new CajaMemo(170);
     descripcion_->setObjectName("descripcion");
     descripcion_->setFixedHeight(70);
     copiar_ = new QCheckBox("Copiar modelo de contrato existente");
@@ -110,10 +111,6 @@ Carpeta::Carpeta(Contexto& app, const SinDatos&) : Formulario(app)
             codigo_.clear();
             modelo_->clear();
         }
-    });
-    connect(descripcion_, &QPlainTextEdit::textChanged, this, [this] {
-        if (descripcion_->toPlainText().size() > 170)
-            descripcion_->setPlainText(descripcion_->toPlainText().left(170));
     });
     connect(elegir_, &QToolButton::clicked, this, &Carpeta::elegirModelo);
     connect(findChild<QPushButton*>("CmdAceptar"), &QPushButton::clicked, this, &Carpeta::aceptar);

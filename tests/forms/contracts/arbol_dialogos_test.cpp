@@ -290,7 +290,8 @@ TEST_F(ArbolYDialogos, TheNewModelDialogTakesWhatItsAnswerHolds)
     auto* descripcion = dialogo->findChild<QPlainTextEdit*>("descripcion");
     ASSERT_TRUE(descripcion);
     QTest::mouseClick(descripcion->viewport(), Qt::LeftButton);
-    teclear(QString(175, 'd'));
+    // What is typed beyond the 170th character is refused, not put in the place of what was typed before.
+    teclear(QString(170, 'd') + "xyz");
     EXPECT_EQ(descripcion->toPlainText(), QString(170, 'd'));
 
     clic(dialogo->findChild<QCheckBox*>("copiar"));
@@ -810,6 +811,35 @@ TEST_F(ArbolYDialogos, ThePickersStayOnTop)
     for (QWidget* lista : {static_cast<QWidget*>(modelos.get()), static_cast<QWidget*>(contratos.get())}) {
         SCOPED_TRACE(lista->windowTitle().toStdString());
         EXPECT_TRUE(lista->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+}
+
+// Both pickers open wide enough for their columns and may then be made as small as their least size: the grid
+// gives up room and Aceptar and Cancelar stay in sight.
+TEST_F(ArbolYDialogos, AtTheirSmallestThePickersKeepTheirGridAndButtonsInSight)
+{
+    contratoGuardado("00001", "contrato01");
+    auto modelos = abrir(pantallas::listaContrato, {"contrato01"});
+    auto contratos = abrir(pantallas::listaContratosEncargo, {"00001"});
+    for (QWidget* lista : {static_cast<QWidget*>(modelos.get()), static_cast<QWidget*>(contratos.get())}) {
+        SCOPED_TRACE(lista->windowTitle().toStdString());
+        auto* rejilla = lista->findChild<QTableView*>();
+        ASSERT_TRUE(rejilla);
+        int columnas = 0;
+        for (int i = 0; i < rejilla->model()->columnCount(); ++i)
+            columnas += rejilla->columnWidth(i);
+        EXPECT_GE(rejilla->width(), columnas);
+        lista->resize(200, 250);
+        QApplication::processEvents();
+        ASSERT_EQ(lista->size(), QSize(200, 250));
+        QList<QWidget*> partes{rejilla};
+        for (QPushButton* boton : lista->findChildren<QPushButton*>())
+            if (!boton->isHidden())
+                partes << boton;
+        for (QWidget* parte : partes) {
+            SCOPED_TRACE(parte->objectName().toStdString());
+            EXPECT_TRUE(lista->rect().contains(QRect(parte->mapTo(lista, QPoint(0, 0)), parte->size())));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -197,6 +198,31 @@ TEST_F(GuardarYVolver, TheTreeFoldsAndUnfoldsWhole)
     EXPECT_EQ(todos(true), 0);
     clic(arbol.boton("cmdContraer"));
     EXPECT_EQ(todos(false), 0);
+}
+
+// Made as small as it lets itself be made, the tree still holds its description and its whole row of buttons:
+// the tree gives up room, not the buttons.
+TEST_F(GuardarYVolver, AtItsSmallestTheTreeKeepsItsDescriptionAndButtonsInSight)
+{
+    auto ventana = abrir(pantallas::arbolcon, {});
+    auto& arbol = dynamic_cast<ArbolContratos&>(*ventana);
+    QWidget* marco = qobject_cast<QMdiSubWindow*>(arbol.parentWidget()) ? arbol.parentWidget() : &arbol;
+    EXPECT_EQ(arbol.minimumSize(), QSize(400, 250));
+    marco->resize(marco->minimumSize().expandedTo(marco->minimumSizeHint()));
+    arbol.resize(arbol.minimumSize());
+    QApplication::processEvents();
+    ASSERT_LE(arbol.width(), 400 + 40);
+    QList<QWidget*> partes{arbol.findChild<QWidget*>("descript"), arbol.vista()};
+    for (QToolButton* boton : arbol.findChildren<QToolButton*>())
+        partes << boton;
+    for (QWidget* parte : partes) {
+        SCOPED_TRACE(parte->objectName().toStdString());
+        const QRect donde(parte->mapTo(&arbol, QPoint(0, 0)), parte->size());
+        EXPECT_TRUE(arbol.rect().contains(donde))
+            << donde.x() << "," << donde.y() << " " << donde.width() << "x" << donde.height() << " in "
+            << arbol.width() << "x" << arbol.height();
+    }
+    EXPECT_LE(arbol.vista()->geometry().bottom(), arbol.findChild<QWidget*>("descript")->geometry().top());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -139,6 +140,31 @@ TEST_F(PaginasDelEditor, TurningToTheListWhileEditingAsksToSave)
         EXPECT_EQ(guardado, respuesta == Respuesta::Si ? QString("Cambiada") : antes);
         e.close();
     }
+}
+
+// Ordenar accepted refreshes the editor on the clause it stood on, which now shows its new position; the
+// order given up leaves it where it was.
+TEST_F(PaginasDelEditor, AfterOrdenarTheEditorStandsOnTheClauseItWasOn)
+{
+    Clausula& e = editor();
+    clic(e.boton("cmdNext"));
+    ASSERT_EQ(e.fila()[clausul.textsimple].trimmed(), "Condición del técnico");
+    const qint64 clave = e.fila().key();
+    auto* ordenar = e.findChild<QPushButton*>("cmdOrdenar");
+    for (const char* boton : {"CmdCancelar", "CmdAceptar"}) {
+        SCOPED_TRACE(boton);
+        alAbrirse([boton](QWidget& dialogo) {
+            auto* lista = dialogo.findChild<QListWidget*>();
+            ASSERT_TRUE(lista);
+            lista->addItem(lista->takeItem(1));
+            clic(dialogo.findChild<QPushButton*>(boton));
+        });
+        clic(ordenar);
+        EXPECT_EQ(e.fila().key(), clave);
+        EXPECT_EQ(e.fila()[clausul.textsimple].trimmed(), "Condición del técnico");
+    }
+    EXPECT_EQ(e.control(clausul.orden)->valor().toText(), "3");
+    EXPECT_EQ(e.rejilla()->model()->index(2, 1).data().toString().trimmed(), "Condición del técnico");
 }
 
 } // namespace
