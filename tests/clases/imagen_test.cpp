@@ -1,6 +1,9 @@
 #include "clases/controles/imagen.h"
 #include "clases/pantallas/directorio.h"
+#include "platform/os/paths.h"
+#include "prgs/database/referencia.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 #include "support/practica/guion.h"
 #include "support/prueba.h"
@@ -329,6 +332,24 @@ TEST_F(ImagenDeFicha, ThePlaceholderIsShownClippedInTheEnlargedView)
     clic(ver);
     EXPECT_EQ(titulo, "Imagen  [SinFoto.png]");
     EXPECT_EQ(elegida, "Recortar");
+}
+
+// Each currency of the shipped table has its picture in the installation's pictures, shown beside every list
+// of currencies, rather than the blank that stands in for a missing one.
+TEST_F(ImagenDeFicha, EachShippedCurrencyHasAPictureOfItsOwn)
+{
+    app.db.execute("DELETE FROM moneda");
+    referencia::cargarArchivo(app.db, moneda, sourcePath("datos/moneda.csv"));
+    const QImage enBlanco(os::resolve(app.carpetas.ruta("BMPS"), "nada.bmp"));
+    ASSERT_FALSE(enBlanco.isNull());
+    const Records monedas = app.db.select(moneda);
+    ASSERT_FALSE(monedas.empty());
+    for (const Record& fila : monedas) {
+        SCOPED_TRACE(fila[moneda.abreviado].toStdString());
+        const QImage imagen = imagenDeMoneda(app, fila[moneda.abreviado]).toImage();
+        ASSERT_FALSE(imagen.isNull());
+        EXPECT_NE(imagen.convertToFormat(QImage::Format_RGB32), enBlanco.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 } // namespace

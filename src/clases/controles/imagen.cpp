@@ -78,11 +78,15 @@ QLabel* dibujoDeMoneda(Entorno& app, const QString& abreviado)
 {
     auto* dibujo = new QLabel;
     dibujo->setObjectName("imagen_moneda");
-    const int alto = dibujo->fontMetrics().height() + 6;
-    const QPixmap imagen = imagenDeMoneda(app, abreviado);
-    if (!imagen.isNull())
-        dibujo->setPixmap(imagen.scaledToHeight(alto, Qt::SmoothTransformation));
+    mostrarImagenDeMoneda(*dibujo, imagenDeMoneda(app, abreviado));
     return dibujo;
+}
+
+void mostrarImagenDeMoneda(QLabel& dibujo, const QPixmap& imagen)
+{
+    // However large the file, the picture makes its row no taller than the list beside it.
+    const int alto = dibujo.fontMetrics().height() + 6;
+    dibujo.setPixmap(imagen.isNull() ? imagen : imagen.scaledToHeight(alto, Qt::SmoothTransformation));
 }
 
 CajaImagen::CajaImagen(Dialogos& dialogos, QString carpeta, int ancho, QWidget* parent)

@@ -20,6 +20,8 @@ class Entorno;
 QPixmap imagenDeMoneda(Entorno& app, const QString& abreviado);
 /// That picture, at the height of a line of text, to stand beside the currency's name.
 QLabel* dibujoDeMoneda(Entorno& app, const QString& abreviado);
+/// Shows `imagen` in `dibujo` at the height of a line of text, as a currency's picture beside its list.
+void mostrarImagenDeMoneda(QLabel& dibujo, const QPixmap& imagen);
 
 /// A record's picture: it keeps the file's name only, and the file must lie in the pictures folder. With a
 /// width, a name longer than the field that keeps it is refused: cut, it would name no file.

@@ -23,6 +23,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -174,8 +175,11 @@ void FichaDocumento::ponerDefectos()
 void FichaDocumento::construir()
 {
     for (int n = 1; n <= numeroDePaginas; ++n) {
+        // The page's rows line up with the class box above them: its own sheet adds no margin of its own.
+        QWidget* contenido = construirPagina(n);
+        contenido->layout()->setContentsMargins(0, 0, 0, 0);
         Form form{};
-        form.lineas.push_back(construirPagina(n));
+        form.lineas.push_back(contenido);
         pagina(QString::number(n), form);
     }
 

@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -149,8 +150,11 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& prepa
     setWindowTitle(titulo.isEmpty() ? "Hoja de Presentación   [Nuevo]" : "Hoja de Presentación: " + titulo);
 
     for (int n = 1; n <= numeroDePaginas; ++n) {
+        // The page's rows line up with the class box above them: its own sheet adds no margin of its own.
+        QWidget* contenido = construirPagina(n);
+        contenido->layout()->setContentsMargins(0, 0, 0, 0);
         Form form{};
-        form.lineas.push_back(construirPagina(n));
+        form.lineas.push_back(contenido);
         pagina(QString::number(n), form);
     }
     arbol_ = new ArbolModelos;

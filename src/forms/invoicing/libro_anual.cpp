@@ -1,6 +1,7 @@
 #include "forms/invoicing/libro_anual.h"
 
 #include "clases/controles/botones.h"
+#include "clases/controles/imagen.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/registro.h"
 #include "platform/os/paths.h"
@@ -439,7 +440,7 @@ void LibroAnual::mostrarImagenMoneda()
     QPixmap imagen;
     if (!archivo.isEmpty())
         imagen.load(os::resolve(app.carpetas.ruta("BMPS"), archivo));
-    imagenMoneda_->setPixmap(imagen);
+    mostrarImagenDeMoneda(*imagenMoneda_, imagen);
 }
 
 void prepararFiltros(Contexto& app, QSpinBox* ejercicio, QComboBox* colegiados, QComboBox* moneda,

@@ -320,7 +320,7 @@ QWidget* Config::paginaCostes()
         QPixmap imagen;
         if (!archivo.isEmpty())
             imagen.load(os::resolve(this->app.carpetas.ruta("BMPS"), archivo));
-        imagenMoneda->setPixmap(imagen);
+        mostrarImagenDeMoneda(*imagenMoneda, imagen);
     });
     auto* divisa = new QHBoxLayout;
     divisa->addWidget(listaMonedas);

@@ -680,7 +680,8 @@ TEST_F(EconomicosTest, CostsInEurosOnACardInPesetasAreConvertedAndTheCurrencySta
 // to the fees calculator. Choosing back gives the amounts as they were, to the cent.
 TEST_F(EconomicosTest, ChoosingAnotherCurrencyRestatesTheAmountsAndTheBudgetInThousands)
 {
-    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'PTA'", {cuadroEnBase64(Qt::blue)});
+    app.db.execute("UPDATE moneda SET imagen = '', bmp = ? WHERE abreviado = 'PTA'",
+                   {cuadroEnBase64(Qt::blue)});
     app.db.execute(
         "UPDATE encargos SET t_interv = '31', promotor = '1', moneda = 'Euro' WHERE codigo = '00001'");
     auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});

@@ -238,7 +238,8 @@ TEST_F(PantallasEncargoTest, TheViewerShowsTheCommissionItWasGivenAndItsCompany)
     EXPECT_EQ(paginas->findChild<QTableView*>("promotores")->model()->rowCount(), 0);
 
     // Turning to the economic page shows the picture of the commission's currency.
-    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'Euro'", {cuadroEnBase64(Qt::red)});
+    app.db.execute("UPDATE moneda SET imagen = '', bmp = ? WHERE abreviado = 'Euro'",
+                   {cuadroEnBase64(Qt::red)});
     auto* pestanas = paginas->tabBar();
     QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(5).center());
     const QPixmap imagen = visor->findChild<QLabel*>("ImagenMoneda")->pixmap();

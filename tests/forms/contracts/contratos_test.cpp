@@ -215,7 +215,7 @@ TEST_F(PantallasContratos, ASecondNodeOfTheSameModelIsAWarningAboutTheNewContrac
 // The economic page shows the commission's currency by its picture beside its plural name.
 TEST_F(PantallasContratos, TheEconomicPageShowsTheCurrencysPicture)
 {
-    app.db.execute("UPDATE moneda SET bmp = ?", {cuadroEnBase64(Qt::red)});
+    app.db.execute("UPDATE moneda SET imagen = '', bmp = ?", {cuadroEnBase64(Qt::red)});
     auto ficha =
         abrir(pantallas::fichaContrato, pantallas::aperturaDeContrato({"00001", "contrato02", 0, 1, {}, true}));
     const auto* dibujo = ficha->findChild<QLabel*>("imagen_moneda");

@@ -44,6 +44,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <limits>
+
 namespace tavorix::test {
 namespace {
 
@@ -202,6 +205,42 @@ TEST_F(FichaDocumentoTest, ANewDocumentLeavesThePagesDatesForTheUserToEnter)
         clic(ficha->boton("Cmdaceptar1"));
         EXPECT_TRUE(app.db.select(documen, where(documen.cod_expte, "00001")).empty());
     }
+}
+
+// The page of the model chosen stands flush under the class of the document or sheet: its boxes start at the
+// same left edge as the box above, with no frame of a hidden tab between them.
+TEST_F(FichaDocumentoTest, ThePageOfTheModelLinesUpWithTheClassAboveIt)
+{
+    // The left edge, inside the card, of the leftmost thing the page shows.
+    const auto izquierda = [](QWidget* pagina, QWidget* ficha) {
+        int borde = std::numeric_limits<int>::max();
+        for (QWidget* hijo : pagina->findChildren<QWidget*>())
+            if (hijo->isVisible() && (qobject_cast<QLabel*>(hijo) || qobject_cast<QCheckBox*>(hijo)))
+                borde = std::min(borde, hijo->mapTo(ficha, QPoint()).x());
+        return borde;
+    };
+    const auto etiqueta = [](QWidget* ficha, const QString& texto) -> QWidget* {
+        for (auto* rotulo : ficha->findChildren<QLabel*>())
+            if (rotulo->text() == texto)
+                return rotulo;
+        return nullptr;
+    };
+    std::unique_ptr<FichaDocumento> documento;
+    for (int numero : {3, 10}) {
+        SCOPED_TRACE(numero);
+        QWidget* pagina = nuevoEnPagina(documento, numero);
+        ASSERT_TRUE(pagina);
+        QWidget* clase = etiqueta(documento.get(), "Clase de Documento:");
+        ASSERT_TRUE(clase);
+        EXPECT_EQ(izquierda(pagina, documento.get()), clase->mapTo(documento.get(), QPoint()).x());
+        documento.reset();
+    }
+    auto hoja = abrirFicha<FichaPresentacion>(pantallas::fichaHojaPresentacion, {Accion::Nuevo, {}, "00001"});
+    ASSERT_TRUE(hoja);
+    QWidget* clase = etiqueta(hoja.get(), "Clase de Hoja:");
+    ASSERT_TRUE(clase);
+    EXPECT_EQ(izquierda(hoja->findChild<QTabWidget*>()->currentWidget(), hoja.get()),
+              clase->mapTo(hoja.get(), QPoint()).x());
 }
 
 TEST_F(FichaDocumentoTest, ASavedDocumentReopensOnItsModelAndAChangeOfModelIsAskedFirst)

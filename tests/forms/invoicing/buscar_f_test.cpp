@@ -318,7 +318,7 @@ TEST_F(BuscarFTest, TheCardOfTheCurrentCommissionAsksWhichDocumentWithItsPicker)
 // Every list of documents shows the picture of each document's currency beside its abbreviation.
 TEST_F(BuscarFTest, EveryListShowsTheCurrencyPicture)
 {
-    app.db.execute("UPDATE moneda SET bmp = ?", {cuadroEnBase64(Qt::blue)});
+    app.db.execute("UPDATE moneda SET imagen = '', bmp = ?", {cuadroEnBase64(Qt::blue)});
 
     // The archives, a pick from the print dialog, the toolbar's list and the invoice card's picker.
     const std::pair<Pantalla<pantallas::PeticionFacturas, QString>, pantallas::PeticionFacturas> aperturas[] = {

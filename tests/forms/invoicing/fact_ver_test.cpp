@@ -750,7 +750,8 @@ namespace {
 // The three books show each row's currency by the small picture its row in the currencies keeps.
 TEST_F(FactVerTest, EachBookShowsTheRowsCurrencyByItsPicture)
 {
-    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'Euro'", {cuadroEnBase64(Qt::blue)});
+    app.db.execute("UPDATE moneda SET imagen = '', bmp = ? WHERE abreviado = 'Euro'",
+                   {cuadroEnBase64(Qt::blue)});
     const struct {
         Pantalla<> libro;
         int columna;

@@ -490,7 +490,8 @@ TEST_F(FichaFacturaTest, TheMembersPageShowsTheCompanyOfTheChosenMemberOnlyForAC
 // The commission's economic page shows its currency by its picture too, the one its row keeps.
 TEST_F(FichaFacturaTest, TheEconomicPageShowsTheCurrencysPicture)
 {
-    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'Euro'", {cuadroEnBase64(Qt::blue)});
+    app.db.execute("UPDATE moneda SET imagen = '', bmp = ? WHERE abreviado = 'Euro'",
+                   {cuadroEnBase64(Qt::blue)});
     auto ficha = abrirFactura(Accion::Ver, "2024/00001", "00001");
     const auto* dibujo = ficha->findChild<QLabel*>("imagen_moneda");
     ASSERT_TRUE(dibujo);

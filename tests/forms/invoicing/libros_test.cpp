@@ -283,7 +283,7 @@ TEST_F(Libros, TheCurrencyChosenShowsThePictureItHasThen)
 {
     QDir(carpeta.path()).mkpath("BMPS");
     const auto dibujo = [&](const QString& nombre, Qt::GlobalColor color) {
-        QImage imagen(4, 4, QImage::Format_RGB32);
+        QImage imagen(96, 96, QImage::Format_RGB32);
         imagen.fill(color);
         ASSERT_TRUE(imagen.save(carpeta.filePath("BMPS/" + nombre)));
     };
@@ -295,6 +295,8 @@ TEST_F(Libros, TheCurrencyChosenShowsThePictureItHasThen)
     const auto color = [&] { return libro.imagenMoneda()->pixmap().toImage().pixelColor(1, 1); };
     libro.moneda()->setCurrentText("PTA");
     ASSERT_EQ(color(), QColor(Qt::red));
+    // However large the file, the picture stands in the row of filters no taller than the list beside it.
+    EXPECT_LE(libro.imagenMoneda()->pixmap().height(), libro.moneda()->sizeHint().height());
 
     libro.moneda()->setCurrentIndex(libro.moneda()->findText(app.ajustes._monedatxt.trimmed()));
     app.db.execute("UPDATE moneda SET imagen = 'azul.png' WHERE abreviado = 'PTA'");

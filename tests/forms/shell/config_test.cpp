@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QImage>
@@ -254,14 +255,17 @@ TEST_F(Configuracion, TheVisaAmountsAreConvertedIntoTheCurrencyChosen)
 {
     app.db.set(vglobal.derechos_v, 3, {});
     app.db.set(vglobal.moneda, "Euro", {});
-    QPixmap euro(16, 16);
+    QPixmap euro(96, 96);
     euro.fill(Qt::blue);
     QDir().mkpath(app.carpetas.ruta("BMPS"));
     ASSERT_TRUE(euro.save(app.carpetas.ruta("BMPS") + "/euro.bmp", "BMP"));
+    QFile::remove(app.carpetas.ruta("BMPS") + "/peseta.bmp");
     std::unique_ptr<Formulario> config = abrir(pantallas::config);
     // Beside the list, the currency's own picture; the peseta has none in the folder.
     auto* imagen = control<QLabel>(*config, "imagenMoneda");
     EXPECT_FALSE(imagen->pixmap().isNull());
+    // However large the file, no taller than the list beside it.
+    EXPECT_LE(imagen->pixmap().height(), control<QComboBox>(*config, "moneda")->sizeHint().height());
     auto* paginas = config->findChild<QTabWidget*>();
     QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(2).center());
     ASSERT_EQ(paginas->currentIndex(), 2);

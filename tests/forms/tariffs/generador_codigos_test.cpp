@@ -258,8 +258,9 @@ TEST_F(GeneradoresPorCodigo, TheMinimumSaysItsCurrency)
 // its own times.
 TEST_F(GeneradoresPorCodigo, TheCurrencyShowsItsPictureBesideItsList)
 {
-    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'Euro'", {cuadroEnBase64(Qt::blue)});
-    app.db.execute("UPDATE moneda SET bmp = ? WHERE abreviado = 'PTA'", {cuadroEnBase64(Qt::red)});
+    app.db.execute("UPDATE moneda SET imagen = '', bmp = ? WHERE abreviado = 'Euro'",
+                   {cuadroEnBase64(Qt::blue)});
+    app.db.execute("UPDATE moneda SET imagen = '', bmp = ? WHERE abreviado = 'PTA'", {cuadroEnBase64(Qt::red)});
     const auto color = [](const QLabel& dibujo) {
         const QImage imagen = dibujo.pixmap().toImage();
         return imagen.isNull() ? QColor() : imagen.pixelColor(imagen.width() / 2, imagen.height() / 2);
