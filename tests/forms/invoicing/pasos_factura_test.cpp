@@ -1,0 +1,246 @@
+#include "clases/pantallas/facturas.h"
+#include "clases/pantallas/impresion.h"
+#include "forms/invoicing/fact_abono.h"
+#include "forms/invoicing/ficha_factura.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/facturas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace tavorix::test {
+namespace {
+
+class PasosFactura : public ConPantallas {
+protected:
+    std::unique_ptr<FichaFactura> editar(const QString& orden = "2024/00001")
+    {
+        auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, orden, "00001"});
+        EXPECT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        return ficha;
+    }
+};
+
+// Printing from an edited card saves it first, as Validar does, and so marks the commission as invoiced even
+// when nothing on the card was changed.
+TEST_F(PasosFactura, PrintingMarksTheCommissionAsInvoicedLikeEverySave)
+{
+    registro.registrar(pantallas::imcopias,
+                       [](Contexto&, const PeticionImpresion&) -> Formulario* { return nullptr; });
+    app.db.execute("UPDATE encargos SET facturado = 0 WHERE codigo = '00001'");
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.facturado]);
+}
+
+// The withholding box entered at zero proposes the practice's percentage and the total follows it, from the
+// document's stored base and sum.
+TEST_F(PasosFactura, TheWithholdingEnteredAtZeroProposesTheSetting)
+{
+    app.ajustes._irpf = 7;
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    auto* irpf = qobject_cast<QLineEdit*>(ficha->control(factural.irpf)->widget());
+    ASSERT_TRUE(irpf);
+    reescribir(irpf, "0");
+    EXPECT_EQ(ficha->fila()[factural.irpf], Decimal(0));
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(1760));
+    QTest::mouseClick(irpf, Qt::LeftButton);
+    EXPECT_EQ(ficha->fila()[factural.irpf], Decimal(7));
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(1655)); // 1760 less 7 % of 1500
+}
+
+// Switching a transfer to cash clears the account and leaves the bank's name to be corrected.
+TEST_F(PasosFactura, CashClearsTheAccountAndKeepsTheBank)
+{
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    QString titulo, banco, cuenta;
+    alAbrirse([&](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        titulo = dialogo.windowTitle();
+        EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowMinimizeButtonHint);
+        clic(dialogo.efectivo());
+        banco = dialogo.banco()->text().trimmed();
+        cuenta = dialogo.cuenta()->text().trimmed();
+        dialogo.cancelar();
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    EXPECT_EQ(titulo, "Forma de pago de la Factura  2024/00001");
+    EXPECT_EQ(banco, "Banco del Tormes");
+    EXPECT_EQ(cuenta, "");
+}
+
+// Going to a proposal of the commission shows the boxes of a proposal.
+TEST_F(PasosFactura, AnotherDocumentShowsTheBoxesOfItsType)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
+        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    app.db.execute(
+        "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
+        "VALUES ('2024/00002', '00001', 'Visita', 'H', 100, 21, 121, 1, 'Euro')");
+    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
+        return new Contesta(app, QString("2024/00002"));
+    });
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    auto* fiscal = ficha->control(factural.ordfiscal)->widget();
+    auto* comunicar = ficha->control(factural.comunicar)->widget();
+    auto* sociedad = qobject_cast<QCheckBox*>(ficha->control(factural.emitido_sp)->widget());
+    ASSERT_TRUE(sociedad);
+    ASSERT_TRUE(fiscal->isVisibleTo(ficha.get()));
+    clic(ficha->findChild<QAbstractButton*>("cmdotras"));
+    ASSERT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    EXPECT_FALSE(fiscal->isVisibleTo(ficha.get()));
+    EXPECT_TRUE(comunicar->isVisibleTo(ficha.get()));
+    EXPECT_EQ(sociedad->text(), "Propuesta de minuta emitida por la Sociedad Profesional");
+}
+
+// The card's calendar writes the date picked into "Fecha", and Aceptar stores it.
+TEST_F(PasosFactura, TheCalendarFillsTheDocumentsDate)
+{
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    auto* boton = ficha->findChild<QAbstractButton*>("Cmd_date1");
+    ASSERT_TRUE(boton);
+    alCaerCalendario(boton, [](QWidget& calendario) {
+        QWidget* rejilla = calendario.findChild<QCalendarWidget*>()->focusWidget();
+        QTest::keyClick(rejilla, Qt::Key_Right);
+        QTest::keyClick(rejilla, Qt::Key_Return);
+    });
+    EXPECT_EQ(ficha->fila()[factural.f_factura], Date(2024, 3, 2));
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.f_factura], Date(2024, 3, 2));
+}
+
+// A line deleted on the card goes from the database with Aceptar, and the header keeps the sums without it.
+TEST_F(PasosFactura, ADeletedLineIsGoneWithItsAmountsOnceAccepted)
+{
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    clicCelda(ficha->rejillaLineas(), 1, 0);
+    guion.espera(
+        "¿Confirma la eliminación del concepto siguiente?\n\nConcepto: Desplazamientos\nImporte: 550,00",
+        Respuesta::Si);
+    clic(ficha->findChild<QAbstractButton*>("cmdborrarlinea"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->fila()[factural.subtotal], Decimal(1210));
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record guardada = app.db.find(factural.orden, "2024/00001").value();
+    EXPECT_EQ(guardada[factural.base], Decimal(1000));
+    EXPECT_EQ(guardada[factural.subtotal], Decimal(1210));
+    EXPECT_EQ(guardada[factural.total], Decimal(1060)); // 1210 less 15 % of 1000
+    EXPECT_EQ(app.db.count(facturad, where(facturad.orden, "2024/00001")), 1);
+}
+
+// Closed by its box with a change pending, the card asks; Sí stores the change and marks the commission.
+TEST_F(PasosFactura, TheCloseBoxStoresWhatWasTypedWhenAsked)
+{
+    app.db.execute("UPDATE encargos SET facturado = 0 WHERE codigo = '00001'");
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    escribirEnCampo(*ficha, factural.notas, "Revisada");
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+    ficha->close();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro en edición");
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.notas], "Revisada");
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.facturado]);
+    EXPECT_EQ(ficha->valorSalida(), "2024/00001");
+}
+
+// A cancelled pick of another document leaves the card on its own, with what was typed in it.
+TEST_F(PasosFactura, ACancelledPickOfAnotherDocumentStaysOnTheDocument)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
+        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    std::optional<pantallas::PeticionFacturas> pedida;
+    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas& p) {
+        pedida = p;
+        return new Contesta(app, QString());
+    });
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    clic(ficha->findChild<QAbstractButton*>("cmdotras"));
+    ASSERT_TRUE(pedida);
+    EXPECT_EQ(pedida->encargo, "00001");
+    EXPECT_EQ(pedida->ncod, "2024/00001");
+    EXPECT_EQ(pedida->titulo, "Seleccionar Factura del Encargo actual");
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001");
+    EXPECT_EQ(ficha->lineas().size(), 2);
+    EXPECT_TRUE(ficha->isVisible());
+}
+
+// A stored document turned into pesetas is stored in pesetas: its header and every line carry the new currency
+// and its rate ratio, the amounts as the card converted them.
+TEST_F(PasosFactura, ADocumentTurnedIntoAnotherCurrencyIsStoredInIt)
+{
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    ficha->control(factural.moneda)->widget()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[factural.moneda], "PTA");
+    const Decimal cambio = ficha->fila()[factural.cambio];
+    ASSERT_GT(cambio, Decimal(166));
+    const Decimal total = ficha->fila()[factural.total];
+    clic(ficha->boton("Cmdaceptar1"));
+    const Record guardada = app.db.find(factural.orden, "2024/00001").value();
+    EXPECT_EQ(guardada[factural.moneda], "PTA");
+    EXPECT_EQ(guardada[factural.cambio], cambio);
+    EXPECT_EQ(guardada[factural.total], total);
+    const auto lineas = app.db.select(facturad, where(facturad.orden, "2024/00001"));
+    ASSERT_EQ(lineas.size(), 2u);
+    for (const Record& linea : lineas) {
+        EXPECT_EQ(linea[facturad.moneda], "PTA");
+        EXPECT_EQ(linea[facturad.cambio], cambio);
+        EXPECT_EQ(linea[facturad.base], linea[facturad.base].rounded(0));
+    }
+}
+
+// Saving on the way to another document is a save like any other: the commission is marked as invoiced.
+TEST_F(PasosFactura, SavingOnTheWayToAnotherDocumentMarksTheCommission)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
+        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    app.db.execute("UPDATE encargos SET facturado = 0 WHERE codigo = '00001'");
+    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
+        return new Contesta(app, QString("2024/00002"));
+    });
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    escribirEnCampo(*ficha, factural.notas, "Revisada");
+    guion.espera("¿Desea grabar la Factura actual?", Respuesta::Si);
+    clic(ficha->findChild<QAbstractButton*>("cmdotras"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.notas], "Revisada");
+    EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.facturado]);
+}
+
+} // namespace
+} // namespace tavorix::test
