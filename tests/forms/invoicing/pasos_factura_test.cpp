@@ -1,6 +1,8 @@
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
+#include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/fact_abono.h"
+#include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
@@ -9,6 +11,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -240,6 +245,80 @@ TEST_F(PasosFactura, SavingOnTheWayToAnotherDocumentMarksTheCommission)
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(app.db.find(factural.orden, "2024/00001").value()[factural.notas], "Revisada");
     EXPECT_TRUE(app.db.find(encargos.codigo, "00001").value()[encargos.facturado]);
+}
+
+// A currency the table lacks is shown by the blank picture of the pictures folder, whatever the case its file
+// name has on disk; so is a commission's.
+TEST_F(PasosFactura, AnUnknownCurrencyShowsTheBlankPicture)
+{
+    QDir(carpeta.path()).mkpath("BMPS");
+    QImage verde(8, 8, QImage::Format_RGB32);
+    verde.fill(Qt::green);
+    ASSERT_TRUE(verde.save(carpeta.filePath("BMPS/nada.bmp"), "BMP"));
+    app.db.execute("UPDATE factural SET moneda = 'XXX' WHERE orden = '2024/00001'");
+    app.db.execute("UPDATE encargos SET moneda = 'XXX' WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Ver, "2024/00001", "00001"});
+    ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+    for (const char* nombre : {"imagen_factura", "imagen_moneda"}) {
+        SCOPED_TRACE(nombre);
+        const auto* dibujo = ficha->findChild<QLabel*>(nombre);
+        ASSERT_TRUE(dibujo);
+        const QImage mostrada = dibujo->pixmap().toImage();
+        ASSERT_FALSE(mostrada.isNull());
+        EXPECT_EQ(mostrada.pixelColor(mostrada.width() / 2, mostrada.height() / 2), QColor(Qt::green));
+    }
+}
+
+// A new document given up in the number dialog leaves the list of the commission where it stood.
+TEST_F(PasosFactura, ANewDocumentGivenUpLeavesTheListOnItsRow)
+{
+    for (const char* orden : {"2024/00002", "2024/00003"}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.n_factura, QString(orden).right(5));
+        app.db.insert(factural, f);
+    }
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    auto pantalla = abrir(pantallas::buscarF, {});
+    auto& lista = dynamic_cast<BuscarF&>(*pantalla);
+    ASSERT_EQ(lista.modelo().rowCount(), 3);
+    clicCelda(lista.rejilla(), 1);
+    ASSERT_EQ(lista.codigoActual(), "2024/00002");
+    alAbrirse([](QWidget& ventana) { dynamic_cast<FactNueva&>(ventana).cancelar(); });
+    guion.espera("Ha cancelado la emisión de una nueva factura");
+    clic(lista.boton("cmd_nueva"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(lista.isVisible());
+    EXPECT_EQ(lista.codigoActual(), "2024/00002");
+    EXPECT_EQ(lista.rejilla()->currentIndex().row(), 1);
+}
+
+// A document in pesetas gone to from one in euros converts from pesetas when it is turned into euros.
+TEST_F(PasosFactura, AnotherDocumentConvertsFromItsOwnCurrency)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
+        "'PTA', 166.386, 166386, 166386, 0, 166386, 1, '', '', '')");
+    app.db.execute(
+        "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
+        "VALUES ('2024/00002', '00001', 'Visita', 'H', 166386, 0, 166386, 166.386, 'PTA')");
+    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
+        return new Contesta(app, QString("2024/00002"));
+    });
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    clic(ficha->findChild<QAbstractButton*>("cmdotras"));
+    ASSERT_EQ(ficha->fila()[factural.moneda], "PTA");
+    ficha->control(factural.moneda)->widget()->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(ficha->fila()[factural.moneda], "Euro");
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.base], Decimal(1000));
+    EXPECT_EQ(ficha->fila()[factural.base], Decimal(1000));
+    // The user is taken to the withholding, which proposes the practice's 15 %.
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(850));
 }
 
 } // namespace
