@@ -1,3 +1,4 @@
+#include "clases/controles/cajas.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
 #include "forms/invoicing/buscar_f.h"
@@ -11,11 +12,13 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 namespace tavorix::test {
@@ -319,6 +322,45 @@ TEST_F(PasosFactura, AnotherDocumentConvertsFromItsOwnCurrency)
     EXPECT_EQ(ficha->fila()[factural.base], Decimal(1000));
     // The user is taken to the withholding, which proposes the practice's 15 %.
     EXPECT_EQ(ficha->fila()[factural.total], Decimal(850));
+}
+
+// A date typed with two digits of year is of this century up to 59 and of the last one from 60 on.
+TEST_F(PasosFactura, TwoDigitYearsRollOverAtSixty)
+{
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    auto* fecha = dynamic_cast<CajaFecha*>(ficha->control(factural.f_factura)->widget());
+    ASSERT_TRUE(fecha);
+    const struct {
+        const char* tecleado;
+        Date fecha;
+    } casos[] = {
+        {"01-03-24", Date(2024, 3, 1)}, {"01-03-59", Date(2059, 3, 1)}, {"01-03-60", Date(1960, 3, 1)}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        reescribir(fecha->texto(), caso.tecleado);
+        pulsar(Qt::Key_Tab); // past the calendar
+        EXPECT_EQ(ficha->fila()[factural.f_factura], caso.fecha);
+    }
+}
+
+// A line stored without a kind is offered fees when its kind cell is entered, and leaving the list writes it.
+TEST_F(PasosFactura, ALineWithoutKindIsOfferedFees)
+{
+    app.db.execute("UPDATE facturad SET t_concepto = '' WHERE concepto = 'Desplazamientos'");
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    QTableView* rejilla = ficha->rejillaLineas();
+    const QModelIndex celda = rejilla->model()->index(1, 1);
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+    QApplication::processEvents();
+    auto* tipo = qobject_cast<QComboBox*>(rejilla->indexWidget(celda));
+    ASSERT_TRUE(tipo);
+    EXPECT_EQ(tipo->currentText(), "Honorarios");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.t_concepto], "H");
 }
 
 } // namespace
