@@ -5,8 +5,10 @@
 #include "forms/invoicing/fact_abono.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
+#include "forms/invoicing/tablas_facturacion.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/facturas.h"
+#include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -361,6 +364,40 @@ TEST_F(PasosFactura, ALineWithoutKindIsOfferedFees)
     EXPECT_EQ(tipo->currentText(), "Honorarios");
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(ficha->lineas().at(1)[facturad.t_concepto], "H");
+}
+
+// The currency's picture is chosen among the pictures of the pictures folder, of the four kinds a picture may
+// be, whatever the case of its extension; a file of another kind is refused and the picture stays.
+TEST_F(PasosFactura, ACurrencysPictureIsOneOfTheFourKindsInThePicturesFolder)
+{
+    QDir(carpeta.path()).mkpath("BMPS");
+    for (const char* nombre : {"BMPS/EURO.BMP", "BMPS/euro.tif"}) {
+        QFile archivo(carpeta.filePath(nombre));
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    }
+    auto abierta = abrir(pantallas::monedas);
+    auto& monedas = dynamic_cast<FormMonedas&>(*abierta);
+    mostrarActiva(monedas);
+    clicPestana(monedas, 2);
+    auto* buscar = monedas.findChild<QAbstractButton*>("CmdBuscarLogo");
+    ASSERT_TRUE(buscar);
+    const QString abreviado = monedas.fila()[moneda.abreviado];
+
+    guion.elige({carpeta.filePath("BMPS/EURO.BMP")});
+    clic(buscar);
+    ASSERT_FALSE(guion.peticiones.empty());
+    const PeticionDeArchivo& pedida = guion.peticiones.back();
+    EXPECT_EQ(pedida.clase, PeticionDeArchivo::Clase::Abrir);
+    for (const char* extension : {"*.jpg", "*.bmp", "*.gif", "*.png"})
+        EXPECT_TRUE(pedida.filtro.contains(extension)) << extension;
+    EXPECT_EQ(QDir(pedida.inicial).canonicalPath(), QDir(carpeta.filePath("BMPS")).canonicalPath());
+    EXPECT_EQ(app.db.find(moneda.abreviado, abreviado).value()[moneda.imagen], "EURO.BMP");
+
+    guion.espera("La imagen seleccionada no es un archivo tipo BMP, GIF, JPG o PNG");
+    guion.elige({carpeta.filePath("BMPS/euro.tif")});
+    clic(buscar);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.find(moneda.abreviado, abreviado).value()[moneda.imagen], "EURO.BMP");
 }
 
 } // namespace
