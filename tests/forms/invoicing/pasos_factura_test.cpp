@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
@@ -398,6 +399,35 @@ TEST_F(PasosFactura, ACurrencysPictureIsOneOfTheFourKindsInThePicturesFolder)
     clic(buscar);
     ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(app.db.find(moneda.abreviado, abreviado).value()[moneda.imagen], "EURO.BMP");
+}
+
+// Gone to an invoice of an earlier year without its fiscal number, the card shows that year and proposes the
+// next fiscal number of that year.
+TEST_F(PasosFactura, AnotherDocumentOfAnEarlierYearIsNumberedInItsYear)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2023/00001', '2023', '00001', '00007-2023', '2', '2023-04-01', '00002', '00002', 0, 1, "
+        "100, 'Euro', 1, 100, 121, 0, 121, 1, '', '', ''), ('2023/00002', '2023', '00002', '', '2', '2023-05-01', "
+        "'00001', '00001', 0, 1, 100, 'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    app.db.execute("INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
+                   "VALUES ('2023/00002', '00001', 'Visita', 'H', 100, 21, 121, 1, 'Euro')");
+    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
+        return new Contesta(app, QString("2023/00002"));
+    });
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    clic(ficha->findChild<QAbstractButton*>("cmdotras"));
+    ASSERT_EQ(ficha->fila()[factural.orden], "2023/00002");
+    auto* anio = qobject_cast<QSpinBox*>(ficha->control(factural.ejercicio)->widget());
+    ASSERT_TRUE(anio);
+    EXPECT_EQ(anio->value(), 2023);
+    auto* fiscal = qobject_cast<QLineEdit*>(ficha->control(factural.ordfiscal)->widget());
+    ASSERT_TRUE(fiscal);
+    QTest::mouseClick(fiscal, Qt::LeftButton);
+    EXPECT_EQ(fiscal->text(), "00008-2023");
 }
 
 } // namespace
