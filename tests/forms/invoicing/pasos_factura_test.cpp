@@ -411,8 +411,9 @@ TEST_F(PasosFactura, AnotherDocumentOfAnEarlierYearIsNumberedInItsYear)
         "notas) VALUES ('2023/00001', '2023', '00001', '00007-2023', '2', '2023-04-01', '00002', '00002', 0, 1, "
         "100, 'Euro', 1, 100, 121, 0, 121, 1, '', '', ''), ('2023/00002', '2023', '00002', '', '2', '2023-05-01', "
         "'00001', '00001', 0, 1, 100, 'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
-    app.db.execute("INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
-                   "VALUES ('2023/00002', '00001', 'Visita', 'H', 100, 21, 121, 1, 'Euro')");
+    app.db.execute(
+        "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
+        "VALUES ('2023/00002', '00001', 'Visita', 'H', 100, 21, 121, 1, 'Euro')");
     registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
         return new Contesta(app, QString("2023/00002"));
     });
@@ -428,6 +429,28 @@ TEST_F(PasosFactura, AnotherDocumentOfAnEarlierYearIsNumberedInItsYear)
     ASSERT_TRUE(fiscal);
     QTest::mouseClick(fiscal, Qt::LeftButton);
     EXPECT_EQ(fiscal->text(), "00008-2023");
+}
+
+// Turned into pesetas, a document keeps its converted sums, which rounding sets apart from those of its
+// converted lines; a new line sums the lines again.
+TEST_F(PasosFactura, ANewLineSumsTheDocumentAgain)
+{
+    app.db.executeScript(
+        "UPDATE factural SET base = 0.02, subtotal = 0.02, irpf = 0, total = 0.02 WHERE orden = '2024/00001';"
+        "UPDATE facturad SET base = 0.01, iva = 0, total = 0.01 WHERE orden = '2024/00001';");
+    auto ficha = editar();
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    ficha->control(factural.moneda)->widget()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[factural.moneda], "PTA");
+    // 0.02 euros are 3 pesetas; each cent is 2.
+    ASSERT_EQ(ficha->fila()[factural.subtotal], Decimal(3));
+    ASSERT_EQ(ficha->lineas().at(0)[facturad.total], Decimal(2));
+    clic(ficha->findChild<QAbstractButton*>("cmdnuevalinea"));
+    ASSERT_EQ(ficha->lineas().size(), 3);
+    EXPECT_EQ(ficha->fila()[factural.base], Decimal(4));
+    EXPECT_EQ(ficha->fila()[factural.subtotal], Decimal(4));
 }
 
 } // namespace
