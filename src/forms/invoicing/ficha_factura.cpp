@@ -846,6 +846,8 @@ void FichaFactura::nuevaLinea()
         return;
     rellenarLinea(lineas_.append(), fila(), app.ajustes._iva);
     modelo_->recargar();
+    // A new line sums the document again, which also ends the converted sums a change of currency left.
+    sumar();
     rejilla_->setCurrentIndex(modelo_->index(lineas_.size() - 1, Concepto));
     rejilla_->setFocus();
 }
