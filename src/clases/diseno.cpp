@@ -102,4 +102,12 @@ Group::Group(const QString& titulo, const Form& form) : caja(new QGroupBox(titul
     caja->setSizePolicy(QSizePolicy::Preferred, hoja->sizePolicy().verticalPolicy());
 }
 
+void Campo::mostrarSi(bool visible) const
+{
+    if (control->parentWidget())
+        control->setVisible(visible);
+    else if (!visible)
+        control->hide();
+}
+
 } // namespace tavorix

@@ -14,6 +14,10 @@ namespace tavorix {
 struct Campo {
     QString etiqueta;
     QWidget* control = nullptr;
+
+    /// Whether the box is to be shown where it is laid out. Decided while the screen is built, before the box
+    /// has a page to stand on, a box to be shown stays as it is: shown at once it would be a window of its own.
+    void mostrarSi(bool visible) const;
 };
 
 /// Boxes side by side. The first label lines up with the first labels of the rows above and below.

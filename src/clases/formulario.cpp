@@ -171,10 +171,15 @@ void Formulario::showEvent(QShowEvent* event)
     // them. One shown maximised stays so.
     if (isWindow() && (windowModality() != Qt::NonModal || ventanaPropia_) && !cerrarAlAbrir_ && !isMaximized())
         colocarSobre(*this, parentWidget());
-    if (cerrarAlAbrir_)
+    if (cerrarAlAbrir_) {
         QTimer::singleShot(0, this, &Formulario::terminar);
-    else
-        alMostrar();
+        return;
+    }
+    alMostrar();
+    // The keyboard starts in the screen: where the screen put it, else on the first control the Tab key
+    // reaches, never left behind in the toolbar or the screen the user came from.
+    if (!isAncestorOf(focusWidget()))
+        focusNextChild();
 }
 
 void Formulario::changeEvent(QEvent* event)

@@ -121,6 +121,29 @@ TEST_F(Pantallas, NoPartOfAScreenFlashesUpAsAWindowOfItsOwn)
     }
 }
 
+// Nor does a box that only some records or settings show: the principal company's tick box, the urgent visa
+// and the final certificate's visa of a college that charges them.
+TEST_F(Pantallas, ABoxShownOnlyInSomeStatesDoesNotFlashUpEither)
+{
+    app.db.execute("UPDATE soc_prof SET principal = 1 WHERE codigo = '00001'");
+    app.ajustes._vis_urg = Decimal(10);
+    app.ajustes._ncolegio = 28;
+    const QWidget* pantalla = nullptr;
+    VentanasSueltas sueltas(pantalla);
+    for (const std::string nombre : {"ficha_sociedad", "ficha_encargo"}) {
+        SCOPED_TRACE(nombre);
+        std::unique_ptr<Formulario> formulario = registro.crearMuestra(app, nombre);
+        ASSERT_TRUE(formulario);
+        pantalla = formulario.get();
+        formulario->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(sueltas.vistas.empty()) << sueltas.vistas.join(", ").toStdString();
+        sueltas.vistas.clear();
+        formulario->terminar();
+        guion.mensajes.clear();
+    }
+}
+
 /// Opens an editor on the first cell that takes one, in the first grid that has such a cell, and types into it.
 bool editarUnaCelda(Formulario& formulario)
 {

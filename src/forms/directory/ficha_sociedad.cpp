@@ -135,7 +135,7 @@ FichaSociedad::FichaSociedad(Contexto& app, const Inicio& inicio)
     capa->addWidget(lista_, 1);
     capa->addLayout(botones);
     Campo principal = campo("Sociedad Principal", soc_prof.principal);
-    principal.control->setVisible(fila()[soc_prof.principal]);
+    principal.mostrarSi(fila()[soc_prof.principal]);
 
     pagina("Domicilio Social",
            Form{

@@ -94,13 +94,13 @@ void FichaEncargo::paginaEconomica()
     Campo cuotaCaja = numero("Cuota de Intervención Profesional", encargos.cuota_i_p, "999,999,999.99");
     Campo visadoCaja = campo("Costes y/o derechos de visado y/o registro", encargos.cuota_vis);
     Campo urgente = campo("Visado Urgente", encargos.visado_urg);
-    urgente.control->setVisible(app.ajustes._vis_urg > Decimal(0));
+    urgente.mostrarSi(app.ajustes._vis_urg > Decimal(0));
     Campo mensajeria = campo("Envío por servicio de mensajería (SEUR)", encargos.opc_otros);
     mensajeria.control->setObjectName("mensajeria");
     Campo domiciliacion = campo("Domiciliación bancaria de los gastos del expediente", encargos.dom_banco);
     domiciliacion.control->setObjectName("Dom_bancario");
     Campo certificado = campo("Visado del Certificado Final de DO/Coordinador ", encargos.cfdo_vis);
-    certificado.control->setVisible(app.ajustes._ncolegio != 37);
+    certificado.mostrarSi(app.ajustes._ncolegio != 37);
 
     Campo visitas = enlazar("Nº Visitas", encargos.visitas, new CajaCuenta(999));
     visitas.control->setObjectName("SVisitas");
