@@ -220,6 +220,9 @@ TEST_F(TablasDeRegistro, ASearchInAnyListMovesTheRecordOnlyWhenItFinds)
             clicCelda(rejilla, 0, columna);
             ASSERT_EQ(tabla->cursor().position(), 0);
             alAbrirse([&](QWidget& caja) {
+                for (const char* boton : {"Cmdbuscar1", "Cmdcancelar1"})
+                    EXPECT_EQ(caja.findChild<QAbstractButton*>(boton)->cursor().shape(), Qt::PointingHandCursor)
+                        << boton;
                 teclear(QString(busqueda.tecleado).mid(1));
                 clic(caja.findChild<QAbstractButton*>("Cmdbuscar1"));
             });
@@ -237,6 +240,36 @@ TEST_F(TablasDeRegistro, ASearchInAnyListMovesTheRecordOnlyWhenItFinds)
             EXPECT_EQ(habilitados(*tabla), busqueda.aviso ? "0011111" : "1111111");
             clicPagina(*tabla, paginaLista(*tabla));
         }
+        guion.mensajes.clear();
+    }
+}
+
+// A new record saved is the record shown, at the end of the code order, with the navigation of the last
+// record; the list then stands on it too.
+TEST_F(TablasDeRegistro, ANewRecordSavedIsTheLastAndTheListStandsOnIt)
+{
+    for (const Tabla& caso : tablas) {
+        const std::string nombre = caso.pantalla;
+        if (nombre != "clientes" && nombre != "tecnicos" && nombre != "concepto")
+            continue;
+        SCOPED_TRACE(nombre);
+        FormTabla* tabla = abrirTabla(caso);
+        ASSERT_TRUE(tabla);
+        clic(tabla->boton("cmdTop"));
+        clic(tabla->boton("cmdAdd"));
+        ASSERT_TRUE(tabla->agregando());
+        EXPECT_EQ(enfocado(), "codigo");
+        pulsar(Qt::Key_Tab);
+        teclear("Quinto");
+        clic(tabla->boton("cmdAdd"));
+        EXPECT_TRUE(guion.mensajes.empty());
+        ASSERT_FALSE(tabla->editable());
+        ASSERT_EQ(tabla->cursor().size(), 5);
+        EXPECT_EQ(tabla->cursor().position(), 4);
+        EXPECT_EQ(filaActual(*tabla), "00005");
+        EXPECT_EQ(habilitados(*tabla), "1100111");
+        clicPagina(*tabla, paginaLista(*tabla));
+        EXPECT_EQ(tabla->rejilla()->currentIndex().row(), 4);
         guion.mensajes.clear();
     }
 }
