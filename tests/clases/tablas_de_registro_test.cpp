@@ -274,5 +274,33 @@ TEST_F(TablasDeRegistro, ANewRecordSavedIsTheLastAndTheListStandsOnIt)
     }
 }
 
+// A column of a field shown with its separators, as a currency's rate, is searched by its field: the number
+// typed finds the row that holds it.
+TEST_F(TablasDeRegistro, ARateShownWithItsSeparatorsIsSoughtAsTheNumberItIs)
+{
+    const Tabla monedas{
+        "moneda", "moneda",
+        "(codigo, moneda, abreviado, cambio) VALUES (91, 'Uno', 'A1', 2), (92, 'Dos', 'A2', 3), "
+        "(93, 'Tres', 'A3', 166), (94, 'Cuatro', 'A4', 5)"};
+    FormTabla* tabla = abrirTabla(monedas);
+    ASSERT_TRUE(tabla);
+    clicPagina(*tabla, paginaLista(*tabla));
+    Rejilla* rejilla = tabla->rejilla();
+    int columna = -1;
+    for (int c = 0; c < rejilla->model()->columnCount(); ++c)
+        if (rejilla->model()->headerData(c, Qt::Horizontal).toString() == "Cambio")
+            columna = c;
+    ASSERT_GE(columna, 0);
+    clicCelda(rejilla, 0, columna);
+    alAbrirse([&](QWidget& caja) {
+        teclear("66");
+        clic(caja.findChild<QAbstractButton*>("Cmdbuscar1"));
+    });
+    teclear("1");
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(tabla->cursor().position(), 2);
+    EXPECT_EQ(rejilla->currentIndex().row(), 2);
+}
+
 } // namespace
 } // namespace tavorix::test
