@@ -27,7 +27,7 @@ FormTabla::FormTabla(Contexto& app, const Table& tabla, std::vector<Columna> lis
     rejilla_->setModel(&modelo_);
     for (int i = 0; i < int(lista.size()); ++i) {
         rejilla_->setColumnWidth(i, rejilla_->anchoDeColumna(lista[i].titulo, lista[i].ancho));
-        rejilla_->setBuscable(i, !lista[i].texto && !lista[i].campo.isEmpty());
+        rejilla_->setBuscable(i, !lista[i].imagen && !lista[i].campo.isEmpty());
     }
     rejilla_->setSortingEnabled(false);
     rejilla_->horizontalHeader()->setSortIndicatorShown(false);

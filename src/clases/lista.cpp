@@ -26,7 +26,7 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
     for (int i = 0; i < int(columnas.size()); ++i) {
         const int pixeles = rejilla_->anchoDeColumna(columnas[i].titulo, columnas[i].ancho);
         rejilla_->setColumnWidth(i, pixeles);
-        rejilla_->setBuscable(i, !columnas[i].texto && !columnas[i].imagen && !columnas[i].campo.isEmpty());
+        rejilla_->setBuscable(i, !columnas[i].imagen && !columnas[i].campo.isEmpty());
         ancho += pixeles;
     }
     rejilla_->setMinimumWidth(std::min(ancho + 24, 900));

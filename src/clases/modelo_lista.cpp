@@ -210,7 +210,7 @@ std::optional<std::vector<int>> ModeloLista::coincidencias(int numero, const Cri
     const Columna& columna = columnas_[std::size_t(numero)];
     const int posicion = posiciones_[std::size_t(numero)];
     const FieldBase* campo = posicion >= 0 ? (*columnasDe_)[posicion].field : nullptr;
-    if (!campo || columna.texto || columna.imagen)
+    if (!campo || columna.imagen)
         return std::nullopt;
     const QString& nombre = (*columnasDe_)[posicion].name;
     std::vector<qint64> claves;
@@ -257,7 +257,7 @@ QVariant ModeloLista::data(const QModelIndex& index, int role) const
         return origen_ ? comoLeidas_.at(std::size_t(orden_.at(index.row()))) : orden_.at(index.row());
     if (role == rolValor) {
         const int posicion = posiciones_[index.column()];
-        if (posicion < 0 || columnas_[index.column()].texto || columnas_[index.column()].imagen)
+        if (posicion < 0 || columnas_[index.column()].imagen)
             return {};
         return QVariant::fromValue(fila(index.row()).value(posicion));
     }
@@ -291,7 +291,7 @@ QVariant ModeloLista::headerData(int section, Qt::Orientation orientation, int r
         return columnas_.at(section).titulo;
     if (orientation == Qt::Horizontal && role == rolCampo) {
         const int posicion = posiciones_.empty() ? -1 : posiciones_.at(section);
-        if (posicion < 0 || columnas_.at(section).texto)
+        if (posicion < 0)
             return {};
         return QVariant::fromValue((*columnasDe_)[posicion].field);
     }

@@ -29,9 +29,11 @@ inline constexpr int rolLeida = Qt::UserRole + 4;
 /// A column of a list: a column of its rows, a text composed from the row, or a picture.
 struct Columna {
     QString titulo;
-    QString campo;                                    ///< empty for a composed column
-    int ancho = 10;                                   ///< in characters
-    std::function<QString(const Record&)> texto = {}; ///< for composed columns
+    QString campo;  ///< empty for a composed column
+    int ancho = 10; ///< in characters
+    /// The text of a composed column; beside a field, how that field is shown, as an amount with its
+    /// separators, while the field is still what the column is searched by.
+    std::function<QString(const Record&)> texto = {};
     bool imagen = false;  ///< the field holds a picture encoded as text (base 64): shown, never read as text
     bool derecha = false; ///< a composed column of amounts, right-aligned as a number field is
     bool casilla = false; ///< a logical field shown as a tick box that cannot be changed (grids of a cursor)

@@ -31,7 +31,7 @@ std::vector<Columna> columnas(Contexto& app, const pantallas::PeticionFacturas& 
     if (selectorDelEncargo)
         return {
             {"Nº de Orden", "orden", 10},
-            {"Total Factura", {}, 14, importe, false, true},
+            {"Total Factura", "total", 14, importe, false, true},
             {"Moneda", "moneda", 6},
             imagen,
             {"Tipo",
@@ -50,7 +50,7 @@ std::vector<Columna> columnas(Contexto& app, const pantallas::PeticionFacturas& 
     };
     return {
         {fiscal ? "Nº Factura" : "Nº Orden", fiscal ? "ordfiscal" : "orden", 10},
-        {"Importe", {}, 14, importe, false, true},
+        {"Importe", "total", 14, importe, false, true},
         {"Moneda", "moneda", 6},
         imagen,
         {"Propuesta", {}, 9, marca("1")},

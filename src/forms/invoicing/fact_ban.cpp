@@ -57,7 +57,6 @@ FactBan::FactBan(Contexto& app)
     marco->addLayout(pie);
 
     connect(ver, &QPushButton::clicked, this, &FactBan::verFactura);
-    connect(imprimirBoton, &QPushButton::clicked, this, &FactBan::imprimir);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
     connect(ejercicio_, &QSpinBox::valueChanged, this, &FactBan::releer);
     // The member and the payment choose among the year's rows held.

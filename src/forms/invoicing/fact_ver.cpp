@@ -60,7 +60,6 @@ FactVer::FactVer(Contexto& app)
     marco->addLayout(botones);
 
     connect(ver, &QPushButton::clicked, this, &FactVer::verFactura);
-    connect(imprimirBoton, &QPushButton::clicked, this, &FactVer::imprimir);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
     connect(ejercicio_, &QSpinBox::valueChanged, this, &FactVer::releer);
     // The member and the type choose among the year's rows held.

@@ -366,6 +366,11 @@ LibroAnual::LibroAnual(Contexto& app, int columnas, RejillaLibro::Formato format
             dibujos_.insert(abreviado, dibujo);
     }
     imagenMoneda_->setObjectName("imagenMoneda");
+    botones_.imprimir->setEnabled(puedeImprimir());
+    connect(botones_.imprimir, &QPushButton::clicked, this, [this] {
+        if (puedeImprimir())
+            imprimir();
+    });
     prepararFiltros(app, ejercicio_, colegiados_, moneda_, monedas_);
     mostrarImagenMoneda();
     connect(moneda_, &QComboBox::currentIndexChanged, this, [this] {

@@ -75,7 +75,8 @@ public:
     QLabel* imagenMoneda() const { return imagenMoneda_; }
     RejillaLibro* rejilla() const { return rejilla_; }
     QPushButton* ver() const { return botones_.ver; }
-    bool puedeImprimir() const override { return true; }
+    /// Only a user who may print prints the book, by its Imprimir or by the menu's.
+    bool puedeImprimir() const override { return app.puede(Derecho::Imprimir); }
     bool conDocumento() const override { return true; }
 
     /// Reads the year's rows again, then shows those the choices keep.

@@ -89,7 +89,6 @@ ResuVer::ResuVer(Contexto& app)
             elegirEncargo(elegido);
     });
     connect(ver, &QPushButton::clicked, this, &ResuVer::verEncargo);
-    connect(imprimirBoton, &QPushButton::clicked, this, &ResuVer::imprimir);
     connect(aceptar, &QPushButton::clicked, this, &Formulario::terminar);
     // A year the user chooses drops the commission picked out; the one a selection moves to keeps it.
     connect(ejercicio_, &QSpinBox::valueChanged, this, [this] {

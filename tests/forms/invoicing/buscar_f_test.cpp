@@ -7,6 +7,7 @@
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -47,6 +48,46 @@ TEST_F(BuscarFTest, TheFiscalArchiveShowsTheFiscalNumberButAnswersTheOrderNumber
     }
     buscar.aceptar();
     EXPECT_EQ(std::any_cast<QString>(buscar.resultado()), "2024/00001");
+}
+
+// The amount column is its document's total, shown with its separators: a number typed in it is sought as
+// that total, and the list stands on the document of that total.
+TEST_F(BuscarFTest, AnAmountTypedInItsColumnFindsTheDocumentOfThatTotal)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, "
+        "por_par, moneda, cambio, base, subtotal, irpf, total) SELECT '2024/00002', '2024', '00002', "
+        "'00002-2024', '2', f_factura, cod_expte, por_par, moneda, cambio, 200, 200, 0, 200 "
+        "FROM factural WHERE orden = '2024/00001'");
+    auto lista = abrir(pantallas::buscarF, {.vista = "vrfacturastodas"});
+    auto& buscar = dynamic_cast<BuscarF&>(*lista);
+    mostrarActiva(buscar);
+    ASSERT_EQ(buscar.modelo().rowCount(), 2);
+    int columna = -1;
+    for (int c = 0; c < buscar.modelo().columnCount(); ++c)
+        if (buscar.modelo().columna(c).titulo == "Importe")
+            columna = c;
+    ASSERT_GE(columna, 0);
+    const struct {
+        const char* tecleado;
+        const char* hallado;
+    } casos[] = {{"200", "2024/00002"}, {"1535", "2024/00001"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        const int otra = buscar.codigoActual() == caso.hallado ? 1 - buscar.rejilla()->currentIndex().row()
+                                                               : buscar.rejilla()->currentIndex().row();
+        clicCelda(buscar.rejilla(), std::max(otra, 0), columna);
+        QString titulo;
+        alAbrirse([&](QWidget& caja) {
+            titulo = caja.windowTitle();
+            teclear(QString(caso.tecleado).mid(1));
+            clic(caja.findChild<QAbstractButton*>("Cmdbuscar1"));
+        });
+        teclear(QString(caso.tecleado).left(1));
+        EXPECT_EQ(titulo, "Buscar por: Buscador");
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_EQ(buscar.codigoActual(), caso.hallado);
+    }
 }
 
 TEST_F(BuscarFTest, NewWithoutAnyCommissionSaysSoAndAnEmptyListAnswersNothing)

@@ -1,5 +1,6 @@
 #include "clases/lista.h"
 #include "clases/pantallas/facturas.h"
+#include "clases/pantallas/impresion.h"
 #include "forms/commissions/ver_encargo.h"
 #include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_ver.h"
@@ -53,6 +54,40 @@ TEST_F(FactVerTest, EachBookShowsTheSameButtonsAndTitleBar)
             EXPECT_EQ(boton->toolTip(), consejo) << nombre;
             EXPECT_EQ(boton->statusTip(), estado) << nombre;
             EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor) << nombre;
+        }
+    }
+}
+
+// With the login in use, each book's Imprimir is offered only to a user who may print, and neither it nor the
+// menu's Imprimir prints for one who may not; without the login every user prints.
+TEST_F(FactVerTest, EachBooksImprimirFollowsThePrintRight)
+{
+    int impresas = 0;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion&) -> Formulario* {
+        ++impresas;
+        return nullptr;
+    });
+    const struct {
+        bool conClave;
+        bool imprime;
+    } casos[] = {{true, false}, {true, true}, {false, false}};
+    for (const auto& caso : casos) {
+        app.ajustes._password = caso.conClave;
+        app.usuario = Usuario{.id = "LECTOR", .identificado = true, ._user_print = caso.imprime};
+        const bool puede = !caso.conClave || caso.imprime;
+        for (const Pantalla<> libro : {pantallas::factVer, pantallas::factBan, pantallas::resuVer}) {
+            SCOPED_TRACE(std::string(libro.nombre) + (caso.conClave ? " login" : "") +
+                         (caso.imprime ? " print right" : ""));
+            auto pantalla = abrir(libro);
+            auto* imprimir = pantalla->findChild<QPushButton*>("Cmdimprimir1");
+            ASSERT_TRUE(imprimir);
+            EXPECT_TRUE(imprimir->isVisible());
+            EXPECT_EQ(imprimir->isEnabled(), puede);
+            impresas = 0;
+            QTest::mouseClick(imprimir, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(impresas, puede ? 1 : 0);
+            EXPECT_EQ(pantalla->puedeImprimir(), puede);
         }
     }
 }

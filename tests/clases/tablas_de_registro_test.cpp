@@ -1,0 +1,306 @@
+// The rules every browse-and-edit screen of the program keeps alike: the row that stands after a deletion, the
+// buttons the list page leaves, and what a click in the list does.
+#include "clases/form_tabla.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace tavorix::test {
+namespace {
+
+/// Each screen with four rows of its table, none of them held by a rule of the screen against deletion.
+const struct Tabla {
+    const char* pantalla;
+    const char* tabla;
+    const char* filas;
+} tablas[] = {
+    {"col_profesionales", "col_prof",
+     "(codigo, tipo, c_nombre) VALUES ('00001', 'AS', 'Uno'), ('00002', 'AT', 'Dos'), "
+     "('00003', 'IS', 'Tres'), ('00004', 'IT', 'Cuatro')"},
+    {"colegios", "colegios",
+     "(codigo, provincia, nombre_c) VALUES ('91', 'Uno', 'Uno'), ('92', 'Dos', 'Dos'), "
+     "('93', 'Tres', 'Tres'), ('94', 'Cuatro', 'Cuatro')"},
+    {"clientes", "clientes",
+     "(codigo, p_nombre) VALUES ('00001', 'Uno'), ('00002', 'Dos'), ('00003', 'Tres'), "
+     "('00004', 'Cuatro')"},
+    {"tecnicos", "tecnicos",
+     "(codigo, nombre) VALUES ('00001', 'Uno'), ('00002', 'Dos'), ('00003', 'Tres'), "
+     "('00004', 'Cuatro')"},
+    {"moneda", "moneda",
+     "(codigo, moneda, abreviado, cambio) VALUES (91, 'Uno', 'A1', 2), (92, 'Dos', 'A2', 2), "
+     "(93, 'Tres', 'A3', 2), (94, 'Cuatro', 'A4', 2)"},
+    {"bancos", "bancos",
+     "(codigo, c_entidad) VALUES ('00001', 'Uno'), ('00002', 'Dos'), ('00003', 'Tres'), "
+     "('00004', 'Cuatro')"},
+    {"concepto", "concepto",
+     "(codigo, concepto) VALUES ('00001', 'Uno'), ('00002', 'Dos'), ('00003', 'Tres'), "
+     "('00004', 'Cuatro')"},
+};
+
+class TablasDeRegistro : public ConPantallas {
+protected:
+    FormTabla* abrirTabla(const Tabla& caso)
+    {
+        app.db.execute(QString("DELETE FROM %1").arg(caso.tabla));
+        app.db.execute(QString("INSERT INTO %1 %2").arg(caso.tabla, caso.filas));
+        pantalla_.reset();
+        pantalla_ = registro.crearMuestra(app, caso.pantalla);
+        auto* tabla = dynamic_cast<FormTabla*>(pantalla_.get());
+        if (tabla)
+            mostrarActiva(*tabla);
+        return tabla;
+    }
+
+    static QTabWidget* paginas(FormTabla& tabla) { return tabla.findChild<QTabWidget*>("Pageframe1"); }
+
+    /// The page that holds the list, and the first one.
+    static int paginaLista(FormTabla& tabla)
+    {
+        QTabWidget* marco = paginas(tabla);
+        for (int i = 0; i < marco->count(); ++i)
+            if (marco->widget(i)->isAncestorOf(tabla.rejilla()))
+                return i;
+        return -1;
+    }
+
+    static void clicPagina(FormTabla& tabla, int pagina)
+    {
+        QTabBar* pestanas = paginas(tabla)->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pagina).center());
+    }
+
+    /// Which of Top, Prev, Next, End, Add, Edit and Delete are enabled, as "1" and "0".
+    static QString habilitados(FormTabla& tabla)
+    {
+        QString estado;
+        for (const char* nombre : {"cmdTop", "cmdPrev", "cmdNext", "cmdEnd", "cmdAdd", "cmdEdit", "cmdDelete"})
+            estado += tabla.boton(nombre)->isEnabled() ? '1' : '0';
+        return estado;
+    }
+
+    /// What the list shows in its first column for the record the screen stands on.
+    static QString filaActual(FormTabla& tabla)
+    {
+        const int fila = tabla.cursor().position();
+        return tabla.rejilla()->model()->index(fila, 0).data().toString().trimmed();
+    }
+    static QString fila(FormTabla& tabla, int numero)
+    {
+        return tabla.rejilla()->model()->index(numero, 0).data().toString().trimmed();
+    }
+
+    std::unique_ptr<Formulario> pantalla_;
+};
+
+// A record deleted from the data page leaves the screen on the record that followed it, or on the one before
+// it when it was the last, with navigation buttons that fit where it then stands.
+TEST_F(TablasDeRegistro, ADeletionLeavesEveryScreenOnTheNextRecordOrThePreviousOneAfterTheLast)
+{
+    for (const Tabla& caso : tablas) {
+        SCOPED_TRACE(caso.pantalla);
+        FormTabla* tabla = abrirTabla(caso);
+        ASSERT_TRUE(tabla);
+        ASSERT_EQ(tabla->cursor().size(), 4);
+        const int filas = tabla->cursor().size();
+        clic(tabla->boton("cmdTop"));
+        clic(tabla->boton("cmdNext"));
+        const QString siguiente = fila(*tabla, 2);
+        guion.espera("", Respuesta::Si);
+        clic(tabla->boton("cmdDelete"));
+        ASSERT_EQ(tabla->cursor().size(), filas - 1);
+        EXPECT_EQ(filaActual(*tabla), siguiente) << "a middle record";
+        EXPECT_EQ(tabla->cursor().position(), 1);
+        EXPECT_EQ(habilitados(*tabla), "1111111");
+
+        clic(tabla->boton("cmdEnd"));
+        const QString anterior = fila(*tabla, tabla->cursor().size() - 2);
+        guion.espera("", Respuesta::Si);
+        clic(tabla->boton("cmdDelete"));
+        ASSERT_EQ(tabla->cursor().size(), filas - 2);
+        EXPECT_EQ(filaActual(*tabla), anterior) << "the last record";
+        EXPECT_EQ(tabla->cursor().position(), 1);
+        EXPECT_EQ(habilitados(*tabla), "1100111");
+
+        clic(tabla->boton("cmdTop"));
+        const QString segunda = fila(*tabla, 1);
+        guion.espera("", Respuesta::Si);
+        clic(tabla->boton("cmdDelete"));
+        ASSERT_EQ(tabla->cursor().size(), 1);
+        EXPECT_EQ(filaActual(*tabla), segunda) << "the first record";
+        EXPECT_EQ(habilitados(*tabla), "0000111");
+
+        guion.espera("", Respuesta::Si);
+        clic(tabla->boton("cmdDelete"));
+        EXPECT_EQ(tabla->cursor().size(), 0) << "the only record";
+        EXPECT_EQ(habilitados(*tabla), "0000100");
+        EXPECT_TRUE(guion.cumplido());
+        guion.mensajes.clear();
+    }
+}
+
+// Turning to the list while editing asks; whatever the answer, the list offers only Eliminar, and back on the
+// data page the screen offers again what it offered when the list was opened.
+TEST_F(TablasDeRegistro, TheListOfEveryScreenOnlyDeletesAndTheDataPageGivesBackItsButtons)
+{
+    for (const Tabla& caso : tablas) {
+        SCOPED_TRACE(caso.pantalla);
+        FormTabla* tabla = abrirTabla(caso);
+        ASSERT_TRUE(tabla);
+        ASSERT_EQ(tabla->cursor().size(), 4);
+        clic(tabla->boton("cmdTop"));
+        clic(tabla->boton("cmdNext"));
+        clic(tabla->boton("cmdEdit"));
+        ASSERT_TRUE(tabla->editable());
+        guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?",
+                     Respuesta::No);
+        clicPagina(*tabla, paginaLista(*tabla));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(tabla->editable());
+        EXPECT_EQ(habilitados(*tabla), "0000001");
+        clicPagina(*tabla, 0);
+        EXPECT_EQ(habilitados(*tabla), "1111111");
+        guion.mensajes.clear();
+    }
+}
+
+// A double click on a row of a list only chooses that row: the screen stays on its list, browsing, and back on
+// the data page it shows that record with navigation that fits it.
+TEST_F(TablasDeRegistro, ADoubleClickInAnyListOnlyChoosesTheRow)
+{
+    for (const Tabla& caso : tablas) {
+        SCOPED_TRACE(caso.pantalla);
+        FormTabla* tabla = abrirTabla(caso);
+        ASSERT_TRUE(tabla);
+        ASSERT_EQ(tabla->cursor().size(), 4);
+        const int lista = paginaLista(*tabla);
+        clicPagina(*tabla, lista);
+        Rejilla* rejilla = tabla->rejilla();
+        const int ultima = rejilla->model()->rowCount() - 1;
+        const QRect celda = rejilla->visualRect(rejilla->model()->index(ultima, 0));
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, celda.center());
+        QTest::mouseDClick(rejilla->viewport(), Qt::LeftButton, {}, celda.center());
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_EQ(paginas(*tabla)->currentIndex(), lista);
+        EXPECT_FALSE(tabla->editable());
+        EXPECT_EQ(tabla->cursor().position(), ultima);
+        clicPagina(*tabla, 0);
+        EXPECT_EQ(habilitados(*tabla), "1100111");
+        guion.mensajes.clear();
+    }
+}
+
+// A search typed in any list moves it to the row found, which the data page then shows with the navigation that
+// fits it; a search that finds nothing says so and leaves the list, and the record, where they stood.
+TEST_F(TablasDeRegistro, ASearchInAnyListMovesTheRecordOnlyWhenItFinds)
+{
+    for (const Tabla& caso : tablas) {
+        SCOPED_TRACE(caso.pantalla);
+        FormTabla* tabla = abrirTabla(caso);
+        ASSERT_TRUE(tabla);
+        ASSERT_EQ(tabla->cursor().size(), 4);
+        clicPagina(*tabla, paginaLista(*tabla));
+        Rejilla* rejilla = tabla->rejilla();
+        int columna = -1;
+        for (int c = 0; c < rejilla->model()->columnCount(); ++c)
+            if (rejilla->model()->index(2, c).data().toString().trimmed() == "Tres")
+                columna = c;
+        ASSERT_GE(columna, 0);
+        const struct {
+            const char* tecleado;
+            const char* aviso;
+        } busquedas[] = {{"tr", nullptr}, {"zz", " No se encontró : zz"}};
+        for (const auto& busqueda : busquedas) {
+            SCOPED_TRACE(busqueda.tecleado);
+            clicCelda(rejilla, 3, columna);
+            clicCelda(rejilla, 0, columna);
+            ASSERT_EQ(tabla->cursor().position(), 0);
+            alAbrirse([&](QWidget& caja) {
+                for (const char* boton : {"Cmdbuscar1", "Cmdcancelar1"})
+                    EXPECT_EQ(caja.findChild<QAbstractButton*>(boton)->cursor().shape(), Qt::PointingHandCursor)
+                        << boton;
+                teclear(QString(busqueda.tecleado).mid(1));
+                clic(caja.findChild<QAbstractButton*>("Cmdbuscar1"));
+            });
+            if (busqueda.aviso)
+                guion.espera(busqueda.aviso);
+            teclear(QString(busqueda.tecleado).left(1));
+            QApplication::setActiveWindow(tabla);
+            QApplication::processEvents();
+            EXPECT_TRUE(guion.cumplido());
+            const int esperada = busqueda.aviso ? 0 : 2;
+            EXPECT_EQ(tabla->cursor().position(), esperada);
+            EXPECT_EQ(rejilla->currentIndex().row(), esperada);
+            clicPagina(*tabla, 0);
+            EXPECT_EQ(tabla->cursor().position(), esperada);
+            EXPECT_EQ(habilitados(*tabla), busqueda.aviso ? "0011111" : "1111111");
+            clicPagina(*tabla, paginaLista(*tabla));
+        }
+        guion.mensajes.clear();
+    }
+}
+
+// A new record saved is the record shown, at the end of the code order, with the navigation of the last
+// record; the list then stands on it too.
+TEST_F(TablasDeRegistro, ANewRecordSavedIsTheLastAndTheListStandsOnIt)
+{
+    for (const Tabla& caso : tablas) {
+        const std::string nombre = caso.pantalla;
+        if (nombre != "clientes" && nombre != "tecnicos" && nombre != "concepto")
+            continue;
+        SCOPED_TRACE(nombre);
+        FormTabla* tabla = abrirTabla(caso);
+        ASSERT_TRUE(tabla);
+        clic(tabla->boton("cmdTop"));
+        clic(tabla->boton("cmdAdd"));
+        ASSERT_TRUE(tabla->agregando());
+        EXPECT_EQ(enfocado(), "codigo");
+        pulsar(Qt::Key_Tab);
+        teclear("Quinto");
+        clic(tabla->boton("cmdAdd"));
+        EXPECT_TRUE(guion.mensajes.empty());
+        ASSERT_FALSE(tabla->editable());
+        ASSERT_EQ(tabla->cursor().size(), 5);
+        EXPECT_EQ(tabla->cursor().position(), 4);
+        EXPECT_EQ(filaActual(*tabla), "00005");
+        EXPECT_EQ(habilitados(*tabla), "1100111");
+        clicPagina(*tabla, paginaLista(*tabla));
+        EXPECT_EQ(tabla->rejilla()->currentIndex().row(), 4);
+        guion.mensajes.clear();
+    }
+}
+
+// A column of a field shown with its separators, as a currency's rate, is searched by its field: the number
+// typed finds the row that holds it.
+TEST_F(TablasDeRegistro, ARateShownWithItsSeparatorsIsSoughtAsTheNumberItIs)
+{
+    const Tabla monedas{
+        "moneda", "moneda",
+        "(codigo, moneda, abreviado, cambio) VALUES (91, 'Uno', 'A1', 2), (92, 'Dos', 'A2', 3), "
+        "(93, 'Tres', 'A3', 166), (94, 'Cuatro', 'A4', 5)"};
+    FormTabla* tabla = abrirTabla(monedas);
+    ASSERT_TRUE(tabla);
+    clicPagina(*tabla, paginaLista(*tabla));
+    Rejilla* rejilla = tabla->rejilla();
+    int columna = -1;
+    for (int c = 0; c < rejilla->model()->columnCount(); ++c)
+        if (rejilla->model()->headerData(c, Qt::Horizontal).toString() == "Cambio")
+            columna = c;
+    ASSERT_GE(columna, 0);
+    clicCelda(rejilla, 0, columna);
+    alAbrirse([&](QWidget& caja) {
+        teclear("66");
+        clic(caja.findChild<QAbstractButton*>("Cmdbuscar1"));
+    });
+    teclear("1");
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(tabla->cursor().position(), 2);
+    EXPECT_EQ(rejilla->currentIndex().row(), 2);
+}
+
+} // namespace
+} // namespace tavorix::test
