@@ -189,6 +189,10 @@ TEST_F(PantallasEncargoTest, TheDecDialogWithoutACommissionNamesNoFileAndCancela
     EXPECT_TRUE(vacio->findChild<QLabel*>("LabelFichero")->text().endsWith("se denominará:"));
     for (const char* caja : {"TituloEncargo", "ObjetoEncargo", "Directorio"})
         EXPECT_TRUE(vacio->findChild<QLineEdit*>(caja)->text().isEmpty()) << caja;
+    // The code and the folder are typed; the title and the object are only shown.
+    for (const auto& [caja, soloLectura] : {std::pair{"TextoDato", false}, std::pair{"Directorio", false},
+                                            std::pair{"TituloEncargo", true}, std::pair{"ObjetoEncargo", true}})
+        EXPECT_EQ(vacio->findChild<QLineEdit*>(caja)->isReadOnly(), soloLectura) << caja;
     // A search given up with the box empty loads nothing.
     alAbrirse([](QWidget& lista) { clic(dynamic_cast<FormLista&>(lista).boton("CmdCancelar")); });
     clic(vacio->findChild<QToolButton*>("CmdLocate"));
