@@ -95,6 +95,42 @@ TEST_F(ArbolRegistrosTest, OnlyCommissionsFlaggedForTheKindAreShownWithTheirReco
     EXPECT_TRUE(abrirArbol({""})->cerradoAlAbrir());
 }
 
+// The register shows its bar without printing and without the fold buttons; the picker shows only Aceptar,
+// Cancelar and the two fold buttons. Both open on the root, expanded, with each commission under it.
+TEST_F(ArbolRegistrosTest, TheRegisterShowsItsBarAndThePickerOnlyItsChoiceAndFoldButtons)
+{
+    const QStringList barra{"cmd_nueva", "cmd_editar", "cmd_salir", "cmd_ver", "cmd_borrar"};
+    for (const bool seleccion : {false, true}) {
+        SCOPED_TRACE(seleccion);
+        auto arbol = abrirArbol({"CERTIFICADO", {}, "vrcertificadoslista", seleccion});
+        for (const QString& nombre : barra)
+            EXPECT_EQ(arbol->boton(nombre)->isVisible(), !seleccion) << nombre.toStdString();
+        EXPECT_FALSE(arbol->boton("cmd_imprimir") && arbol->boton("cmd_imprimir")->isVisible());
+        EXPECT_EQ(arbol->boton("cmd_salir")->toolTip(), "Salir");
+        for (const char* nombre : {"CmdAceptar", "CmdCancelar"})
+            EXPECT_TRUE(arbol->boton(nombre)->isVisible()) << nombre;
+        const struct {
+            const char* nombre;
+            const char* ayuda;
+        } pliegues[] = {{"cmdExpandAll", "Expandir todo"}, {"cmdCollapseAll", "Contraer todo"}};
+        for (const auto& p : pliegues) {
+            auto* boton = arbol->findChild<QPushButton*>(p.nombre);
+            ASSERT_TRUE(boton) << p.nombre;
+            EXPECT_EQ(boton->isVisible(), seleccion) << p.nombre;
+            EXPECT_EQ(boton->toolTip(), p.ayuda);
+        }
+        QTreeWidgetItem* raiz = arbol->arbol()->topLevelItem(0);
+        ASSERT_TRUE(raiz);
+        EXPECT_EQ(arbol->arbol()->topLevelItemCount(), 1);
+        EXPECT_EQ(raiz->text(0), "Archivo de Encargos");
+        EXPECT_TRUE(raiz->isExpanded());
+        EXPECT_EQ(arbol->arbol()->currentItem(), raiz);
+        ASSERT_EQ(raiz->childCount(), 1);
+        EXPECT_EQ(raiz->child(0)->text(0),
+                  "[00001]  Edificio de 12 viviendas y garaje en la calle Peña de Francia");
+    }
+}
+
 TEST_F(ArbolRegistrosTest, ACommissionNodeChoosesNoRecord)
 {
     auto arbol = abrirArbol({"CERTIFICADO", {}, "vrcertificadoslista", true});

@@ -602,6 +602,34 @@ TEST_F(ListaEncargosTest, NewAfterASearchKeepsTheFoundRowsUntilACommissionIsStor
     }
 }
 
+// Nuevo, Editar and Ver leave the current commission as it was, wherever the list stands afterwards.
+TEST_F(ListaEncargosTest, NewEditAndViewLeaveTheCurrentCommissionAsItWas)
+{
+    anadirEncargos();
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto lista = abrirLista();
+    ficha = [this](const Apertura& apertura) {
+        if (apertura.opcion != Accion::Nuevo)
+            return apertura.codigo;
+        app.db.execute(
+            "INSERT INTO encargos (codigo, titulo, fecha) VALUES ('00005', 'Almacén', '2024-04-01')");
+        return QString("00005");
+    };
+    clic(lista->boton("cmd_nueva"));
+    EXPECT_EQ(lista->codigoActual(), "00005");
+    EXPECT_EQ(app.encargo.codigo, "00002");
+    clicCelda(lista->findChild<QAbstractItemView*>("Grid1"), 2);
+    ASSERT_EQ(lista->codigoActual(), "00003");
+    for (const char* boton : {"cmd_editar", "cmd_ver"}) {
+        SCOPED_TRACE(boton);
+        clic(lista->boton(boton));
+        EXPECT_EQ(aperturas.back().codigo, "00003");
+        EXPECT_EQ(lista->codigoActual(), "00003");
+        EXPECT_EQ(app.encargo.codigo, "00002");
+        EXPECT_EQ(app.encargo.titulo, "Reforma de cubierta en Béjar");
+    }
+}
+
 // Editar and then Cancelar on the card: the list reads its rows again, one stored meanwhile among them, and
 // stands on the commission that was edited.
 TEST_F(ListaEncargosTest, CancellingAnEditRequeriesAndStaysOnTheSameCommission)

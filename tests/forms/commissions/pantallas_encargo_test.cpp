@@ -21,11 +21,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -177,6 +179,70 @@ TEST_F(PantallasEncargoTest, TheDecExportWritesIntoAFolderTypedWithoutItsPathUnd
     ASSERT_TRUE(guion.cumplido());
     EXPECT_TRUE(QFile::exists(enviados + "/370120400002.dec"));
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("enviados")));
+}
+
+// Without a current commission the dialog names no file and offers no folder; Cancelar stores and writes
+// nothing.
+TEST_F(PantallasEncargoTest, TheDecDialogWithoutACommissionNamesNoFileAndCancelarLeavesNoTrace)
+{
+    auto vacio = abrirComo<GenerarDec>(pantallas::genDec);
+    EXPECT_TRUE(vacio->findChild<QLabel*>("LabelFichero")->text().endsWith("se denominará:"));
+    for (const char* caja : {"TituloEncargo", "ObjetoEncargo", "Directorio"})
+        EXPECT_TRUE(vacio->findChild<QLineEdit*>(caja)->text().isEmpty()) << caja;
+    // The code and the folder are typed; the title and the object are only shown.
+    for (const auto& [caja, soloLectura] : {std::pair{"TextoDato", false}, std::pair{"Directorio", false},
+                                            std::pair{"TituloEncargo", true}, std::pair{"ObjetoEncargo", true}})
+        EXPECT_EQ(vacio->findChild<QLineEdit*>(caja)->isReadOnly(), soloLectura) << caja;
+    // A search given up with the box empty loads nothing.
+    alAbrirse([](QWidget& lista) { clic(dynamic_cast<FormLista&>(lista).boton("CmdCancelar")); });
+    clic(vacio->findChild<QToolButton*>("CmdLocate"));
+    EXPECT_TRUE(vacio->findChild<QLineEdit*>("TextoDato")->text().isEmpty());
+    EXPECT_TRUE(vacio->findChild<QLabel*>("LabelFichero")->text().endsWith("se denominará:"));
+    EXPECT_TRUE(vacio->findChild<QLineEdit*>("Directorio")->text().isEmpty());
+
+    app.encargo = {"00001", "Edificio"};
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    const QString destino = dialogo->findChild<QLineEdit*>("Directorio")->text();
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(destino)),
+              QDir::cleanPath(carpetaDecPorDefecto(app.carpetas)));
+    QDir().mkpath(carpetaDecPorDefecto(app.carpetas));
+    clic(dialogo->findChild<QPushButton*>("CmdCancelar"));
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(app.db.count(dec), 0);
+    EXPECT_TRUE(QDir(carpetaDecPorDefecto(app.carpetas)).entryList(QDir::Files).isEmpty());
+}
+
+// Wherever the commission's pages are carried they open on its data, and the tab of the clients, the authors or
+// the directors hands the keyboard to that page's grid.
+TEST_F(PantallasEncargoTest, TheCommissionsPagesOpenOnItsDataAndAGridsTabGivesItTheFocus)
+{
+    cargarDocumentos(app);
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    const struct {
+        const char* pantalla;
+        std::function<std::unique_ptr<Formulario>()> abrirla;
+    } casos[] = {
+        {"ficha_certificado", [&] { return abrir(Ficha{"ficha_certificado"}, Apertura{Accion::Ver}); }},
+        {"ficha_estudio", [&] { return abrir(Ficha{"ficha_estudio"}, Apertura{Accion::Ver}); }},
+        {"ficha_finalobra", [&] { return abrir(Ficha{"ficha_finalobra"}, Apertura{Accion::Ver}); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        std::unique_ptr<Formulario> ficha = caso.abrirla();
+        ASSERT_TRUE(ficha);
+        auto* paginas = ficha->findChild<PaginasEncargo*>();
+        ASSERT_TRUE(paginas);
+        EXPECT_EQ(paginas->currentIndex(), 2);
+        QApplication::setActiveWindow(ficha.get());
+        for (int pagina : {0, 3, 4}) {
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                              paginas->tabBar()->tabRect(pagina).center());
+            auto* rejilla = qobject_cast<QTableView*>(QApplication::focusWidget());
+            ASSERT_TRUE(rejilla) << pagina;
+            EXPECT_TRUE(paginas->widget(pagina)->isAncestorOf(rejilla)) << pagina;
+        }
+    }
 }
 
 // The commission's pages that the viewer and the papers' cards carry name the commission on their page of its
@@ -652,6 +718,58 @@ TEST_F(PantallasEncargoTest, TheLauncherOpensTheCardOfTheChosenCaptionInAnyOrder
             ventana->deleteLater();
 }
 
+// The launcher opens on its large icons with nothing chosen; the small icons list the same entries, and a
+// double click on one of them opens its card.
+TEST_F(PantallasEncargoTest, TheLauncherStartsOnLargeIconsAndTheSmallIconsOpenTheEntryDoubleClicked)
+{
+    std::vector<Apertura> abiertas;
+    registro.registrar(Ficha{"ficha_factura"}, [&abiertas](Contexto& app, const Apertura& apertura) {
+        abiertas.push_back(apertura);
+        return new Formulario(app);
+    });
+    auto lanzador = abrirComo<FichaNueva>(pantallas::fichaNueva);
+    const struct {
+        const char* boton;
+        const char* ayuda;
+        bool visible;
+    } botones[] = {{"opgView1", "Selecciona vista de iconos grandes", true},
+                   {"opgView2", "Selecciona vista de iconos pequeños", true},
+                   {"opgView3", "Selección modo Lista", false},
+                   {"opgView4", "Selección modo Tabla", true}};
+    for (const auto& b : botones) {
+        auto* boton = lanzador->findChild<QAbstractButton*>(b.boton);
+        ASSERT_TRUE(boton) << b.boton;
+        EXPECT_EQ(boton->toolTip(), b.ayuda);
+        EXPECT_EQ(boton->isVisible(), b.visible) << b.boton;
+        EXPECT_EQ(boton->isChecked(), std::string(b.boton) == "opgView1") << b.boton;
+    }
+    auto* lista = lanzador->findChild<QListView*>("ListView1");
+    ASSERT_TRUE(lista);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->viewMode(), QListView::IconMode);
+    EXPECT_FALSE(lista->selectionModel()->hasSelection());
+    EXPECT_EQ(lista->model()->rowCount(), 13);
+
+    clic(lanzador->findChild<QAbstractButton*>("opgView2"));
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->viewMode(), QListView::ListMode);
+    EXPECT_LT(lista->iconSize().width(), 32);
+    int factura = -1;
+    for (int fila = 0; fila < lista->model()->rowCount(); ++fila)
+        if (lista->model()->index(fila, 0).data().toString() == "Factura")
+            factura = fila;
+    ASSERT_GE(factura, 0);
+    const QRect celda = lista->visualRect(lista->model()->index(factura, 0));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
+    ASSERT_EQ(abiertas.size(), 1u);
+    EXPECT_EQ(abiertas[0].opcion, Accion::Nuevo);
+    EXPECT_FALSE(lanzador->isVisible());
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana->objectName().isEmpty() && qobject_cast<Formulario*>(ventana))
+            ventana->deleteLater();
+}
+
 // Chosen as a user does: the table view sorts its captions, a click on the header turns the order round, and
 // the entry clicked opens its card. A contract with no current commission is refused by its card, and the
 // launcher is gone all the same.
@@ -880,6 +998,44 @@ TEST_F(PantallasEncargoTest, TheRegisterOfCommissionsOpensOverTheWholeScreenAndO
 // The main window's caption names the current commission, trimmed, in brackets. A commission chosen in the
 // register opened from the menu becomes current: the caption shows it at once, and the next start reads it
 // back from the current-commission file with its blanks.
+// A deletion in the register that leaves it on its last row makes that commission current and names it in the
+// main window's caption; deleting the only commission leaves the caption without one.
+TEST_F(PantallasEncargoTest, ADeletionInTheRegisterNamesTheCommissionItLeavesCurrentInTheCaption)
+{
+    class Borra : public Formulario {
+    public:
+        Borra(Contexto& app, const QString& codigo) : Formulario(app)
+        {
+            app.db.execute("DELETE FROM encargos WHERE codigo = ?", {codigo});
+        }
+
+    protected:
+        void alMostrar() override { QTimer::singleShot(0, this, &Formulario::terminar); }
+    };
+    registro.registrar(pantallas::fichaEncargo, [](Contexto& app, const Apertura& apertura) -> Formulario* {
+        return new Borra(app, apertura.codigo);
+    });
+    app.db.execute("DELETE FROM encargos WHERE codigo NOT IN ('00001', '00002')");
+    ajustes::hacerActual(app, {"00001", "Edificio"});
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+
+    for (const char* queda : {"00002", ""}) {
+        SCOPED_TRACE(queda);
+        alAbrirse([](QWidget& lista) {
+            clic(lista.findChild<QAbstractButton*>("cmd_borrar"));
+            clic(lista.findChild<QAbstractButton*>("CmdCancelar"));
+        });
+        ventana.accion("Documentos/Encargo de Intervención Profesional/Gestión de Encargos")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(app.encargo.codigo, queda);
+        EXPECT_EQ(ventana.windowTitle(),
+                  *queda ? ":: TAVORIX :: [Reforma de cubierta en Béjar]" : ":: TAVORIX :: ");
+    }
+}
+
 TEST_F(PantallasEncargoTest, TheCommissionChosenInTheRegisterIsShownInTheCaptionAndKeptForTheNextStart)
 {
     ajustes::hacerActual(app, {"00002", "  Reforma de cubierta en Béjar  "});
