@@ -191,6 +191,12 @@ void FichaSociedad::alMostrar()
     alActivarse();
 }
 
+QString FichaSociedad::trasEliminar(const QString& borrada)
+{
+    const QString vecina = FormPlantilla::trasEliminar(borrada);
+    return isBlank(vecina) ? QString() : vecina;
+}
+
 void FichaSociedad::alActivarse()
 {
     ponerTitulo();

@@ -33,6 +33,8 @@ protected:
     void alCambiar(const FieldBase& campo) override;
     void alMostrar() override;
     void alActivarse() override;
+    /// The next company, or the previous one; nothing at all once the last company is gone.
+    QString trasEliminar(const QString& borrada) override;
 
 private:
     struct Inicio {

@@ -281,6 +281,30 @@ TEST_F(FichaColegiadoTest, TheOtherInsurersNameTakesNoMoreThanTheRecordKeeps)
     EXPECT_EQ(aseguradora->text(), QString("Mutua de Previsiones Sociales").left(personal.nomb_segur.width()));
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(ficha->fila()[personal.nomb_segur], aseguradora->text());
+
+    // Unticking the other insurance forgets its insurer and closes the box again.
+    clic(qobject_cast<QAbstractButton*>(ficha->control(personal.otro_segur)->widget()));
+    EXPECT_EQ(ficha->fila()[personal.nomb_segur].trimmed(), "");
+    EXPECT_EQ(aseguradora->text().trimmed(), "");
+    EXPECT_FALSE(aseguradora->isEnabled());
+}
+
+// The guarantee's year is chosen while a member is typed or changed, never while he is only shown.
+TEST_F(FichaColegiadoTest, TheGuaranteesYearIsChosenOnlyWhileTheMemberIsTyped)
+{
+    for (const auto& [accion, abierto] : {std::pair{Accion::Nuevo, true},
+                                          {Accion::Editar, true},
+                                          {Accion::Ver, false},
+                                          {Accion::Borrar, false}}) {
+        SCOPED_TRACE(int(accion));
+        auto ficha = abrirColegiado({accion, accion == Accion::Nuevo ? QString() : QString("00002")});
+        ASSERT_TRUE(ficha);
+        QTabBar* pestanas = ficha->findChild<QTabWidget*>()->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+        QWidget* ejercicio = ficha->control(personal.garantia_a)->widget();
+        ASSERT_TRUE(ejercicio->isVisible());
+        EXPECT_EQ(ejercicio->isEnabled(), abierto);
+    }
 }
 
 // Each accepted save of the principal member writes the settings file anew, also one in which nothing was

@@ -314,5 +314,31 @@ TEST_F(FichaSociedadTest, WithoutCompaniesThePrincipalOneIsMadeAs00001)
     EXPECT_EQ(app.db.count(soc_prof), 0);
 }
 
+// A deleted company hands back the code of the next company, of the previous one when it was the last, and
+// nothing when it was the only one; the partners of the others stay.
+TEST_F(FichaSociedadTest, ADeletedCompanyHandsBackItsNeighbour)
+{
+    app.db.execute("INSERT INTO soc_prof (codigo, soc_nombre, soc_cif) VALUES ('00002', 'Dos, S.L.P.', 'B2'), "
+                   "('00003', 'Tres, S.L.P.', 'B3')");
+    const QString sociosDeLaPrimera =
+        app.db.scalar("SELECT count(*) FROM soc_apa WHERE soc_id = '00001'").toText();
+    ASSERT_NE(sociosDeLaPrimera, "0");
+    for (const auto& [borrada, vecina] : {std::pair{"00002", "00003"}, {"00003", "00001"}, {"00001", ""}}) {
+        SCOPED_TRACE(borrada);
+        auto ficha = abrirSociedad({Accion::Borrar, borrada});
+        ASSERT_TRUE(ficha);
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        clic(ficha->boton("Cmdeliminar1"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida(), vecina);
+        EXPECT_FALSE(app.db.find(soc_prof.codigo, borrada).has_value());
+        if (QString(borrada) != "00001") {
+            EXPECT_EQ(app.db.scalar("SELECT count(*) FROM soc_apa WHERE soc_id = '00001'").toText(),
+                      sociosDeLaPrimera);
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

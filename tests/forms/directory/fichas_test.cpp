@@ -219,6 +219,49 @@ TEST_F(FichasTest, APartnerNeedsHisWholeNameAndIsNumberedByItself)
     EXPECT_EQ(guardado[otrossoc.dni_nif], "");
 }
 
+// A professional college only shown or about to be deleted offers no mail or web button; typed, it offers both
+// at once. A partner's card keeps its two buttons working wherever it shows them.
+TEST_F(FichasTest, TheMailAndWebButtonsOfACollegeAreThereOnlyWhileItIsTyped)
+{
+    app.ajustes._email = 2;
+    app.db.execute("INSERT INTO col_prof (codigo, tipo, c_nombre, email, web) "
+                   "VALUES ('00001', 'IT', 'Ingenieros', 'ing@col.es', 'www.col.es')");
+    for (const auto& [accion, ofrecidos] : {std::pair{Accion::Editar, true},
+                                            {Accion::Nuevo, true},
+                                            {Accion::Ver, false},
+                                            {Accion::Borrar, false}}) {
+        SCOPED_TRACE(int(accion));
+        auto ficha = abrirFicha<FormPlantilla>(
+            pantallas::fichaColProfesional, {accion, accion == Accion::Nuevo ? QString() : QString("00001")});
+        ASSERT_TRUE(ficha);
+        ASSERT_TRUE(ficha->isVisible());
+        for (const char* nombre : {"cmdemail", "cmdir"}) {
+            auto* boton = ficha->findChild<QToolButton*>(nombre);
+            ASSERT_TRUE(boton) << nombre;
+            EXPECT_EQ(boton->isVisible(), ofrecidos) << nombre;
+            if (ofrecidos) {
+                EXPECT_TRUE(boton->isEnabled()) << nombre;
+            }
+        }
+    }
+
+    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, email, web) "
+                   "VALUES ('00001', 'Marta', 'Gil', 'Soto', 'marta@gil.es', 'www.gil.es')");
+    for (const Accion accion : {Accion::Editar, Accion::Ver, Accion::Borrar}) {
+        SCOPED_TRACE(int(accion));
+        auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaSocio, {accion, "00001"});
+        ASSERT_TRUE(ficha);
+        ASSERT_TRUE(ficha->isVisible());
+        for (const char* nombre : {"cmdemail", "cmdir"}) {
+            auto* boton = ficha->findChild<QToolButton*>(nombre);
+            ASSERT_TRUE(boton) << nombre;
+            if (boton->isVisible()) {
+                EXPECT_TRUE(boton->isEnabled()) << nombre;
+            }
+        }
+    }
+}
+
 // Every card of the directory finds the code it is given as far as the text reaches: the record of that code,
 // else the first in code order whose code begins with it.
 TEST_F(FichasTest, EachCardFindsItsCodeAsFarAsTheTextReaches)

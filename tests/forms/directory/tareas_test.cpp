@@ -1592,5 +1592,41 @@ TEST_F(TareasDesdeMenuTest, TheToolbarsRegistersOpenModal)
     }
 }
 
+// A partner removed from the middle of the list leaves it standing on its first partner, not on his neighbour;
+// with none left, the buttons of a partner wait.
+TEST_F(TareasTest, AfterRemovingAPartnerTheListStandsOnTheFirst)
+{
+    app.db.execute("INSERT INTO soc_apa (soc_id, codigo, apa, representa, nombre, porc_par) "
+                   "VALUES ('00001', '00003', 0, 0, 'Luis', 0)");
+    auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    QTableWidget* socios = ficha->socios();
+    ASSERT_EQ(socios->rowCount(), 3);
+    const QString primero = socios->item(0, 0)->text();
+    const QString quitado = socios->item(1, 0)->text();
+    clicCelda(socios, 1, 0);
+    guion.espera("¿Desea suprimir este Socio?", Respuesta::Si);
+    clic(conTip(*ficha, "Borrar Socio"));
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_EQ(socios->rowCount(), 2);
+    EXPECT_NE(socios->item(1, 0)->text(), quitado);
+    EXPECT_EQ(socios->currentRow(), 0);
+    EXPECT_EQ(socios->item(socios->currentRow(), 0)->text(), primero);
+
+    // Once the last partner is gone, only "Nuevo Socio" is left to press.
+    for (int quedan = 2; quedan > 0; --quedan) {
+        guion.espera("¿Desea suprimir este Socio?", Respuesta::Si);
+        clic(conTip(*ficha, "Borrar Socio"));
+    }
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_EQ(socios->rowCount(), 0);
+    for (const char* tip : {"Editar Socio", "Borrar Socio", "Ver Detalle"}) {
+        QAbstractButton* boton = conTip(*ficha, tip);
+        ASSERT_TRUE(boton) << tip;
+        EXPECT_FALSE(boton->isEnabled()) << tip;
+    }
+    EXPECT_TRUE(conTip(*ficha, "Nuevo Socio")->isEnabled());
+}
+
 } // namespace
 } // namespace tavorix::test
