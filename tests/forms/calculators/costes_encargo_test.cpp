@@ -2,13 +2,11 @@
 // letters, what a method that does not apply says, the lines by hand on an empty grid, and leaving with nothing
 // computed.
 #include "clases/pantallas/calculadoras.h"
+#include "forms/calculators/costes_comun.h"
 #include "forms/calculators/costes_tramitacion.h"
 #include "forms/calculators/linea_coste.h"
-#include "prgs/database/referencia.h"
 #include "prgs/database/tablas/encargos.h"
-#include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
-#include "support/pantallas/pantallas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,18 +20,9 @@
 namespace tavorix::test {
 namespace {
 
-class CostesDelEncargo : public ConPantallas {
+class CostesDelEncargo : public ConTablasDeCostes {
 protected:
-    CostesDelEncargo()
-    {
-        const Status hecho = app.db.transaction([&] {
-            for (const Table* tabla : std::initializer_list<const Table*>{&moneda, &cuota_ip, &interven})
-                if (app.db.count(*tabla) == 0)
-                    referencia::cargarArchivo(app.db, *tabla, sourcePath("datos/" + tabla->name() + ".csv"));
-        });
-        EXPECT_TRUE(succeeds(hecho));
-        app.ajustes._ciptabla = "A";
-    }
+    CostesDelEncargo() { app.ajustes._ciptabla = "A"; }
 
     honorarios::ParametrosCostes parametros{.codigo = "00001",
                                             .tiposCoste = "CT",

@@ -1,9 +1,7 @@
 #include "clases/pantallas/calculadoras.h"
+#include "forms/calculators/costes_comun.h"
 #include "forms/calculators/costes_tramitacion.h"
-#include "prgs/database/referencia.h"
-#include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
-#include "support/pantallas/pantallas.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -12,18 +10,8 @@
 namespace tavorix::test {
 namespace {
 
-class CostesQueFaltan : public ConPantallas {
+class CostesQueFaltan : public ConTablasDeCostes {
 protected:
-    CostesQueFaltan()
-    {
-        const Status hecho = app.db.transaction([&] {
-            for (const Table* tabla : std::initializer_list<const Table*>{&moneda, &cuota_ip, &interven})
-                if (app.db.count(*tabla) == 0)
-                    referencia::cargarArchivo(app.db, *tabla, sourcePath("datos/" + tabla->name() + ".csv"));
-        });
-        EXPECT_TRUE(succeeds(hecho));
-    }
-
     /// The commission's stored cost lines, as cost letter, intervention and version, in the order stored.
     QStringList guardadas(const QString& encargo)
     {

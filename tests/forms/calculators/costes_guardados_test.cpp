@@ -1,13 +1,11 @@
 // The processing costs of a commission whose cost lines are stored already: a stored line whose tariff the
 // user changes.
 #include "clases/pantallas/calculadoras.h"
+#include "forms/calculators/costes_comun.h"
 #include "forms/calculators/costes_tramitacion.h"
 #include "forms/calculators/linea_coste.h"
-#include "prgs/database/referencia.h"
 #include "prgs/database/tablas/encargos.h"
-#include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
-#include "support/pantallas/pantallas.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,16 +15,10 @@
 namespace tavorix::test {
 namespace {
 
-class CostesGuardados : public ConPantallas {
+class CostesGuardados : public ConTablasDeCostes {
 protected:
     CostesGuardados()
     {
-        const Status hecho = app.db.transaction([&] {
-            for (const Table* tabla : std::initializer_list<const Table*>{&moneda, &cuota_ip, &interven})
-                if (app.db.count(*tabla) == 0)
-                    referencia::cargarArchivo(app.db, *tabla, sourcePath("datos/" + tabla->name() + ".csv"));
-        });
-        EXPECT_TRUE(succeeds(hecho));
         app.ajustes._ciptabla = "A";
         app.db.execute("DELETE FROM costes_col");
         // The processing-cost line of intervention 14, worked out before: 20 euros on the tariff Q1.

@@ -1,12 +1,10 @@
 // The processing costs of a commission whose lines are stored, turned to another currency: what Aceptar
 // leaves in the table.
 #include "clases/pantallas/calculadoras.h"
+#include "forms/calculators/costes_comun.h"
 #include "forms/calculators/costes_tramitacion.h"
-#include "prgs/database/referencia.h"
 #include "prgs/database/tablas/encargos.h"
-#include "prgs/database/tablas/referencia.h"
 #include "prgs/database/tablas/tarifas.h"
-#include "support/pantallas/pantallas.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -14,16 +12,10 @@
 namespace tavorix::test {
 namespace {
 
-class CostesEnOtraMoneda : public ConPantallas {
+class CostesEnOtraMoneda : public ConTablasDeCostes {
 protected:
     CostesEnOtraMoneda()
     {
-        const Status hecho = app.db.transaction([&] {
-            for (const Table* tabla : std::initializer_list<const Table*>{&moneda, &cuota_ip, &interven})
-                if (app.db.count(*tabla) == 0)
-                    referencia::cargarArchivo(app.db, *tabla, sourcePath("datos/" + tabla->name() + ".csv"));
-        });
-        EXPECT_TRUE(succeeds(hecho));
         app.ajustes._ciptabla = "A";
         app.db.execute("DELETE FROM costes_col");
         // A quota line not worked out yet, and a processing-cost line of 20 euros.

@@ -25,7 +25,31 @@
 namespace tavorix::test {
 namespace {
 
-using BuscarFTest = ConPantallas;
+class BuscarFTest : public ConPantallas {
+protected:
+    /// Copies of the first document, each under one of the order numbers given and numbered by it.
+    void copiasDelPrimero(std::initializer_list<const char*> ordenes)
+    {
+        for (const char* orden : ordenes) {
+            Record f = app.db.find(factural.orden, "2024/00001").value();
+            f.set(factural.orden, orden);
+            f.set(factural.n_factura, QString(orden).right(5));
+            f.set(factural.ordfiscal, QString(orden).right(5) + "-2024");
+            app.db.insert(factural, f);
+        }
+    }
+
+    /// The archive of issued documents, chosen from the main window's menu.
+    static BuscarF* facturasEmitidas(VentanaPrincipal& ventana)
+    {
+        mostrarActiva(ventana);
+        EXPECT_TRUE(
+            elegirEnMenu(*ventana.menuBar(), {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas",
+                                              "Facturas emitidas"}));
+        QApplication::processEvents();
+        return dynamic_cast<BuscarF*>(ventana.activa());
+    }
+};
 
 TEST_F(BuscarFTest, TheFiscalArchiveShowsTheFiscalNumberButAnswersTheOrderNumber)
 {
@@ -124,20 +148,9 @@ TEST_F(BuscarFTest, VerLetsAnOpenCardAskAboutItsChanges)
 // cancelled edit and a deleted document do.
 TEST_F(BuscarFTest, EditarAndEliminarInAnArchiveStepAsideAndLandOnWhatTheCardHandsBack)
 {
-    for (const char* orden : {"2024/00002", "2024/00003", "2024/00004"}) {
-        Record f = app.db.find(factural.orden, "2024/00001").value();
-        f.set(factural.orden, orden);
-        f.set(factural.n_factura, QString(orden).right(5));
-        f.set(factural.ordfiscal, QString(orden).right(5) + "-2024");
-        app.db.insert(factural, f);
-    }
+    copiasDelPrimero({"2024/00002", "2024/00003", "2024/00004"});
     VentanaPrincipal ventana(app);
-    mostrarActiva(ventana);
-    ASSERT_TRUE(
-        elegirEnMenu(*ventana.menuBar(),
-                     {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"}));
-    QApplication::processEvents();
-    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    auto* lista = facturasEmitidas(ventana);
     ASSERT_TRUE(lista);
     EXPECT_EQ(lista->windowTitle(), "Archivo de Facturas emitidas.");
     ASSERT_EQ(lista->modelo().rowCount(), 4);
@@ -173,20 +186,9 @@ TEST_F(BuscarFTest, EditarAndEliminarInAnArchiveStepAsideAndLandOnWhatTheCardHan
 // first document, while a card left by Salir hands back its own and the list stays on it.
 TEST_F(BuscarFTest, EliminarLandsOnTheFirstDocumentWhenDeclinedAndOnItsOwnAfterSalir)
 {
-    for (const char* orden : {"2024/00002", "2024/00003"}) {
-        Record f = app.db.find(factural.orden, "2024/00001").value();
-        f.set(factural.orden, orden);
-        f.set(factural.n_factura, QString(orden).right(5));
-        f.set(factural.ordfiscal, QString(orden).right(5) + "-2024");
-        app.db.insert(factural, f);
-    }
+    copiasDelPrimero({"2024/00002", "2024/00003"});
     VentanaPrincipal ventana(app);
-    mostrarActiva(ventana);
-    ASSERT_TRUE(
-        elegirEnMenu(*ventana.menuBar(),
-                     {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"}));
-    QApplication::processEvents();
-    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    auto* lista = facturasEmitidas(ventana);
     ASSERT_TRUE(lista);
 
     clicCelda(lista->rejilla(), 2);
@@ -422,13 +424,7 @@ TEST_F(BuscarFTest, NuevoInAnArchiveBillsTheCommissionOfTheRowAndLandsOnTheNewDo
 // box answers nothing.
 TEST_F(BuscarFTest, AListOpensOnTheDocumentNamedAndAnswersByItsButtonsAndDoubleClick)
 {
-    for (const char* orden : {"2024/00002", "2024/00003"}) {
-        Record f = app.db.find(factural.orden, "2024/00001").value();
-        f.set(factural.orden, orden);
-        f.set(factural.n_factura, QString(orden).right(5));
-        f.set(factural.ordfiscal, QString(orden).right(5) + "-2024");
-        app.db.insert(factural, f);
-    }
+    copiasDelPrimero({"2024/00002", "2024/00003"});
     const auto dobleClic = [](BuscarF& lista, int fila) {
         QTableView* rejilla = lista.rejilla();
         const QRect celda = rejilla->visualRect(rejilla->model()->index(fila, 0));
@@ -528,23 +524,15 @@ TEST_F(BuscarFTest, ThePickerShowsItsTotalsAndTypesAndAnEmptyCommissionAnswersNo
 // removed is not, the list standing on the document the card handed back.
 TEST_F(BuscarFTest, AfterEditarTheArchiveListsWhatOtherWorkstationsStoredMeanwhile)
 {
-    Record f = app.db.find(factural.orden, "2024/00001").value();
-    f.set(factural.orden, "2024/00003");
-    f.set(factural.n_factura, "00003");
-    f.set(factural.ordfiscal, "00003-2024");
-    app.db.insert(factural, f);
+    copiasDelPrimero({"2024/00003"});
     VentanaPrincipal ventana(app);
-    mostrarActiva(ventana);
-    ASSERT_TRUE(
-        elegirEnMenu(*ventana.menuBar(),
-                     {"Gestión Ecónomica", "Gestión de Propuestas de Minuta y Facturas", "Facturas emitidas"}));
-    QApplication::processEvents();
-    auto* lista = dynamic_cast<BuscarF*>(ventana.activa());
+    auto* lista = facturasEmitidas(ventana);
     ASSERT_TRUE(lista);
     ASSERT_EQ(lista->modelo().rowCount(), 2);
 
     // Meanwhile, at another workstation: 2024/00003 goes and 2023/00009 comes.
     app.db.execute("DELETE FROM factural WHERE orden = '2024/00003'");
+    Record f = app.db.find(factural.orden, "2024/00001").value();
     f.set(factural.orden, "2023/00009");
     f.set(factural.ejercicio, "2023");
     f.set(factural.n_factura, "00009");

@@ -36,6 +36,24 @@ protected:
         EXPECT_TRUE(ficha && !ficha->cerradoAlAbrir());
         return ficha;
     }
+
+    /// A second document of the commission: a proposal of 100 euros and its VAT, 2024/00002.
+    void propuestaEnEuros()
+    {
+        app.db.execute(
+            "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, "
+            "cod_prom, varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, "
+            "banco, cc_banco, notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', "
+            "'*[4]', 1, 1, 100, 'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    }
+
+    /// The commission's list of documents, opened by the card's other-documents button, picks `orden`.
+    void laListaContesta(const QString& orden)
+    {
+        registro.registrar(
+            pantallas::listaFacturas,
+            [orden](Contexto& app, const pantallas::PeticionFacturas&) { return new Contesta(app, orden); });
+    }
 };
 
 // Printing from an edited card saves it first, as Validar does, and so marks the commission as invoiced even
@@ -96,17 +114,11 @@ TEST_F(PasosFactura, CashClearsTheAccountAndKeepsTheBank)
 // Going to a proposal of the commission shows the boxes of a proposal.
 TEST_F(PasosFactura, AnotherDocumentShowsTheBoxesOfItsType)
 {
-    app.db.execute(
-        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
-        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
-        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
-        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    propuestaEnEuros();
     app.db.execute(
         "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
         "VALUES ('2024/00002', '00001', 'Visita', 'H', 100, 21, 121, 1, 'Euro')");
-    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
-        return new Contesta(app, QString("2024/00002"));
-    });
+    laListaContesta("2024/00002");
     auto ficha = editar();
     ASSERT_TRUE(ficha);
     mostrarActiva(*ficha);
@@ -181,11 +193,7 @@ TEST_F(PasosFactura, TheCloseBoxStoresWhatWasTypedWhenAsked)
 // A cancelled pick of another document leaves the card on its own, with what was typed in it.
 TEST_F(PasosFactura, ACancelledPickOfAnotherDocumentStaysOnTheDocument)
 {
-    app.db.execute(
-        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
-        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
-        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
-        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    propuestaEnEuros();
     std::optional<pantallas::PeticionFacturas> pedida;
     registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas& p) {
         pedida = p;
@@ -234,15 +242,9 @@ TEST_F(PasosFactura, ADocumentTurnedIntoAnotherCurrencyIsStoredInIt)
 // Saving on the way to another document is a save like any other: the commission is marked as invoiced.
 TEST_F(PasosFactura, SavingOnTheWayToAnotherDocumentMarksTheCommission)
 {
-    app.db.execute(
-        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
-        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
-        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
-        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    propuestaEnEuros();
     app.db.execute("UPDATE encargos SET facturado = 0 WHERE codigo = '00001'");
-    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
-        return new Contesta(app, QString("2024/00002"));
-    });
+    laListaContesta("2024/00002");
     auto ficha = editar();
     ASSERT_TRUE(ficha);
     mostrarActiva(*ficha);
@@ -311,9 +313,7 @@ TEST_F(PasosFactura, AnotherDocumentConvertsFromItsOwnCurrency)
     app.db.execute(
         "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
         "VALUES ('2024/00002', '00001', 'Visita', 'H', 166386, 0, 166386, 166.386, 'PTA')");
-    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
-        return new Contesta(app, QString("2024/00002"));
-    });
+    laListaContesta("2024/00002");
     auto ficha = editar();
     ASSERT_TRUE(ficha);
     mostrarActiva(*ficha);
@@ -414,9 +414,7 @@ TEST_F(PasosFactura, AnotherDocumentOfAnEarlierYearIsNumberedInItsYear)
     app.db.execute(
         "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
         "VALUES ('2023/00002', '00001', 'Visita', 'H', 100, 21, 121, 1, 'Euro')");
-    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
-        return new Contesta(app, QString("2023/00002"));
-    });
+    laListaContesta("2023/00002");
     auto ficha = editar();
     ASSERT_TRUE(ficha);
     mostrarActiva(*ficha);
