@@ -48,6 +48,23 @@ void pulsarEn(QWidget& ventana, const char* boton)
     b->click();
 }
 
+/// Types the technician's id and `clave` into the login, leaves the password box with Enter and presses
+/// Continuar; `antes` runs just before that.
+void entrarComoTecnico(QWidget& ventana, const char* clave, const std::function<void()>& antes = {})
+{
+    auto* nombre = ventana.findChild<QLineEdit*>("txtname");
+    auto* caja = ventana.findChild<QLineEdit*>("txtPassword");
+    ASSERT_TRUE(nombre && caja);
+    nombre->setFocus();
+    teclear("tecnico1");
+    caja->setFocus();
+    teclear(clave);
+    pulsar(Qt::Key_Return);
+    if (antes)
+        antes();
+    pulsarEn(ventana, "cmdOk");
+}
+
 class Arranque : public ConPantallas {
 protected:
     Arranque() { app.db.close(); }
@@ -225,17 +242,7 @@ TEST_F(Arranque, TheLoginGuardsTheStartAndWarnsOfAnExpiringPassword)
 
     Guion segundo;
     Contexto conUsuario(segundo, registro);
-    alAbrirse([](QWidget& ventana) {
-        auto* nombre = ventana.findChild<QLineEdit*>("txtname");
-        auto* clave = ventana.findChild<QLineEdit*>("txtPassword");
-        ASSERT_TRUE(nombre && clave);
-        nombre->setFocus();
-        teclear("tecnico1");
-        clave->setFocus();
-        teclear("SECRETA");
-        pulsar(Qt::Key_Return);
-        pulsarEn(ventana, "cmdOk");
-    });
+    alAbrirse([](QWidget& ventana) { entrarComoTecnico(ventana, "SECRETA"); });
     segundo.espera("Su contraseña caduca dentro de 10 días", Respuesta::No);
     EXPECT_TRUE(arrancar(conUsuario, inicio, 1024));
     EXPECT_TRUE(segundo.cumplido());
@@ -330,17 +337,7 @@ TEST_F(Arranque, ThePasswordWarningComesWithFewerThanFifteenDaysLeft)
         app.db.close();
         Guion g;
         Contexto a(g, registro);
-        alAbrirse([](QWidget& ventana) {
-            auto* nombre = ventana.findChild<QLineEdit*>("txtname");
-            auto* clave = ventana.findChild<QLineEdit*>("txtPassword");
-            ASSERT_TRUE(nombre && clave);
-            nombre->setFocus();
-            teclear("tecnico1");
-            clave->setFocus();
-            teclear("secreta");
-            pulsar(Qt::Key_Return);
-            pulsarEn(ventana, "cmdOk");
-        });
+        alAbrirse([](QWidget& ventana) { entrarComoTecnico(ventana, "secreta"); });
         if (dias < 15)
             g.espera("Su contraseña caduca dentro de 14 días", Respuesta::No);
         ASSERT_TRUE(arrancar(a, inicio, 1024));
@@ -373,19 +370,7 @@ TEST_F(Arranque, AnExpiringPasswordChangedAtTheStartLastsAgainFromToday)
     app.db.close();
 
     const auto entrar = [](const char* clave, std::function<void()> despues) {
-        alAbrirse([clave, despues](QWidget& ventana) {
-            auto* nombre = ventana.findChild<QLineEdit*>("txtname");
-            auto* caja = ventana.findChild<QLineEdit*>("txtPassword");
-            ASSERT_TRUE(nombre && caja);
-            nombre->setFocus();
-            teclear("tecnico1");
-            caja->setFocus();
-            teclear(clave);
-            pulsar(Qt::Key_Return);
-            if (despues)
-                despues();
-            pulsarEn(ventana, "cmdOk");
-        });
+        alAbrirse([clave, despues](QWidget& ventana) { entrarComoTecnico(ventana, clave, despues); });
     };
     QString usuarioDelCambio;
     {
@@ -629,16 +614,7 @@ TEST_F(Arranque, ThePracticesSoundGreetsWhoeverComesIn)
 
     Guion dentro;
     Contexto entrando(dentro, registro);
-    alAbrirse([](QWidget& ventana) {
-        auto* nombre = ventana.findChild<QLineEdit*>("txtname");
-        auto* clave = ventana.findChild<QLineEdit*>("txtPassword");
-        ASSERT_TRUE(nombre && clave);
-        nombre->setFocus();
-        teclear("tecnico1");
-        clave->setFocus();
-        teclear("secreta");
-        pulsarEn(ventana, "cmdOk");
-    });
+    alAbrirse([](QWidget& ventana) { entrarComoTecnico(ventana, "secreta"); });
     ASSERT_TRUE(arrancar(entrando, inicio, 1024));
     ASSERT_TRUE(entrando.usuario.identificado);
     ASSERT_EQ(dentro.sonidos.size(), 1);
