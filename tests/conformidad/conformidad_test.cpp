@@ -167,7 +167,8 @@ public:
 private:
     void desde(QWidget& control, size_t paso)
     {
-        QWidget* antes = QApplication::activeModalWidget();
+        // Guarded: the dialog stood in may close and the next open at its very address.
+        const QPointer<QWidget> antes = QApplication::activeModalWidget();
         const QList<QWidget*> visibles = ventanasVisibles();
         const size_t alojadas = mesa_.alojadas.size();
         bool visto = false;
@@ -178,7 +179,7 @@ private:
             QWidget* dialogo = QApplication::activePopupWidget();
             if (!dialogo)
                 dialogo = QApplication::activeModalWidget();
-            if (!dialogo || dialogo == antes || !dialogo->isVisible())
+            if (!dialogo || dialogo == antes.data() || !dialogo->isVisible())
                 return;
             reloj.stop();
             visto = true;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -164,7 +165,8 @@ void aceptarLista(QWidget& lista)
 
 void alAbrirse(std::function<void(QWidget& ventana)> accion)
 {
-    QWidget* antes = QApplication::activeModalWidget();
+    // Held by a guard: the window the test stood in may close and another open at its very address.
+    QPointer<QWidget> antes = QApplication::activeModalWidget();
     // The wait is the test's that set it: a window the test expected and that never came must not be answered
     // in a later test, by an answer that writes into variables long gone.
     const testing::TestInfo* prueba = testing::UnitTest::GetInstance()->current_test_info();
@@ -177,7 +179,7 @@ void alAbrirse(std::function<void(QWidget& ventana)> accion)
             return;
         }
         QWidget* ventana = QApplication::activeModalWidget();
-        if (!ventana || ventana == antes || !ventana->isVisible())
+        if (!ventana || ventana == antes.data() || !ventana->isVisible())
             return;
         reloj->stop();
         reloj->deleteLater();
