@@ -12,6 +12,7 @@
 #include "prgs/database/tablas/catalogos.h"
 #include "prgs/database/tablas/contratos.h"
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/output/personalizacion.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -419,6 +420,8 @@ void FichaContrato::word()
         cerrar = true;
     }
     app.dialogos.nota("Abriendo sesión de Word de Microsoft Office...");
+    if (const Status copiada = rehacerCopiaDeTrabajo(app, "DOC/contrw97.doc", "DOC/contrato.doc"); !copiada)
+        app.dialogos.error(copiada.error().message, "Error");
     if (Result<wordproc::Document> doc = documentoDeContrato(app, fila()[contrato.cod_orden]); !doc) {
         app.dialogos.error(doc.error().message, "Error");
     } else {

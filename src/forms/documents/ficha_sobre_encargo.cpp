@@ -3,11 +3,11 @@
 #include "clases/pantallas/salida.h"
 #include "clases/registro.h"
 
-#include "platform/os/paths.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/vistas/documentos.h"
 #include "prgs/database/vistas/encargos.h"
+#include "prgs/output/personalizacion.h"
 
 #include <QFileInfo>
 
@@ -98,15 +98,8 @@ std::vector<Firmante> FichaSobreEncargo::firmantes() const
 std::optional<PersonalizacionDocumento> FichaSobreEncargo::ajustesWord(const PeticionDocumento& peticion)
 {
     app.dialogos.nota("Abriendo sesión de Word de Microsoft Office...");
-    // The practice's template is copied anew to its work copy at every run, whatever an earlier one left.
-    if (const QString plantilla = app.carpetas.ruta("DOC/infoW97.doc"); QFileInfo::exists(plantilla)) {
-        const Result<QByteArray> datos = os::readFile(plantilla);
-        const Status copiada =
-            datos ? os::replaceFile(app.carpetas.ruta("DOC/informe.doc"), *datos, {.freshDate = true})
-                  : Status(datos.error());
-        if (!copiada)
-            app.dialogos.error(copiada.error().message, "Error");
-    }
+    if (const Status copiada = rehacerCopiaDeTrabajo(app, "DOC/infoW97.doc", "DOC/informe.doc"); !copiada)
+        app.dialogos.error(copiada.error().message, "Error");
     return app.registro.abrir(app, pantallas::configword, peticion);
 }
 

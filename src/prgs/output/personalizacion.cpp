@@ -89,6 +89,17 @@ bool ponerLogotipo(wordproc::Document& doc, const QString& archivo)
     return true;
 }
 
+Status rehacerCopiaDeTrabajo(Entorno& app, const QString& plantilla, const QString& copia)
+{
+    const QString origen = app.carpetas.ruta(plantilla);
+    if (!QFileInfo::exists(origen))
+        return {};
+    const Result<QByteArray> datos = os::readFile(origen);
+    if (!datos)
+        return datos.error();
+    return os::replaceFile(app.carpetas.ruta(copia), *datos, {.freshDate = true});
+}
+
 Status guardarDocumento(Entorno& app, wordproc::Document& doc, const PersonalizacionDocumento& ajustes)
 {
     const QString destino = app.carpetas.escrita(ajustes.destino.trimmed());

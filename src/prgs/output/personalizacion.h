@@ -63,6 +63,11 @@ inline constexpr std::array<int, 6> valoresPosicion{3, 1, 2, 6, 4, 5};
 /// The logo floats over the top left of the first page, 120 points wide. False when the file is no picture.
 bool ponerLogotipo(wordproc::Document& doc, const QString& archivo);
 
+/// Every run of a document starts from the practice's Word template: its work copy, both paths under the
+/// working folder, is made anew from the template, whatever an earlier run left there. Without a template
+/// nothing is copied and the document starts empty.
+[[nodiscard]] Status rehacerCopiaDeTrabajo(Entorno& app, const QString& plantilla, const QString& copia);
+
 /// Saves the finished document where the settings say, replacing a file of that name, and opens it with the
 /// desktop's program when asked.
 [[nodiscard]] Status guardarDocumento(Entorno& app, wordproc::Document& doc,

@@ -1,10 +1,15 @@
 #include "clases/pantallas/contratos.h"
 #include "forms/contracts/ficha_contrato.h"
+#include "platform/os/paths.h"
+#include "prgs/contratos/contrato.h"
+#include "prgs/database/tablas/contratos.h"
 #include "support/pantallas/pantallas.h"
+#include "support/rutas.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace tavorix::test {
@@ -45,6 +50,49 @@ TEST_F(ContratoEnWord, TheDocumentHoldsEachClauseOfItsModelOnceUnderItsKindsHead
         EXPECT_GT(donde, antes);
         antes = donde;
     }
+}
+
+// Each Word document of a contract starts from the practice's contract template: its work copy is made anew
+// from the template at every run, whatever an earlier run left there; without a template none is made.
+TEST_F(ContratoEnWord, EachDocumentRebuildsTheWorkCopyOfTheContractTemplate)
+{
+    Record guardado = *contratoNuevo(app, "00002", "contrato02", "Coordinación de seguridad y salud");
+    guardado.set(contrato.fecha_cont, Date(2024, 3, 5));
+    guardarContrato(app, guardado).require();
+    QDir().mkpath(app.carpetas.ruta("DOC"));
+    const QString plantilla = app.carpetas.ruta("DOC") + "/contrw97.doc";
+    const QString copia = app.carpetas.ruta("DOC") + "/contrato.doc";
+    const auto escribirArchivo = [](const QString& ruta, const QByteArray& datos) {
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(datos);
+    };
+    const auto leida = [&] {
+        const auto datos = os::readFile(copia);
+        return datos ? *datos : QByteArray();
+    };
+    const QString salida = test::outputFolder("samples");
+    const auto documento = [&](const QString& destino) {
+        auto ficha = abrir(pantallas::fichaContrato,
+                           pantallas::aperturaDeContrato({"00002", "contrato02", 0, 1, {}, true}));
+        auto& card = dynamic_cast<FichaContrato&>(*ficha);
+        ASSERT_FALSE(card.cerradoAlAbrir());
+        alGuardarComo(destino);
+        clic(card.boton("cmdword"));
+        EXPECT_TRUE(QFileInfo::exists(destino));
+    };
+
+    documento(salida + "/contrato_sin_plantilla.doc");
+    EXPECT_FALSE(QFileInfo::exists(copia));
+
+    escribirArchivo(plantilla, "plantilla primera");
+    escribirArchivo(copia, "lo que dejó la vez anterior");
+    documento(salida + "/contrato_con_plantilla.doc");
+    EXPECT_EQ(leida(), QByteArray("plantilla primera"));
+
+    escribirArchivo(plantilla, "plantilla segunda");
+    documento(salida + "/contrato_otra_vez.doc");
+    EXPECT_EQ(leida(), QByteArray("plantilla segunda"));
 }
 
 } // namespace
