@@ -781,6 +781,37 @@ TEST_F(DocumentoDesdeMenuTest, ASafetyPlansApprovalStoresItsKindOfStudyAndItsSec
               "[#INTERVENCION DEL CONTRATISTA TITULAR DEL PLAN EN LA OBRA]\rEl contratista asiste a la firma");
 }
 
+// The approval act's observations are a section of their own, under their own key: added after the
+// contractor's intervention, they come after one more line end, and written again they replace their text in
+// place, the intervention staying as it was.
+TEST_F(DocumentoDesdeMenuTest, TheApprovalsObservationsAreASectionOfTheirOwn)
+{
+    FichaDocumento* ficha = nuevo("Acta de aprobación del plan de seguridad y salud");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->paginaMostrada(), 16);
+    const QList<QToolButton*> secciones = pagina(ficha)->findChildren<QToolButton*>("cmdeditmemo");
+    ASSERT_EQ(secciones.size(), 2);
+    EXPECT_EQ(editarSeccion(secciones[0], QString("Asiste el jefe de obra")), "");
+    QString titulo;
+    alAbrirse([&](QWidget& editor) {
+        titulo = editor.windowTitle();
+        auto* texto = editor.findChild<QPlainTextEdit*>("Edit1");
+        texto->setFocus();
+        teclear("Sin observaciones");
+        clic(editor.findChild<QAbstractButton*>("CmdAceptar"));
+    });
+    clic(secciones[1]);
+    EXPECT_EQ(titulo, "Editar OBSERVACIONES AL ACTA DE APROBACION PLAN DE S.S. [NUEVO]");
+    EXPECT_EQ(editarSeccion(secciones[1], QString(", salvo el acopio")), "Sin observaciones");
+    escribir(ficha, "si_f_acta", "06-03-2024");
+    clic(ficha->boton("Cmdaceptar1"));
+    const Records guardado = guardados("16");
+    ASSERT_EQ(guardado.size(), 1u);
+    EXPECT_EQ(guardado.front()[documen.notas],
+              "[#INTERVENCION DEL CONTRATISTA TITULAR DEL PLAN EN LA OBRA]\r\nAsiste el jefe de obra\r\n\r\n"
+              "[#OBSERVACIONES AL ACTA DE APROBACION PLAN DE S.S.]\r\nSin observaciones, salvo el acopio\r\n");
+}
+
 // The director is picked in the technicians' own list, with its buttons: a technician added there and accepted
 // is the one whose name the box takes.
 TEST_F(DocumentoDesdeMenuTest, ATechnicianAddedInTheListIsTheDirectorPicked)

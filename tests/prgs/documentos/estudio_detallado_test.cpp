@@ -82,6 +82,8 @@ TEST(EstudioDetallado, EachAnswerWritesItsOwnLine)
          "\n- Avisará con antelación suficiente al Aparejador y/o Arquitecto Técnico antes del Inicio de las fases "
          "siguientes:\n"},
         {"place and date", [](Record&) {}, "\nEn Béjar a   5 de marzo de 2024\n\nEl Arquitecto Técnico"},
+        {"moulds without a count", [](Record& f) { f.set(estudio.ed_probeta, true); },
+         "\t" + si + "\tMoldes para probetas de hormigón \n"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.que);
