@@ -1,6 +1,7 @@
 // The rules every browse-and-edit screen of the program keeps alike: the row that stands after a deletion, the
 // buttons the list page leaves, and what a click in the list does.
 #include "clases/form_tabla.h"
+#include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QAbstractButton>
@@ -140,6 +141,41 @@ TEST_F(TablasDeRegistro, ADeletionLeavesEveryScreenOnTheNextRecordOrThePreviousO
         EXPECT_TRUE(guion.cumplido());
         guion.mensajes.clear();
     }
+}
+
+// The users register, whose list has no cell search of its own, stands after a deletion as every other screen:
+// on the user who followed, on the one before when the last went, and on nothing once none is left.
+TEST_F(TablasDeRegistro, ADeletedUserLeavesTheRegisterOnTheNextUserOrThePreviousAfterTheLast)
+{
+    const Tabla usuarios{
+        "users_lista", "users",
+        "(userid, nombre, user_tipo) VALUES ('ANALISTA', 'Uno', '1'), ('BECARIA', 'Dos', '3'), "
+        "('CONTABLE', 'Tres', '3'), ('DELINEANTE', 'Cuatro', '2')"};
+    FormTabla* tabla = abrirTabla(usuarios);
+    ASSERT_TRUE(tabla);
+    ASSERT_EQ(tabla->cursor().size(), 4);
+    const struct {
+        const char* ir; ///< the button that takes the screen to the user deleted
+        int veces;
+        const char* queda;
+        const char* botones;
+    } pasos[] = {
+        {"cmdNext", 1, "CONTABLE", "1111111"},
+        {"cmdEnd", 1, "CONTABLE", "1100111"},
+        {"cmdTop", 1, "CONTABLE", "0000111"},
+        {"cmdTop", 1, "", "0000100"},
+    };
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.ir + std::string(" ") + paso.queda);
+        for (int i = 0; i < paso.veces; ++i)
+            clic(tabla->boton(paso.ir));
+        guion.espera("", Respuesta::Si);
+        clic(tabla->boton("cmdDelete"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(tabla->cursor().isEmpty() ? QString() : filaActual(*tabla), paso.queda);
+        EXPECT_EQ(habilitados(*tabla), paso.botones);
+    }
+    EXPECT_EQ(app.db.count(users), 0);
 }
 
 // Turning to the list while editing asks; whatever the answer, the list offers only Eliminar, and back on the
