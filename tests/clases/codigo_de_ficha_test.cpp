@@ -74,6 +74,29 @@ TEST_F(CodigoDeFicha, ATypedCodeIsReadAsItsLeadingNumberAndEachRefusalGivesBackT
     }
 }
 
+// Aceptar clicked while a taken code is still in the box refuses that code as leaving the box would, and stores
+// the record under the code proposed, which it hands back.
+TEST_F(CodigoDeFicha, AceptarWithATakenCodeInTheBoxStoresTheRecordUnderTheProposal)
+{
+    for (Contador& contador : app.ajustes._acontador)
+        contador.automatico = false;
+    auto ficha = abrirFicha({Accion::Nuevo});
+    auto* codigo = qobject_cast<QLineEdit*>(ficha->control(clientes.codigo)->widget());
+    ASSERT_TRUE(codigo);
+    ASSERT_EQ(QApplication::focusWidget(), codigo);
+    ASSERT_EQ(codigo->text(), "00004");
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("2");
+    guion.espera("El Código 00002 ya existe");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(guion.cumplido());
+    QApplication::processEvents();
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(ficha->valorSalida(), "00004");
+    EXPECT_TRUE(app.db.exists(clientes.codigo, "00004"));
+    EXPECT_EQ(app.db.count(clientes), 4);
+}
+
 // A card opened to be deleted and closed by its close box hands back nothing and deletes nothing; its Salir
 // hands back the code shown.
 TEST_F(CodigoDeFicha, ACardToBeDeletedHandsBackItsCodeOnlyBySalir)

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -306,6 +307,34 @@ TEST_F(TablasDeRegistro, ANewRecordSavedIsTheLastAndTheListStandsOnIt)
         EXPECT_EQ(habilitados(*tabla), "1100111");
         clicPagina(*tabla, paginaLista(*tabla));
         EXPECT_EQ(tabla->rejilla()->currentIndex().row(), 4);
+        guion.mensajes.clear();
+    }
+}
+
+// Saving a new record while a taken code is still in its box refuses that code as leaving the box would, and
+// stores the record under the code proposed.
+TEST_F(TablasDeRegistro, SavingWithATakenCodeInTheBoxStoresTheNewRecordUnderTheProposal)
+{
+    for (const Tabla& caso : tablas) {
+        const std::string nombre = caso.pantalla;
+        if (nombre != "clientes" && nombre != "tecnicos" && nombre != "concepto")
+            continue;
+        SCOPED_TRACE(nombre);
+        FormTabla* tabla = abrirTabla(caso);
+        ASSERT_TRUE(tabla);
+        clic(tabla->boton("cmdAdd"));
+        ASSERT_EQ(enfocado(), "codigo");
+        auto* codigo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(codigo);
+        ASSERT_EQ(codigo->text(), "00005");
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("2");
+        guion.espera("El Código ya existe\nSe incrementará automáticamente el contador");
+        clic(tabla->boton("cmdAdd"));
+        EXPECT_TRUE(guion.cumplido());
+        ASSERT_FALSE(tabla->editable());
+        EXPECT_EQ(filaActual(*tabla), "00005");
+        EXPECT_EQ(app.db.scalar(QString("SELECT COUNT(*) FROM %1").arg(caso.tabla)).toNumber().toInt(), 5);
         guion.mensajes.clear();
     }
 }
