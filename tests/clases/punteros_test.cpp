@@ -1,8 +1,10 @@
 // The pointer that the small buttons of the file choice and the pin show.
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/facturas.h"
 #include "forms/output/config_word.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -28,6 +30,21 @@ TEST_F(Punteros, TheFileChoiceAndThePinShowTheHand)
     EXPECT_EQ(ancla->cursor().shape(), Qt::PointingHandCursor);
     clic(ancla);
     EXPECT_EQ(ancla->cursor().shape(), Qt::PointingHandCursor) << "pinned, the other picture shows it too";
+}
+
+// The three books that are only looked through show the hand on their print, accept and detail buttons.
+TEST_F(Punteros, TheBooksButtonsShowTheHand)
+{
+    for (const Pantalla<>& pantalla : {pantallas::factVer, pantallas::factBan, pantallas::resuVer}) {
+        SCOPED_TRACE(pantalla.nombre);
+        std::unique_ptr<Formulario> libro = abrir(pantalla);
+        ASSERT_TRUE(libro && !libro->cerradoAlAbrir());
+        for (const char* nombre : {"Cmdimprimir1", "Cmdaceptar1", "CmdExpte"}) {
+            auto* boton = libro->findChild<QAbstractButton*>(nombre);
+            ASSERT_TRUE(boton) << nombre;
+            EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor) << nombre;
+        }
+    }
 }
 
 } // namespace
