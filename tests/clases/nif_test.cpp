@@ -46,7 +46,9 @@ TEST(CajaNif, PersonalNumbersGetTheirLetterAndCompanyCodesAreChecked)
         {" 12345678z", ClaseNif::Empresa, nullptr, {}, "12345678Z"},
         {"00000000", ClaseNif::Personal, nullptr, {}, ""},
         {"0-Z", ClaseNif::Empresa, nullptr, {}, ""},
-        {"X1234567", ClaseNif::Empresa, "asigne la letra?", Respuesta::No, "X1234567"},
+        // X and seven digits are a code too short: no letter is offered for it.
+        {"X1234567", ClaseNif::Empresa, "El CIF introducido es incompleto", Respuesta::Aceptar, "X1234567"},
+        {"X12345678", ClaseNif::Empresa, "asigne la letra?", Respuesta::No, "X12345678"},
         {"X1234567A", ClaseNif::Empresa, "asigne la letra correcta?", Respuesta::Si, "X1234567L"},
         {"X12A4567L", ClaseNif::Empresa, "El dato introducido no corresponde a un CIF", Respuesta::Aceptar,
          "X12A4567L"},
@@ -105,8 +107,12 @@ TEST_F(CajasNifDeFicha, EachBoxAsksAndStoresAsItsKindOfNumberWants)
         {"p_nif", "B00000000", nullptr, nullptr, nullptr, {}, {}, "B00000000"},
         {"p_nif", "b-12345675", "El CIF introducido no es correcto", nullptr, "Validar CIF", Botones::Aceptar,
          Respuesta::Aceptar, "b-12345675"},
-        // A foreign resident's number is a personal one: its missing letter is offered (1234567 leaves 19: L).
-        {"p_nif", "x-1234567", falta, asigna, "Letra NIF", Botones::SiNo, Respuesta::Si, "X1234567L"},
+        // A foreign resident's number is tested as a code first: X and seven digits are too short for one, and
+        // stay as typed; with eight digits it is a personal number whose missing letter is offered (12345678
+        // leaves 14: Z).
+        {"p_nif", "x-1234567", "El CIF introducido es incompleto", nullptr, "Validar CIF", Botones::Aceptar,
+         Respuesta::Aceptar, "x-1234567"},
+        {"p_nif", "x-12345678", falta, asigna, "Letra NIF", Botones::SiNo, Respuesta::Si, "X12345678Z"},
         {"p_nif", "I1234567A", "La letra introducida no corresponde a un CIF", nullptr, "Validar CIF",
          Botones::Aceptar, Respuesta::Aceptar, "I1234567A"},
         {"p_nif", "I12A45678", "El dato introducido no corresponde a un CIF", nullptr, "Validar CIF",

@@ -1,10 +1,12 @@
 // The rules every browse-and-edit screen of the program keeps alike: the row that stands after a deletion, the
 // buttons the list page leaves, and what a click in the list does.
 #include "clases/form_tabla.h"
+#include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -142,6 +144,41 @@ TEST_F(TablasDeRegistro, ADeletionLeavesEveryScreenOnTheNextRecordOrThePreviousO
     }
 }
 
+// The users register, whose list has no cell search of its own, stands after a deletion as every other screen:
+// on the user who followed, on the one before when the last went, and on nothing once none is left.
+TEST_F(TablasDeRegistro, ADeletedUserLeavesTheRegisterOnTheNextUserOrThePreviousAfterTheLast)
+{
+    const Tabla usuarios{
+        "users_lista", "users",
+        "(userid, nombre, user_tipo) VALUES ('ANALISTA', 'Uno', '1'), ('BECARIA', 'Dos', '3'), "
+        "('CONTABLE', 'Tres', '3'), ('DELINEANTE', 'Cuatro', '2')"};
+    FormTabla* tabla = abrirTabla(usuarios);
+    ASSERT_TRUE(tabla);
+    ASSERT_EQ(tabla->cursor().size(), 4);
+    const struct {
+        const char* ir; ///< the button that takes the screen to the user deleted
+        int veces;
+        const char* queda;
+        const char* botones;
+    } pasos[] = {
+        {"cmdNext", 1, "CONTABLE", "1111111"},
+        {"cmdEnd", 1, "CONTABLE", "1100111"},
+        {"cmdTop", 1, "CONTABLE", "0000111"},
+        {"cmdTop", 1, "", "0000100"},
+    };
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.ir + std::string(" ") + paso.queda);
+        for (int i = 0; i < paso.veces; ++i)
+            clic(tabla->boton(paso.ir));
+        guion.espera("", Respuesta::Si);
+        clic(tabla->boton("cmdDelete"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(tabla->cursor().isEmpty() ? QString() : filaActual(*tabla), paso.queda);
+        EXPECT_EQ(habilitados(*tabla), paso.botones);
+    }
+    EXPECT_EQ(app.db.count(users), 0);
+}
+
 // Turning to the list while editing asks; whatever the answer, the list offers only Eliminar, and back on the
 // data page the screen offers again what it offered when the list was opened.
 TEST_F(TablasDeRegistro, TheListOfEveryScreenOnlyDeletesAndTheDataPageGivesBackItsButtons)
@@ -270,6 +307,34 @@ TEST_F(TablasDeRegistro, ANewRecordSavedIsTheLastAndTheListStandsOnIt)
         EXPECT_EQ(habilitados(*tabla), "1100111");
         clicPagina(*tabla, paginaLista(*tabla));
         EXPECT_EQ(tabla->rejilla()->currentIndex().row(), 4);
+        guion.mensajes.clear();
+    }
+}
+
+// Saving a new record while a taken code is still in its box refuses that code as leaving the box would, and
+// stores the record under the code proposed.
+TEST_F(TablasDeRegistro, SavingWithATakenCodeInTheBoxStoresTheNewRecordUnderTheProposal)
+{
+    for (const Tabla& caso : tablas) {
+        const std::string nombre = caso.pantalla;
+        if (nombre != "clientes" && nombre != "tecnicos" && nombre != "concepto")
+            continue;
+        SCOPED_TRACE(nombre);
+        FormTabla* tabla = abrirTabla(caso);
+        ASSERT_TRUE(tabla);
+        clic(tabla->boton("cmdAdd"));
+        ASSERT_EQ(enfocado(), "codigo");
+        auto* codigo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(codigo);
+        ASSERT_EQ(codigo->text(), "00005");
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("2");
+        guion.espera("El Código ya existe\nSe incrementará automáticamente el contador");
+        clic(tabla->boton("cmdAdd"));
+        EXPECT_TRUE(guion.cumplido());
+        ASSERT_FALSE(tabla->editable());
+        EXPECT_EQ(filaActual(*tabla), "00005");
+        EXPECT_EQ(app.db.scalar(QString("SELECT COUNT(*) FROM %1").arg(caso.tabla)).toNumber().toInt(), 5);
         guion.mensajes.clear();
     }
 }

@@ -131,6 +131,30 @@ TEST_F(Herramientas, PackingAndReorderingNameEachTableAndCountThem)
     EXPECT_EQ(app.db.scalar("SELECT count(*) FROM encargos").toNumber().toInt() > 0, true);
 }
 
+// Reordering names each table switched on for it, padded to fifteen characters, and counts them; answered No it
+// names none and counts nothing.
+TEST_F(Herramientas, ReorderingNamesTheTablesSwitchedOnForItAndNoDoesNothing)
+{
+    app.db.execute("DELETE FROM archivos");
+    for (const auto& [tabla, titulo, reindexar] : {std::tuple{"encargos", "Encargos", false},
+                                                   {"clientes", "Clientes", true},
+                                                   {"personal", "Arquitectos", true}})
+        app.db.execute("INSERT INTO archivos (tabla, titulo, compactar, reindexar) VALUES (?, ?, 0, ?)",
+                       {QString(tabla), QString(titulo), reindexar});
+    guion.espera("Se dispone a reordenar los archivos de la Aplicación\n¿Desea continuar?", Respuesta::No);
+    elegirDelMenu("Varios/Reordenar ficheros");
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Reordenar archivos");
+    EXPECT_TRUE(guion.notas.isEmpty());
+
+    guion.espera("Se dispone a reordenar los archivos de la Aplicación\n¿Desea continuar?", Respuesta::Si);
+    elegirDelMenu("Varios/Reordenar ficheros");
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.notas,
+              (QStringList{"Reordenando fichero: clientes       ", "Reordenando fichero: personal       ",
+                           "Número de archivos reordenados:  2"}));
+}
+
 // The index screen offers every table by its title, whatever its switches; it skips a chosen table that is
 // not to be reordered, makes only the first run of a table's tags, and counts them in its progress window.
 TEST_F(Herramientas, TheIndexScreenMakesTheFirstRunOfTagsOfTheTablesToReorder)

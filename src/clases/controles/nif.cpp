@@ -66,11 +66,8 @@ QString corregirNif(const QString& texto, int ancho, ClaseNif clase, Dialogos& d
         return conLetra(texto, numero, dialogos).rightJustified(ancho);
     }
     if (primera.isLetter()) {
-        // A foreign resident's number is a person's number, not a company code: its letter is offered when it
-        // is missing or wrong, as for any other personal number.
-        static const QRegularExpression extranjero("^X[0-9]+[A-Z]?$");
-        if (extranjero.match(limpiar(texto)).hasMatch())
-            return deExtranjero(texto, dialogos);
+        // A leading X is a foreign resident's number only once it has a company code's length and digits: a
+        // shorter one is told incomplete like any code, and a whole one has its letter checked as a person's.
         const ComprobacionCif cif = comprobarCif(texto);
         if (cif.veredicto != VeredictoCif::Extranjero) {
             if (cif.veredicto == VeredictoCif::Correcto)

@@ -498,9 +498,13 @@ TEST_F(FichaClienteTest, TheClientsOwnNumberTakesAForeignersLetterAndTestsOtherL
         pulsar(Qt::Key_Tab);
         return caja(*ficha, clientes.p_nif);
     };
-    // 1234567 = 23 x 53676 + 19, and the letter of 19 is L.
+    // X and seven digits are too short for a code and stay as typed; X and eight digits are a foreigner's
+    // number: 12345678 = 23 x 536768 + 14, and the letter of 14 is Z.
+    guion.espera("El CIF introducido es incompleto");
+    EXPECT_EQ(escribir("X1234567"), "X1234567");
+    ASSERT_TRUE(guion.cumplido());
     guion.espera("No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?", Respuesta::Si);
-    EXPECT_EQ(escribir("X1234567"), "X1234567L");
+    EXPECT_EQ(escribir("X12345678"), "X12345678Z");
     ASSERT_TRUE(guion.cumplido());
     // 45678901 = 23 x 1986039 + 4, and the letter of 4 is G.
     guion.espera("No se ha introducido la letra del NIF\n¿Desea que TAVORIX asigne la letra?", Respuesta::Si);

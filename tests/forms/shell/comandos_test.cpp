@@ -167,6 +167,9 @@ TEST_F(Comandos_, TheWindowAndItsBarKeepRoomForBothParts)
     auto* orden = ventana->findChild<QPlainTextEdit*>("txtCommand");
     QSplitterHandle* barra = division->handle(1);
     ASSERT_TRUE(barra);
+    // The bar says with its pointer that it is dragged up and down.
+    EXPECT_TRUE(barra->cursor().shape() == Qt::SplitVCursor || barra->cursor().shape() == Qt::SizeVerCursor)
+        << barra->cursor().shape();
     const auto arrastrarA = [&](int y) {
         const QPoint centro = barra->rect().center();
         QTest::mousePress(barra, Qt::LeftButton, {}, centro);

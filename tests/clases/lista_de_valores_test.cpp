@@ -1,0 +1,64 @@
+// The list of values that drops under a box: what the box takes from it by each way of leaving it.
+#include "clases/pantallas/facturas.h"
+#include "forms/invoicing/ficha_factura.h"
+#include "prgs/database/tablas/facturas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace tavorix::test {
+namespace {
+
+using ListaDeValores = ConPantallas;
+
+// The concepts list of an invoice line starts on the line's own text: Enter with no move leaves the line as it
+// was, Esc too, and a row walked to with the arrows and taken with Enter becomes the line's text.
+TEST_F(ListaDeValores, EnterTakesOnlyARowWalkedToAndEscTakesNothing)
+{
+    app.db.execute("INSERT INTO concepto (codigo, concepto) VALUES ('00001', 'Dirección de obra'), "
+                   "('00002', 'Proyecto de ejecución')");
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+    ASSERT_TRUE(ficha);
+    auto* rejilla = ficha->rejillaLineas();
+    ASSERT_GT(ficha->lineas().size(), 0);
+    rejilla->setCurrentIndex(rejilla->model()->index(0, 0));
+    const QString propio = ficha->lineas().at(0)[facturad.concepto];
+    ASSERT_NE(propio, "Dirección de obra");
+    ASSERT_NE(propio, "Proyecto de ejecución");
+
+    const struct {
+        const char* como;
+        std::vector<Qt::Key> teclas;
+        QString queda;
+    } casos[] = {
+        {"Enter", {Qt::Key_Return}, propio},
+        {"Esc", {Qt::Key_Escape}, propio},
+        {"Down, Enter", {Qt::Key_Down, Qt::Key_Return}, "Proyecto de ejecución"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        ficha->lineas().at(0).set(facturad.concepto, propio);
+        rejilla->setCurrentIndex(rejilla->model()->index(0, 0));
+        bool abierta = false;
+        QTimer::singleShot(50, [&] {
+            QWidget* lista = QApplication::activePopupWidget();
+            abierta = lista;
+            if (!lista)
+                return;
+            QWidget* vista = lista->findChild<QAbstractItemView*>();
+            for (const Qt::Key tecla : caso.teclas)
+                QTest::keyClick(vista && vista->hasFocus() ? vista : lista, tecla);
+        });
+        clic(ficha->findChild<QAbstractButton*>("cmdlista"));
+        ASSERT_TRUE(abierta);
+        EXPECT_EQ(ficha->lineas().at(0)[facturad.concepto], caso.queda);
+        EXPECT_EQ(enfocado(), "lineas");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
