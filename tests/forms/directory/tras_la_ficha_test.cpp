@@ -1,0 +1,92 @@
+// Where each directory list stands, and where the keyboard is, once a card it opened has closed.
+#include "clases/ficha.h"
+#include "clases/lista.h"
+#include "clases/pantallas/directorio.h"
+#include "prgs/database/tablas/directorio.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace tavorix::test {
+namespace {
+
+class TrasLaFichaTest : public ConPantallas {
+protected:
+    std::unique_ptr<FormLista> abrirLista(const char* clase)
+    {
+        std::unique_ptr<Formulario> formulario =
+            abrir(pantallas::buscarC, pantallas::PeticionDirectorio{clase});
+        return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));
+    }
+};
+
+// A record made through Nuevo is the row the list then stands on, with Aceptar ready to take it, for every kind
+// whose card asks no more than a name.
+TEST_F(TrasLaFichaTest, ARecordMadeThroughNuevoIsTheRowAceptarTakes)
+{
+    const struct {
+        const char* clase;
+        const char* tabla;
+        const char* caja;
+        const char* nombre;
+        const char* nif; ///< the start of the question about an empty tax number; none when not asked
+    } casos[] = {
+        {"TECNICO", "tecnicos", "nombre", "Zacarias Ortiz", "El NIF/CIF del Técnico"},
+        {"CONTRATA", "contrata", "c_nombre", "Zacarias Ortiz", "El NIF/CIF del Constructor"},
+        {"COL_PROFESIONAL", "col_prof", "c_nombre", "Colegio de Peritos", nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.clase);
+        auto lista = abrirLista(caso.clase);
+        ASSERT_TRUE(lista);
+        const int antes = lista->modelo().rowCount();
+        alAbrirse([&](QWidget& ficha) {
+            QWidget* caja = ficha.findChild<QWidget*>(caso.caja);
+            ASSERT_TRUE(caja);
+            caja->setFocus();
+            teclear(caso.nombre);
+            pulsar(Qt::Key_Tab);
+            if (caso.nif)
+                guion.espera(caso.nif, Respuesta::No);
+            clic(ficha.findChild<QPushButton*>("Cmdaceptar1"));
+        });
+        clic(lista->boton("cmd_nueva"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(lista->modelo().rowCount(), antes + 1);
+        const QString guardado =
+            app.db.scalar(QString("SELECT codigo FROM %1 ORDER BY _id DESC LIMIT 1").arg(caso.tabla)).toText();
+        EXPECT_EQ(lista->codigoActual(), guardado);
+        EXPECT_TRUE(lista->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), lista->boton("CmdAceptar"));
+    }
+}
+
+class DesdeElMenuTest : public ConVentana {};
+
+// Each register the menu opens stands on a row with Aceptar ready, so that Enter takes it at once; the company
+// card stands on Aceptar once it shows a company's name.
+TEST_F(DesdeElMenuTest, EachRegisterOpensWithAceptarReady)
+{
+    for (const char* ruta : {"Mantenimiento/Arquitectos Técnicos", "Mantenimiento/Sociedades Profesionales",
+                             "Mantenimiento/Técnicos y colaboradores", "Mantenimiento/Clientes",
+                             "Mantenimiento/Constructores y Subcontratas"}) {
+        SCOPED_TRACE(ruta);
+        elegirDelMenu(ruta);
+        auto* lista = abierta<FormLista>();
+        ASSERT_TRUE(lista);
+        EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
+        lista->close();
+        QApplication::processEvents();
+    }
+
+    app.db.execute("UPDATE soc_prof SET principal = 1 WHERE codigo = '00001'");
+    elegirDelMenu("Mantenimiento/Sociedad Profesional");
+    auto* sociedad = abierta<FormPlantilla>();
+    ASSERT_TRUE(sociedad);
+    ASSERT_TRUE(sociedad->windowTitle().startsWith("Datos de la Sociedad Profesional "));
+    EXPECT_EQ(sociedad->focusWidget(), sociedad->boton("Cmdaceptar1"));
+}
+
+} // namespace
+} // namespace tavorix::test
