@@ -62,6 +62,46 @@ TEST_F(TrasLaFichaTest, ARecordMadeThroughNuevoIsTheRowAceptarTakes)
     }
 }
 
+// The architects of a company are changed in the company's card: Editar and Eliminar open it on the company for
+// editing, and the list then stands on the code it handed back, the company's own code once it is saved, or on
+// the first row after an edit, and the last after Eliminar, when the card was cancelled.
+TEST_F(TrasLaFichaTest, TheCompanysArchitectsStandWhereTheCompanyCardLeavesThem)
+{
+    std::unique_ptr<Formulario> formulario =
+        abrir(pantallas::buscarC,
+              pantallas::PeticionDirectorio{"APA_SOCIEDAD", std::nullopt, "vrSoc_apaLista", "00001"});
+    auto* lista = static_cast<FormLista*>(formulario.get());
+    ASSERT_EQ(lista->modelo().rowCount(), 2);
+    EXPECT_FALSE(lista->boton("cmd_nueva")->isEnabled());
+    const struct {
+        const char* como;
+        const char* boton;
+        const char* salida;
+        const char* queda;
+    } casos[] = {
+        {"edited, cancelled", "cmd_editar", "Cmdcancelar1", "00001"},
+        {"deleted, cancelled", "cmd_borrar", "Cmdcancelar1", "00002"},
+        {"deleted, saved", "cmd_borrar", "Cmdaceptar1", "00001"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        clicCelda(lista->rejilla(), 1);
+        ASSERT_EQ(lista->codigoActual(), "00002");
+        QString titulo;
+        alAbrirse([&](QWidget& ficha) {
+            titulo = ficha.windowTitle();
+            clic(ficha.findChild<QPushButton*>(caso.salida));
+        });
+        clic(lista->boton(caso.boton));
+        EXPECT_TRUE(titulo.startsWith("Datos de la Sociedad Profesional ")) << titulo.toStdString();
+        EXPECT_EQ(lista->modelo().rowCount(), 2);
+        EXPECT_EQ(lista->codigoActual(), caso.queda);
+        if (std::string_view(caso.boton) == "cmd_borrar") {
+            EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
+        }
+    }
+}
+
 class DesdeElMenuTest : public ConVentana {};
 
 // Each register the menu opens stands on a row with Aceptar ready, so that Enter takes it at once; the company

@@ -1,0 +1,113 @@
+// Where the user is left on the commission's screens after a page, a picker or a copy.
+#include "clases/paginas_encargo.h"
+#include "clases/pantallas/directorio.h"
+#include "clases/pantallas/encargos.h"
+#include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "forms/commissions/ver_encargo.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/settings/archivo_ajustes.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace tavorix::test {
+namespace {
+
+class DondeQuedaTest : public ConPantallas {
+protected:
+    DondeQuedaTest() { cargarReferencia(app); }
+
+    template <class Screen, class Peticion, class Resultado>
+    std::unique_ptr<Screen> abrirComo(Pantalla<Peticion, Resultado> pantalla, const Peticion& peticion = {})
+    {
+        return std::unique_ptr<Screen>(static_cast<Screen*>(abrir(pantalla, peticion).release()));
+    }
+};
+
+// The viewer's first page holds the clients and, beneath them, the promoters; turning to it leaves the user in
+// the promoters' grid.
+TEST_F(DondeQuedaTest, TheViewersClientsPageEndsInThePromotersGrid)
+{
+    app.encargo = {"00001", "Edificio"};
+    auto visor = abrirComo<VerEncargo>(pantallas::verEncargo);
+    ASSERT_FALSE(visor->cerradoAlAbrir());
+    QApplication::setActiveWindow(visor.get());
+    PaginasEncargo* paginas = visor->paginas();
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
+    EXPECT_EQ(paginas->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), paginas->findChild<QTableView*>("promotores"));
+}
+
+// "Contrato" opens a new contract for the current commission; with none current that card refuses to open
+// with its own message, and the launcher has closed all the same.
+TEST_F(DondeQuedaTest, ALauncherContractWithoutACurrentCommissionIsRefusedAndTheLauncherIsGone)
+{
+    app.encargo = {};
+    bool cerrado = false;
+    alAbrirse([&](QWidget& lanzador) {
+        auto* lista = lanzador.findChild<QAbstractItemView*>("ListView1");
+        ASSERT_TRUE(lista);
+        const QModelIndexList entrada = lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole,
+                                                              "Contrato", 1, Qt::MatchExactly);
+        ASSERT_EQ(entrada.size(), 1);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(entrada[0]).center());
+        guion.espera("No existe Encargo seleccionado.\nNo es posible continuar con la opción solicitada.");
+        clic(lanzador.findChild<QPushButton*>("CmdAceptar"));
+        cerrado = !lanzador.isVisible();
+    });
+    app.registro.abrir(app, pantallas::fichaNueva);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(cerrado);
+    for (const QPointer<Formulario>& f : app.abiertas)
+        EXPECT_FALSE(f && f->isVisible()) << f->objectName().toStdString();
+}
+
+/// Stands in for the commission card opened to delete: it hands back nothing, as after a declined deletion.
+class NadaDevuelve : public Formulario {
+public:
+    explicit NadaDevuelve(Contexto& app) : Formulario(app) { setResultado(QString()); }
+
+protected:
+    void alMostrar() override { QTimer::singleShot(0, this, &Formulario::terminar); }
+};
+
+// After Eliminar the row a commission list is left on becomes the current commission, and like every current
+// commission it is written to the current commission's file for the next start.
+TEST_F(DondeQuedaTest, TheCommissionADeletionLeavesCurrentIsKeptForTheNextStart)
+{
+    registro.registrar(pantallas::fichaEncargo,
+                       [](Contexto& app, const Apertura&) -> Formulario* { return new NadaDevuelve(app); });
+    const QString ultimo = app.db.scalar("SELECT max(codigo) FROM encargos").toText();
+    const QString titulo = app.db.scalar("SELECT titulo FROM encargos WHERE codigo = ?", {ultimo}).toText();
+    ASSERT_NE(ultimo, "00001");
+    const struct {
+        const char* lista;
+        std::function<std::unique_ptr<Formulario>()> abrirla;
+    } casos[] = {
+        {"buscar_enc", [&] { return abrir(pantallas::buscarEnc); }},
+        {"buscar_c", [&] { return abrir(pantallas::buscarC, pantallas::PeticionDirectorio{"ENCARGO"}); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.lista);
+        ajustes::hacerActual(app, {"00001", "Edificio"});
+        auto lista = caso.abrirla();
+        clic(lista->findChild<QAbstractButton*>("cmd_borrar"));
+        EXPECT_EQ(app.encargo.codigo, ultimo);
+        app.encargo = {};
+        ajustes::var_leer(app, false);
+        EXPECT_EQ(app.encargo.codigo, ultimo);
+        EXPECT_EQ(app.encargo.titulo.trimmed(), titulo.trimmed());
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
