@@ -102,6 +102,33 @@ TEST_F(TrasLaFichaTest, TheCompanysArchitectsStandWhereTheCompanyCardLeavesThem)
     }
 }
 
+// Accepted with nothing typed, a card still stores what its save works out from the record: the company its
+// representative's code, the member his college's code.
+TEST_F(TrasLaFichaTest, AnUntouchedSaveStoresWhatFollowsFromTheRecord)
+{
+    app.db.execute("UPDATE soc_prof SET cod_apa = '' WHERE codigo = '00001'");
+    app.db.execute("UPDATE personal SET colegio = 'TOLEDO', cod_col = 0 WHERE codigo = '00001'");
+    const int codigoColegio = 45;
+    const struct {
+        Ficha ficha;
+        std::function<void()> comprobar;
+    } casos[] = {
+        {pantallas::fichaSociedad,
+         [&] { EXPECT_EQ(app.db.find(soc_prof.codigo, "00001").value()[soc_prof.cod_apa], "00001"); }},
+        {pantallas::fichaColegiado,
+         [&] { EXPECT_EQ(app.db.find(personal.codigo, "00001").value()[personal.cod_col], codigoColegio); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ficha.nombre);
+        std::unique_ptr<Formulario> ficha = abrir(caso.ficha, Apertura{Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_FALSE(ficha->isVisible());
+        caso.comprobar();
+    }
+}
+
 class DesdeElMenuTest : public ConVentana {};
 
 // Each register the menu opens stands on a row with Aceptar ready, so that Enter takes it at once; the company
