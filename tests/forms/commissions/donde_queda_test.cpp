@@ -1,4 +1,5 @@
 // Where the user is left on the commission's screens after a page, a picker or a copy.
+#include "clases/ficha.h"
 #include "clases/paginas_encargo.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/encargos.h"
@@ -69,6 +70,36 @@ TEST_F(DondeQuedaTest, ALauncherContractWithoutACurrentCommissionIsRefusedAndThe
     EXPECT_TRUE(cerrado);
     for (const QPointer<Formulario>& f : app.abiertas)
         EXPECT_FALSE(f && f->isVisible()) << f->objectName().toStdString();
+}
+
+// A save with nothing typed still stores what the save itself works out: the counts of clients, members,
+// authors and directors the commission holds, whatever counts it was stored with, and no insurer for the
+// places of members it does not have, up to the fourth; and the college's logo for one that had none.
+TEST_F(DondeQuedaTest, AnUntouchedSaveStoresTheCountsOfTheCommissionsLists)
+{
+    app.db.execute("UPDATE encargos SET t_cliente = 9, t_coleg = 9, t_autor = 9, t_dir_obra = 9, "
+                   "t_interv = '31', promotor = '1', src_c1 = 'Mutua', src_c2 = 'Mutua', src_c3 = 'Mutua', "
+                   "src_c4 = 'Quinta', logotipo = '' WHERE codigo = '00002'");
+    app.ajustes._logo = "LOGO_SA.BMP";
+    ASSERT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00002")), 1);
+    const auto cuenta = [&](const char* tabla) {
+        return app.db.scalar(QString("SELECT count(*) FROM %1 WHERE codigo = '00002'").arg(tabla))
+            .toNumber()
+            .toInt();
+    };
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00002"});
+    ASSERT_TRUE(ficha);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(guion.cumplido());
+    const Record guardado = app.db.find(encargos.codigo, "00002").value();
+    EXPECT_EQ(guardado[encargos.t_cliente], cuenta("enc_clie"));
+    EXPECT_EQ(guardado[encargos.t_coleg], cuenta("enc_apas"));
+    EXPECT_EQ(guardado[encargos.t_autor], cuenta("enc_proy"));
+    EXPECT_EQ(guardado[encargos.t_dir_obra], cuenta("enc_dire"));
+    for (const Text* aseguradora : {&encargos.src_c1, &encargos.src_c2, &encargos.src_c3})
+        EXPECT_EQ(guardado[*aseguradora], "") << aseguradora->name().toStdString();
+    EXPECT_EQ(guardado[encargos.src_c4], "Quinta") << "the fifth is not the save's";
+    EXPECT_EQ(guardado[encargos.logotipo].trimmed(), "LOGO_SA.BMP");
 }
 
 /// Stands in for the commission card opened to delete: it hands back nothing, as after a declined deletion.
