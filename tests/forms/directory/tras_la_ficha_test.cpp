@@ -1,12 +1,17 @@
 // Where each directory list stands, and where the keyboard is, once a card it opened has closed.
 #include "clases/ficha.h"
+#include "clases/form_tabla.h"
 #include "clases/lista.h"
 #include "clases/pantallas/directorio.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -126,6 +131,73 @@ TEST_F(TrasLaFichaTest, AnUntouchedSaveStoresWhatFollowsFromTheRecord)
         EXPECT_TRUE(guion.mensajes.empty());
         EXPECT_FALSE(ficha->isVisible());
         caso.comprobar();
+    }
+}
+
+// Passing through a card's web box, typed in or not, puts "www." before an address that lacks it, on every card
+// that keeps one.
+TEST_F(TrasLaFichaTest, PassingThroughAWebBoxGivesTheAddressItsWww)
+{
+    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, dni_nif) VALUES "
+                   "('00001', 'Elena', 'Marcos', 'Vidal', ' 78901234X')");
+    app.db.execute("DELETE FROM col_prof");
+    app.db.execute("INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES ('00001', 'IT', 'Ingenieros')");
+    const struct {
+        Ficha ficha;
+        const Table& tabla;
+        const Text& web;
+    } casos[] = {
+        {pantallas::fichaColegiado, personal, personal.web},
+        {pantallas::fichaSociedad, soc_prof, soc_prof.web},
+        {pantallas::fichaSocio, otrossoc, otrossoc.web},
+        {pantallas::fichaCliente, clientes, clientes.web},
+        {pantallas::fichaContrata, contrata, contrata.web},
+        {pantallas::fichaTecnico, tecnicos, tecnicos.web},
+        {pantallas::fichaColProfesional, col_prof, col_prof.web},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ficha.nombre);
+        app.db.execute(
+            QString("UPDATE %1 SET web = 'ejemplo.es' WHERE codigo = '00001'").arg(caso.tabla.name()));
+        auto ficha = abrirFicha<FormPlantilla>(caso.ficha, {Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        QWidget* caja = ficha->control(caso.web)->widget();
+        if (auto* paginas = ficha->findChild<QTabWidget*>())
+            for (int n = 0; n < paginas->count(); ++n)
+                if (paginas->widget(n)->isAncestorOf(caja))
+                    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                                      paginas->tabBar()->tabRect(n).center());
+        QApplication::setActiveWindow(ficha.get());
+        caja->setFocus();
+        ASSERT_TRUE(caja->hasFocus());
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila()[caso.web], "www.ejemplo.es");
+    }
+
+    // The registers' web boxes, once the row is being edited.
+    const struct {
+        Pantalla<> pantalla;
+        const Table& tabla;
+        const Text& web;
+    } registros[] = {
+        {pantallas::colegios, colegios, colegios.web},
+        {pantallas::colProfesionales, col_prof, col_prof.web},
+        {pantallas::tablaClientes, clientes, clientes.web},
+        {pantallas::tablaTecnicos, tecnicos, tecnicos.web},
+    };
+    for (const auto& caso : registros) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        app.db.execute(QString("UPDATE %1 SET web = 'ejemplo.es'").arg(caso.tabla.name()));
+        std::unique_ptr<Formulario> formulario = abrir(caso.pantalla);
+        auto* tabla = dynamic_cast<FormTabla*>(formulario.get());
+        ASSERT_TRUE(tabla);
+        clic(tabla->boton("cmdEdit"));
+        QApplication::setActiveWindow(tabla);
+        QWidget* caja = tabla->control(caso.web)->widget();
+        caja->setFocus();
+        ASSERT_TRUE(caja->hasFocus());
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(tabla->fila()[caso.web], "www.ejemplo.es");
     }
 }
 
