@@ -201,6 +201,69 @@ TEST_F(TrasLaFichaTest, PassingThroughAWebBoxGivesTheAddressItsWww)
     }
 }
 
+// A save refused for the name, or stopped to type the tax number, takes the user from whatever page he was on
+// to the box concerned.
+TEST_F(TrasLaFichaTest, ARefusedSaveTakesTheUserToTheNameOrTheTaxNumberFromAnyPage)
+{
+    const struct {
+        Ficha ficha;
+        const char* nombre;
+        const char* nif;
+        const char* sinNombre;
+        const char* sinNif;
+    } casos[] = {
+        {pantallas::fichaCliente, "p_nombre", "p_nif", "Nombre Cliente desconocido", "El NIF/CIF del Cliente"},
+        {pantallas::fichaContrata, "c_nombre", "c_nif", "Nombre Constructor/Subcontratista desconocido",
+         "El NIF/CIF del Constructor"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ficha.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.ficha, {Accion::Nuevo});
+        ASSERT_TRUE(ficha);
+        auto* paginas = ficha->findChild<QTabWidget*>();
+        ASSERT_TRUE(paginas);
+        ASSERT_GT(paginas->count(), 1);
+        const auto aLaSegunda = [&] {
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+            ASSERT_EQ(paginas->currentIndex(), 1);
+        };
+        aLaSegunda();
+        guion.espera(caso.sinNombre);
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(paginas->currentIndex(), 0);
+        EXPECT_EQ(enfocado(), caso.nombre);
+
+        teclear("Obras Tormes");
+        aLaSegunda();
+        guion.espera(caso.sinNif, Respuesta::Si);
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(paginas->currentIndex(), 0);
+        EXPECT_EQ(enfocado(), caso.nif);
+    }
+
+    // The company's card refuses both outright.
+    auto sociedad = abrirFicha<FormPlantilla>(pantallas::fichaSociedad, {Accion::Nuevo});
+    ASSERT_TRUE(sociedad);
+    auto* paginas = sociedad->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    for (const auto& [mensaje, caja] :
+         {std::pair{"El campo Nombre de la Sociedad no puede quedar vacio", "soc_nombre"},
+          std::pair{"El campo C.I.F./N.I.F. de la Sociedad no puede quedar vacio", "soc_cif"}}) {
+        SCOPED_TRACE(caja);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                          paginas->tabBar()->tabRect(paginas->count() - 1).center());
+        guion.espera(mensaje);
+        clic(sociedad->boton("Cmdaceptar1"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(paginas->currentIndex(), 0);
+        EXPECT_EQ(enfocado(), caja);
+        teclear("Obras Tormes, S.L.P.");
+    }
+}
+
 class DesdeElMenuTest : public ConVentana {};
 
 // Each register the menu opens stands on a row with Aceptar ready, so that Enter takes it at once; the company
