@@ -102,6 +102,53 @@ TEST_F(DondeQuedaTest, AnUntouchedSaveStoresTheCountsOfTheCommissionsLists)
     EXPECT_EQ(guardado[encargos.logotipo].trimmed(), "LOGO_SA.BMP");
 }
 
+// After a deletion the promoters', the authors' and the directors' lists stand on their first line, as the
+// clients' and the members' do.
+TEST_F(DondeQuedaTest, AfterADeletionThePromotersAuthorsAndDirectorsStandOnTheFirstLine)
+{
+    app.db.execute("UPDATE encargos SET clien_prom = 0 WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_prom SET porc_par = 60 WHERE codigo = '00001'");
+    app.db.execute("INSERT INTO enc_prom (codigo, cliente_id, p_nombre, porc_par) VALUES "
+                   "('00001', '00002', 'Ana Álvarez Muñoz', 40), ('00001', '00003', 'Obras del Tormes', 0)");
+    for (const char* tabla : {"enc_proy", "enc_dire"})
+        app.db.execute(QString("INSERT INTO %1 (codigo, tecnico_id, nombre, titulo, cometido) VALUES "
+                               "('00001', '00002', 'Pedro Gil', 'Ingeniero', 'Codirector'), "
+                               "('00001', '00003', 'Rosa Vidal', 'Arquitecta', 'Codirector')")
+                           .arg(tabla));
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    const struct {
+        FichaEncargo::Lineas cual;
+        int pagina;
+        const char* pregunta;
+    } casos[] = {
+        {FichaEncargo::Promotores, 0, "¿Desea suprimir este Promotor?"},
+        {FichaEncargo::Autores, 1, "¿Desea suprimir este Autor de Proyecto"},
+        {FichaEncargo::Directores, 1, "¿Desea suprimir este Director de Obra"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pregunta);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                          paginas->tabBar()->tabRect(caso.pagina).center());
+        auto* rejilla = ficha->rejilla(caso.cual);
+        ASSERT_EQ(rejilla->model()->rowCount(), 3);
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                          rejilla->visualRect(rejilla->model()->index(2, 0)).center());
+        ASSERT_EQ(rejilla->currentIndex().row(), 2);
+        guion.espera(caso.pregunta, Respuesta::Si);
+        clic(ficha->botonLineas(caso.cual, "cmd_borrar"));
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_EQ(rejilla->model()->rowCount(), 2);
+        EXPECT_EQ(rejilla->currentIndex().row(), 0);
+        EXPECT_EQ(ficha->lineas(caso.cual)
+                      .current()
+                      .value(caso.cual == FichaEncargo::Promotores ? u"cliente_id" : u"tecnico_id")
+                      .toText(),
+                  "00001");
+    }
+}
+
 /// Stands in for the commission card opened to delete: it hands back nothing, as after a declined deletion.
 class NadaDevuelve : public Formulario {
 public:
