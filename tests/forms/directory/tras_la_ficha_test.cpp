@@ -7,6 +7,7 @@
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
@@ -261,6 +262,52 @@ TEST_F(TrasLaFichaTest, ARefusedSaveTakesTheUserToTheNameOrTheTaxNumberFromAnyPa
         EXPECT_EQ(paginas->currentIndex(), 0);
         EXPECT_EQ(enfocado(), caja);
         teclear("Obras Tormes, S.L.P.");
+    }
+}
+
+// On a card with no postal code the search goes by the town typed: the locality chosen brings its town,
+// province and postal code into the card's boxes.
+TEST_F(TrasLaFichaTest, ATownTypedWithoutAPostalCodeBringsItsCodeFromTheSearch)
+{
+    app.db.execute("DELETE FROM cciudad");
+    app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('37', 'Salamanca')");
+    app.db.execute("DELETE FROM cpostal");
+    app.db.execute(
+        "INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES ('37', '37185', 'VILLAMAYOR', '0354')");
+    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, dni_nif) VALUES "
+                   "('00001', 'Elena', 'Marcos', 'Vidal', ' 78901234X')");
+    const struct {
+        Ficha ficha;
+        const Table& tabla;
+        const Text& cp;
+        const Text& localidad;
+        const Text& provincia;
+    } casos[] = {
+        {pantallas::fichaColegiado, personal, personal.cod_postal, personal.localidad, personal.provincia},
+        {pantallas::fichaSocio, otrossoc, otrossoc.cod_postal, otrossoc.localidad, otrossoc.provincia},
+        {pantallas::fichaCliente, clientes, clientes.p_cod_post, clientes.p_muni, clientes.p_provi},
+        {pantallas::fichaContrata, contrata, contrata.c_cod_post, contrata.c_muni, contrata.c_provi},
+        {pantallas::fichaTecnico, tecnicos, tecnicos.cp, tecnicos.localidad, tecnicos.provincia},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ficha.nombre);
+        app.db.execute(
+            QString("UPDATE %1 SET %2 = '', %3 = 'Villamayor', %4 = '' WHERE codigo = '00001'")
+                .arg(caso.tabla.name(), caso.cp.name(), caso.localidad.name(), caso.provincia.name()));
+        auto ficha = abrirFicha<FormPlantilla>(caso.ficha, {Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        auto* boton = ficha->findChild<QAbstractButton*>("botoncp_" + caso.cp.name());
+        ASSERT_TRUE(boton);
+        bool buscado = false;
+        alAbrirse([&](QWidget&) {
+            buscado = true;
+            pulsar(Qt::Key_Return);
+        });
+        clic(boton);
+        EXPECT_TRUE(buscado);
+        EXPECT_EQ(ficha->fila()[caso.cp], "37185");
+        EXPECT_EQ(ficha->fila()[caso.localidad].trimmed(), "VILLAMAYOR");
+        EXPECT_EQ(ficha->fila()[caso.provincia].trimmed(), "Salamanca");
     }
 }
 
