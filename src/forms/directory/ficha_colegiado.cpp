@@ -245,6 +245,9 @@ bool FichaColegiado::reglas()
         enfocar(*r.foco);
         return false;
     }
+    // The college's code is stored with its name at every save, also when the box was never reached.
+    if (const auto codigo = codigoDeColegio(colegios_, fila()[personal.colegio]))
+        fila().set(personal.cod_col, *codigo);
     return true;
 }
 

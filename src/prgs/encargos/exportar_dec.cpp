@@ -94,6 +94,11 @@ bool exportarDec(Entorno& app, const QString& codigo, const QString& carpeta)
         }
     }
 
+    // The drive's free space is read first, while its notice shows; it is weighed once the lines are made.
+    const QStorageInfo unidad(destino);
+    dialogos.nota(" Comprobando espacio en: " + QDir::toNativeSeparators(unidad.rootPath()));
+    const qint64 libre = unidad.isValid() ? unidad.bytesAvailable() : -1;
+
     const auto datos = leerDatosDec(app.db, codigo);
     if (!datos) {
         dialogos.error("No es posible generar el fichero DEC\nVerifice el encargo seleccionado o actual",
@@ -105,9 +110,6 @@ bool exportarDec(Entorno& app, const QString& codigo, const QString& carpeta)
     (void)guardarTexto(app, (*datos).encargo[encargos.codigo], textoDec(lineas));
 
     const QByteArray contenido = ficheroDec(lineas);
-    const QStorageInfo unidad(destino);
-    dialogos.nota(" Comprobando espacio en: " + QDir::toNativeSeparators(unidad.rootPath()));
-    const qint64 libre = unidad.isValid() ? unidad.bytesAvailable() : -1;
     // As much as the lines take in a table of their own: a header, one byte of state each, and an end mark.
     const qint64 necesario = 392 + static_cast<qint64>(lineas.size()) * (anchoLineaDec + 1) + 1;
     if (libre >= 0 && necesario > libre) {

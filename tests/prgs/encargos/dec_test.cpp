@@ -208,6 +208,19 @@ TEST_F(Dec, SuccessIsTheWritesOutcome)
     EXPECT_FALSE(QDir(carpeta.path() + "/nueva").exists());
 }
 
+// The destination's free space is read, with its notice, before the commission is sought: a code that finds
+// no commission is refused after the notice.
+TEST_F(Dec, TheSpaceIsCheckedBeforeTheCommissionIsSought)
+{
+    guion.espera("No es posible generar el fichero DEC");
+    EXPECT_FALSE(exportarDec(app, "09999", carpeta.path()));
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_FALSE(guion.notas.isEmpty());
+    EXPECT_TRUE(guion.notas.front().startsWith(" Comprobando espacio en: "))
+        << guion.notas.front().toStdString();
+    EXPECT_FALSE(QDir(carpeta.path()).entryList(QDir::Files).contains("050120409999.dec"));
+}
+
 TEST_F(Dec, ACommissionWithoutMembersAndASecondExport)
 {
     app.db.remove(enc_apas, where(enc_apas.codigo, "00042"));
