@@ -118,6 +118,13 @@ protected:
         clic(boton);
     }
 
+    /// Turns to the box's page and types into it, leaving it with Tab.
+    void escribirEnSuPagina(Formulario& f, const char* nombre, const QString& texto)
+    {
+        aSuPagina(control<QLineEdit>(f, nombre));
+        escribir(f, nombre, texto);
+    }
+
     QString ajustesGuardados() { return QString::fromUtf8(*os::readFile(app.carpetas.ruta("vGlobal.var"))); }
 };
 
@@ -2241,6 +2248,108 @@ TEST_F(Configuracion, OpenedAgainTheFormShowsWhatWasAccepted)
     EXPECT_TRUE(control<QCheckBox>(*config, "emailssl")->isChecked());
     EXPECT_EQ(control<QLineEdit>(*config, "cteweb")->text(), "www.materiales.es");
     EXPECT_EQ(control<QComboBox>(*config, "clasemaps")->currentText(), "Bing Maps");
+}
+
+// Outlook takes the SMTP account away with the labels that name it; what was typed there stays, and is saved.
+TEST_F(Configuracion, TheSmtpAccountIsOfferedForTheOtherServiceOnlyAndKeptUnderOutlook)
+{
+    app.ajustes._email = 2;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    escribirEnSuPagina(*config, "emailsmtp", "smtp.estudio.es");
+    auto* smtp = control<QLineEdit>(*config, "emailsmtp");
+    const auto rotuloDe = [&](QWidget* caja) -> QWidget* {
+        for (QFormLayout* filas : caja->parentWidget()->findChildren<QFormLayout*>())
+            if (QWidget* rotulo = filas->labelForField(caja))
+                return rotulo;
+        return nullptr;
+    };
+    QWidget* rotulo = rotuloDe(smtp);
+    ASSERT_TRUE(rotulo);
+    EXPECT_TRUE(rotulo->isEnabled());
+    clic(control<QRadioButton>(*config, "serv_email1"));
+    for (const char* nombre : {"emailfrom", "emaillogin", "emailpassw", "emailsmtp", "emailpuerto"}) {
+        SCOPED_TRACE(nombre);
+        auto* caja = control<QLineEdit>(*config, nombre);
+        EXPECT_FALSE(caja->isEnabled());
+        ASSERT_TRUE(rotuloDe(caja));
+        EXPECT_FALSE(rotuloDe(caja)->isEnabled());
+    }
+    for (const char* nombre : {"emailauten", "emailssl"})
+        EXPECT_FALSE(control<QCheckBox>(*config, nombre)->isEnabled()) << nombre;
+    EXPECT_EQ(smtp->text(), "smtp.estudio.es");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_EQ(app.ajustes._email, 1);
+    EXPECT_EQ(app.ajustes._emailsmtp, "smtp.estudio.es");
+    EXPECT_THAT(ajustesGuardados(), Contiene("smtp.estudio.es"));
+}
+
+// Aceptar rewrites the settings file whole even when nothing was changed on the form.
+TEST_F(Configuracion, AcceptedAsItOpenedTheSettingsFileIsWrittenAnew)
+{
+    ASSERT_TRUE(ajustes::guardar(app));
+    const QString archivo = app.carpetas.ruta("vGlobal.var");
+    const QDateTime anteayer = QDateTime::currentDateTime().addDays(-2);
+    {
+        QFile viejo(archivo);
+        ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(viejo.setFileTime(anteayer, QFileDevice::FileModificationTime));
+    }
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_FALSE(config->isVisible());
+    EXPECT_GT(QFileInfo(archivo).lastModified(), anteayer.addDays(1));
+}
+
+// The search button beside the principal names what it looks for, following the way of acting both ways.
+TEST_F(Configuracion, ThePrincipalsSearchButtonSaysWhatItLooksFor)
+{
+    app.db.set(vglobal.sociedad, true, {});
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* buscar = control<QAbstractButton>(*config, "cmdBuscarPrincipal");
+    auto* actuacion = control<QComboBox>(*config, "actuacion");
+    aSuPagina(actuacion);
+    const struct {
+        int actuacion;
+        const char* tip;
+        const char* estado;
+    } casos[] = {
+        {1, "Seleccionar Sociedad Profesional", "Buscar en el archivo de Sociedades Profesionales"},
+        {0, "Seleccionar Arquitecto Técnico", "Buscar en el archivo de Arquitectos Técnicos"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tip);
+        actuacion->setFocus();
+        pulsar(caso.actuacion == 1 ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(actuacion->currentIndex(), caso.actuacion);
+        EXPECT_EQ(buscar->toolTip(), caso.tip);
+        EXPECT_EQ(buscar->statusTip(), caso.estado);
+        EXPECT_EQ(control<QComboBox>(*config, "soc_pral")->isVisible(), caso.actuacion == 1);
+        EXPECT_EQ(control<QComboBox>(*config, "col_pral")->isVisible(), caso.actuacion == 0);
+    }
+}
+
+// The bar-code box is the shown college's own: it follows the college chosen, and Aceptar stores it in that
+// row and makes it the setting.
+TEST_F(Configuracion, TheBarCodeBoxIsTheShownCollegesAndBecomesTheSetting)
+{
+    app.db.execute("UPDATE vglobal SET cbarras = (colegio <> 'TOLEDO')");
+    app.ajustes._codigobarras = true;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* barras = control<QCheckBox>(*config, "codigobarras");
+    EXPECT_TRUE(barras->isChecked());
+    auto* colegio = control<QComboBox>(*config, "colegio");
+    colegio->setFocus();
+    while (colegio->currentText() != "TOLEDO" && colegio->currentIndex() + 1 < colegio->count())
+        pulsar(Qt::Key_Down);
+    ASSERT_EQ(colegio->currentText(), "TOLEDO");
+    EXPECT_FALSE(barras->isChecked());
+    aSuPagina(barras);
+    QTest::mouseClick(barras, Qt::LeftButton, {}, QPoint(8, barras->height() / 2));
+    ASSERT_TRUE(barras->isChecked());
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_TRUE(app.ajustes._codigobarras);
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM vglobal WHERE NOT cbarras").toText(), "0");
 }
 
 } // namespace
