@@ -2352,5 +2352,41 @@ TEST_F(Configuracion, TheBarCodeBoxIsTheShownCollegesAndBecomesTheSetting)
     EXPECT_EQ(app.db.scalar("SELECT count(*) FROM vglobal WHERE NOT cbarras").toText(), "0");
 }
 
+// Cancelar throws away what was typed, a refused support mailbox too: it closes the form without a word. A
+// press on it that the user takes back leaves the box still to be checked.
+TEST_F(Configuracion, CancelarLeavesARefusedSupportMailboxBehind)
+{
+    const QString antes = app.ajustes._emailconsulta;
+    for (const bool conEsc : {false, true}) {
+        SCOPED_TRACE(conEsc ? "Esc" : "Cancelar");
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        auto* consulta = control<QLineEdit>(*config, "email_cons");
+        auto* cancelar = control<QPushButton>(*config, "cmdcancelar");
+        aSuPagina(consulta);
+        QTest::mouseClick(consulta, Qt::LeftButton);
+        consulta->selectAll();
+        teclear("ab");
+        // Pressed, then released away from it: no Cancelar, and Aceptar still finds the box refused.
+        QTest::mousePress(cancelar, Qt::LeftButton);
+        QTest::mouseRelease(cancelar, Qt::LeftButton, {}, QPoint(-20, -20));
+        EXPECT_TRUE(config->isVisible());
+        EXPECT_TRUE(guion.mensajes.empty());
+        guion.espera("El texto introducido no corresponde a un correo electrónico");
+        QTest::mouseClick(control<QPushButton>(*config, "cmdaceptar"), Qt::LeftButton);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_TRUE(config->isVisible());
+        EXPECT_EQ(enfocado(), "email_cons");
+        guion.mensajes.clear();
+
+        if (conEsc)
+            pulsar(Qt::Key_Escape);
+        else
+            QTest::mouseClick(cancelar, Qt::LeftButton);
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        EXPECT_FALSE(config->isVisible());
+        EXPECT_EQ(app.ajustes._emailconsulta, antes);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
