@@ -657,6 +657,18 @@ QWidget* Config::paginaPersonal()
     });
     usuario_->setEnabled(password_->isChecked());
     clave->setEnabled(password_->isChecked());
+    // The lists were read when the form opened: a principal that another workstation removed since is told of
+    // as it is chosen.
+    const auto avisarSiFalta = [this](QComboBox* lista, const Text& codigo, const QString& aviso) {
+        connect(lista, &QComboBox::activated, this, [this, lista, &codigo, aviso] {
+            const QString elegido = lista->currentData().toString();
+            if (!elegido.trimmed().isEmpty() && !this->app.db.exists(codigo, elegido))
+                this->app.dialogos.informar(aviso, "Error de selección", Icono::Pregunta);
+        });
+    };
+    avisarSiFalta(colegiado_, personal.codigo, "Se ha producido un error en la selección del colegiado");
+    avisarSiFalta(sociedadPral_, soc_prof.codigo,
+                  "Se ha producido un error en la selección de la sociedad profesional");
     connect(actuacion_, &QComboBox::activated, this, [this] {
         if (actuacion_->currentIndex() == 1 && !sociedad_->isChecked()) {
             this->app.dialogos.informar(

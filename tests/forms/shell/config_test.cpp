@@ -2357,8 +2357,8 @@ TEST_F(Configuracion, TheBarCodeBoxIsTheShownCollegesAndBecomesTheSetting)
 TEST_F(Configuracion, CancelarLeavesARefusedSupportMailboxBehind)
 {
     const QString antes = app.ajustes._emailconsulta;
-    for (const bool conEsc : {false, true}) {
-        SCOPED_TRACE(conEsc ? "Esc" : "Cancelar");
+    for (const char* como : {"Cancelar", "Esc", "cierre"}) {
+        SCOPED_TRACE(como);
         std::unique_ptr<Formulario> config = abrir(pantallas::config);
         auto* consulta = control<QLineEdit>(*config, "email_cons");
         auto* cancelar = control<QPushButton>(*config, "cmdcancelar");
@@ -2378,13 +2378,58 @@ TEST_F(Configuracion, CancelarLeavesARefusedSupportMailboxBehind)
         EXPECT_EQ(enfocado(), "email_cons");
         guion.mensajes.clear();
 
-        if (conEsc)
+        if (como == std::string_view("Esc"))
             pulsar(Qt::Key_Escape);
+        else if (como == std::string_view("cierre"))
+            config->close();
         else
             QTest::mouseClick(cancelar, Qt::LeftButton);
         EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
         EXPECT_FALSE(config->isVisible());
         EXPECT_EQ(app.ajustes._emailconsulta, antes);
+    }
+}
+
+// The principal lists are read as the form opens: a member or a company that another workstation removes
+// meanwhile is told of when the user chooses it.
+TEST_F(Configuracion, APrincipalRemovedMeanwhileIsToldOfAsItIsChosen)
+{
+    app.db.set(vglobal.sociedad, true, {});
+    app.db.execute("INSERT INTO soc_prof (codigo, soc_nombre) VALUES ('00009', 'Gil y Rosa, S.L.P.')");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    const struct {
+        const char* lista;
+        const char* tabla;
+        int actuacion;
+        const char* aviso;
+    } casos[] = {
+        {"col_pral", "personal", 0, "Se ha producido un error en la selección del colegiado"},
+        {"soc_pral", "soc_prof", 1, "Se ha producido un error en la selección de la sociedad profesional"},
+    };
+    auto* actuacion = control<QComboBox>(*config, "actuacion");
+    aSuPagina(actuacion);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.lista);
+        actuacion->setFocus();
+        pulsar(caso.actuacion == 1 ? Qt::Key_Down : Qt::Key_Up);
+        auto* lista = control<QComboBox>(*config, caso.lista);
+        ASSERT_TRUE(lista->isVisible());
+        ASSERT_GE(lista->count(), 2);
+        const QString otro = lista->itemData(1).toString();
+        // Choosing one that is still there says nothing.
+        lista->setFocus();
+        pulsar(Qt::Key_Home);
+        pulsar(Qt::Key_Down);
+        EXPECT_TRUE(guion.mensajes.empty());
+        pulsar(Qt::Key_Up);
+        app.db.execute(QString("DELETE FROM %1 WHERE codigo = ?").arg(caso.tabla), {otro});
+        guion.espera(caso.aviso);
+        pulsar(Qt::Key_Down);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Error de selección");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+        EXPECT_EQ(lista->currentData().toString(), otro);
+        guion.mensajes.clear();
     }
 }
 
