@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -185,7 +186,20 @@ Config::Config(Contexto& app)
     }
     connect(colegio_, &QComboBox::activated, this, [this] { elegirColegio(colegio_->currentText()); });
     connect(paginas_, &QTabWidget::currentChanged, this, &Config::reglas);
+    // A click on the bare surface of the options or the Internet page applies what was ticked there to the
+    // rest of the form, as turning to another page does.
+    for (const QString& titulo : {QString("Opciones"), QString("Internet")})
+        for (int i = 0; i < paginas_->count(); ++i)
+            if (paginas_->tabText(i) == titulo)
+                paginas_->widget(i)->installEventFilter(this);
     reglas();
+}
+
+bool Config::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::MouseButtonPress && objeto == paginas_->currentWidget())
+        reglas();
+    return Formulario::eventFilter(objeto, evento);
 }
 
 Config::~Config()

@@ -2433,5 +2433,31 @@ TEST_F(Configuracion, APrincipalRemovedMeanwhileIsToldOfAsItIsChosen)
     }
 }
 
+// A click on the surface of page Opciones runs the rules again: with the companies no longer admitted the way
+// of acting is a person's, and the default clauses name the member.
+TEST_F(Configuracion, AClickOnTheOptionsPageActsOnWhatWasTickedThere)
+{
+    app.db.set(vglobal.sociedad, true, {});
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* actuacion = control<QComboBox>(*config, "actuacion");
+    aSuPagina(actuacion);
+    actuacion->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(actuacion->currentIndex(), 1);
+    const QString sociedad = control<QComboBox>(*config, "soc_pral")->currentText();
+    const QString miembro = control<QComboBox>(*config, "col_pral")->currentText();
+    ASSERT_FALSE(miembro.isEmpty());
+    auto* admite = control<QCheckBox>(*config, "sociedad");
+    aSuPagina(admite);
+    auto* clausula = control<QPlainTextEdit>(*config, "pdcptexto_defecto");
+    EXPECT_THAT(clausula->toPlainText(), Contiene("Responsable: " + sociedad));
+    QTest::mouseClick(admite, Qt::LeftButton, {}, QPoint(8, admite->height() / 2));
+    ASSERT_FALSE(admite->isChecked());
+    QWidget* pagina = config->findChild<QTabWidget*>()->currentWidget();
+    QTest::mouseClick(pagina, Qt::LeftButton, {}, QPoint(pagina->width() - 4, pagina->height() - 4));
+    EXPECT_EQ(actuacion->currentIndex(), 0);
+    EXPECT_THAT(clausula->toPlainText(), Contiene("Responsable: " + miembro));
+}
+
 } // namespace
 } // namespace tavorix::test
