@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -32,6 +34,16 @@ public:
         : FormPlantilla(app, clientes, apertura, {.lista = "CLIENTES", .avisarSiFalta = true})
     {
         pagina("Datos", Form{Row{campo("Nombre", clientes.p_nombre)}});
+    }
+};
+
+/// A member's name and birth date: a box whose leaving can refuse what was typed.
+class FichaConFecha : public FormPlantilla {
+public:
+    FichaConFecha(Contexto& app, const Apertura& apertura)
+        : FormPlantilla(app, personal, apertura, {"PERSONAL"})
+    {
+        pagina("Datos", Form{Row{campo("Nombre", personal.nombre), campo("Nacido", personal.fec_nacim)}});
     }
 };
 
@@ -321,6 +333,38 @@ TEST_F(ValidarEnCadaFicha, EachValidarStoresTheChangeSinceTheLastOne)
         EXPECT_TRUE(guion.cumplido());
         formulario->terminar();
     }
+}
+
+// Cancelar drops what was typed: a date it could not read is not told of first, and the card closes with the
+// record as stored. Pressed and taken back, it leaves the box still to be left, so Aceptar tells of the date.
+TEST_F(FichaBase, CancelarDropsADateItCouldNotReadWithoutAWord)
+{
+    app.usuario._user_edit = true;
+    const Value antes = app.db.scalar("SELECT fec_nacim FROM personal WHERE codigo = '00001'");
+    FichaConFecha ficha(app, {Accion::Editar, "00001"});
+    ASSERT_FALSE(ficha.cerradoAlAbrir());
+    ficha.show();
+    QApplication::setActiveWindow(&ficha);
+    QApplication::processEvents();
+    auto* fecha = ficha.control(personal.fec_nacim)->widget()->findChild<QLineEdit*>();
+    ASSERT_TRUE(fecha);
+    QTest::mouseClick(fecha, Qt::LeftButton);
+    pulsar(Qt::Key_Home);
+    teclear("99999999");
+    auto* cancelar = ficha.findChild<QPushButton*>("Cmdcancelar1");
+    QTest::mousePress(cancelar, Qt::LeftButton);
+    QTest::mouseRelease(cancelar, Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_TRUE(guion.mensajes.empty());
+    guion.espera("La fecha introducida no es válida");
+    QTest::mouseClick(ficha.findChild<QPushButton*>("Cmdaceptar1"), Qt::LeftButton);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(ficha.isVisible());
+    guion.mensajes.clear();
+
+    QTest::mouseClick(cancelar, Qt::LeftButton);
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_FALSE(ficha.isVisible());
+    EXPECT_EQ(app.db.scalar("SELECT fec_nacim FROM personal WHERE codigo = '00001'"), antes);
 }
 
 } // namespace

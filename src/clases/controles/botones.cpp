@@ -42,7 +42,11 @@ QPushButton* botonAceptar(const QString& nombre, const QString& texto)
 
 QPushButton* botonCancelar(const QString& nombre)
 {
-    return botonEstandar(nombre, "&Cancelar", "dialog-cancel", "Cancelar");
+    QPushButton* boton = botonEstandar(nombre, "&Cancelar", "dialog-cancel", "Cancelar");
+    // What was typed is about to be dropped: a click leaves the focus in the box, so that the box is not left
+    // and its check does not speak of a value that nobody will keep. The keyboard still reaches the button.
+    boton->setFocusPolicy(Qt::TabFocus);
+    return boton;
 }
 
 QPushButton* botonBuscar(const QString& nombre)

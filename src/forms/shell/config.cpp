@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -185,7 +186,20 @@ Config::Config(Contexto& app)
     }
     connect(colegio_, &QComboBox::activated, this, [this] { elegirColegio(colegio_->currentText()); });
     connect(paginas_, &QTabWidget::currentChanged, this, &Config::reglas);
+    // A click on the bare surface of the options or the Internet page applies what was ticked there to the
+    // rest of the form, as turning to another page does.
+    for (const QString& titulo : {QString("Opciones"), QString("Internet")})
+        for (int i = 0; i < paginas_->count(); ++i)
+            if (paginas_->tabText(i) == titulo)
+                paginas_->widget(i)->installEventFilter(this);
     reglas();
+}
+
+bool Config::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::MouseButtonPress && objeto == paginas_->currentWidget())
+        reglas();
+    return Formulario::eventFilter(objeto, evento);
 }
 
 Config::~Config()
@@ -657,6 +671,18 @@ QWidget* Config::paginaPersonal()
     });
     usuario_->setEnabled(password_->isChecked());
     clave->setEnabled(password_->isChecked());
+    // The lists were read when the form opened: a principal that another workstation removed since is told of
+    // as it is chosen.
+    const auto avisarSiFalta = [this](QComboBox* lista, const Text& codigo, const QString& aviso) {
+        connect(lista, &QComboBox::activated, this, [this, lista, &codigo, aviso] {
+            const QString elegido = lista->currentData().toString();
+            if (!elegido.trimmed().isEmpty() && !this->app.db.exists(codigo, elegido))
+                this->app.dialogos.informar(aviso, "Error de selección", Icono::Pregunta);
+        });
+    };
+    avisarSiFalta(colegiado_, personal.codigo, "Se ha producido un error en la selección del colegiado");
+    avisarSiFalta(sociedadPral_, soc_prof.codigo,
+                  "Se ha producido un error en la selección de la sociedad profesional");
     connect(actuacion_, &QComboBox::activated, this, [this] {
         if (actuacion_->currentIndex() == 1 && !sociedad_->isChecked()) {
             this->app.dialogos.informar(

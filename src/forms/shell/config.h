@@ -36,6 +36,9 @@ public:
 
     QTabWidget* paginas() const { return paginas_; }
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     struct Enlace {
         const FieldBase* campo;

@@ -118,6 +118,13 @@ protected:
         clic(boton);
     }
 
+    /// Turns to the box's page and types into it, leaving it with Tab.
+    void escribirEnSuPagina(Formulario& f, const char* nombre, const QString& texto)
+    {
+        aSuPagina(control<QLineEdit>(f, nombre));
+        escribir(f, nombre, texto);
+    }
+
     QString ajustesGuardados() { return QString::fromUtf8(*os::readFile(app.carpetas.ruta("vGlobal.var"))); }
 };
 
@@ -2241,6 +2248,215 @@ TEST_F(Configuracion, OpenedAgainTheFormShowsWhatWasAccepted)
     EXPECT_TRUE(control<QCheckBox>(*config, "emailssl")->isChecked());
     EXPECT_EQ(control<QLineEdit>(*config, "cteweb")->text(), "www.materiales.es");
     EXPECT_EQ(control<QComboBox>(*config, "clasemaps")->currentText(), "Bing Maps");
+}
+
+// Outlook takes the SMTP account away with the labels that name it; what was typed there stays, and is saved.
+TEST_F(Configuracion, TheSmtpAccountIsOfferedForTheOtherServiceOnlyAndKeptUnderOutlook)
+{
+    app.ajustes._email = 2;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    escribirEnSuPagina(*config, "emailsmtp", "smtp.estudio.es");
+    auto* smtp = control<QLineEdit>(*config, "emailsmtp");
+    const auto rotuloDe = [&](QWidget* caja) -> QWidget* {
+        for (QFormLayout* filas : caja->parentWidget()->findChildren<QFormLayout*>())
+            if (QWidget* rotulo = filas->labelForField(caja))
+                return rotulo;
+        return nullptr;
+    };
+    QWidget* rotulo = rotuloDe(smtp);
+    ASSERT_TRUE(rotulo);
+    EXPECT_TRUE(rotulo->isEnabled());
+    clic(control<QRadioButton>(*config, "serv_email1"));
+    for (const char* nombre : {"emailfrom", "emaillogin", "emailpassw", "emailsmtp", "emailpuerto"}) {
+        SCOPED_TRACE(nombre);
+        auto* caja = control<QLineEdit>(*config, nombre);
+        EXPECT_FALSE(caja->isEnabled());
+        ASSERT_TRUE(rotuloDe(caja));
+        EXPECT_FALSE(rotuloDe(caja)->isEnabled());
+    }
+    for (const char* nombre : {"emailauten", "emailssl"})
+        EXPECT_FALSE(control<QCheckBox>(*config, nombre)->isEnabled()) << nombre;
+    EXPECT_EQ(smtp->text(), "smtp.estudio.es");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_EQ(app.ajustes._email, 1);
+    EXPECT_EQ(app.ajustes._emailsmtp, "smtp.estudio.es");
+    EXPECT_THAT(ajustesGuardados(), Contiene("smtp.estudio.es"));
+}
+
+// Aceptar rewrites the settings file whole even when nothing was changed on the form.
+TEST_F(Configuracion, AcceptedAsItOpenedTheSettingsFileIsWrittenAnew)
+{
+    ASSERT_TRUE(ajustes::guardar(app));
+    const QString archivo = app.carpetas.ruta("vGlobal.var");
+    const QDateTime anteayer = QDateTime::currentDateTime().addDays(-2);
+    {
+        QFile viejo(archivo);
+        ASSERT_TRUE(viejo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(viejo.setFileTime(anteayer, QFileDevice::FileModificationTime));
+    }
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_FALSE(config->isVisible());
+    EXPECT_GT(QFileInfo(archivo).lastModified(), anteayer.addDays(1));
+}
+
+// The search button beside the principal names what it looks for, following the way of acting both ways.
+TEST_F(Configuracion, ThePrincipalsSearchButtonSaysWhatItLooksFor)
+{
+    app.db.set(vglobal.sociedad, true, {});
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* buscar = control<QAbstractButton>(*config, "cmdBuscarPrincipal");
+    auto* actuacion = control<QComboBox>(*config, "actuacion");
+    aSuPagina(actuacion);
+    const struct {
+        int actuacion;
+        const char* tip;
+        const char* estado;
+    } casos[] = {
+        {1, "Seleccionar Sociedad Profesional", "Buscar en el archivo de Sociedades Profesionales"},
+        {0, "Seleccionar Arquitecto Técnico", "Buscar en el archivo de Arquitectos Técnicos"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tip);
+        actuacion->setFocus();
+        pulsar(caso.actuacion == 1 ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(actuacion->currentIndex(), caso.actuacion);
+        EXPECT_EQ(buscar->toolTip(), caso.tip);
+        EXPECT_EQ(buscar->statusTip(), caso.estado);
+        EXPECT_EQ(control<QComboBox>(*config, "soc_pral")->isVisible(), caso.actuacion == 1);
+        EXPECT_EQ(control<QComboBox>(*config, "col_pral")->isVisible(), caso.actuacion == 0);
+    }
+}
+
+// The bar-code box is the shown college's own: it follows the college chosen, and Aceptar stores it in that
+// row and makes it the setting.
+TEST_F(Configuracion, TheBarCodeBoxIsTheShownCollegesAndBecomesTheSetting)
+{
+    app.db.execute("UPDATE vglobal SET cbarras = (colegio <> 'TOLEDO')");
+    app.ajustes._codigobarras = true;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* barras = control<QCheckBox>(*config, "codigobarras");
+    EXPECT_TRUE(barras->isChecked());
+    auto* colegio = control<QComboBox>(*config, "colegio");
+    colegio->setFocus();
+    while (colegio->currentText() != "TOLEDO" && colegio->currentIndex() + 1 < colegio->count())
+        pulsar(Qt::Key_Down);
+    ASSERT_EQ(colegio->currentText(), "TOLEDO");
+    EXPECT_FALSE(barras->isChecked());
+    aSuPagina(barras);
+    QTest::mouseClick(barras, Qt::LeftButton, {}, QPoint(8, barras->height() / 2));
+    ASSERT_TRUE(barras->isChecked());
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_TRUE(app.ajustes._codigobarras);
+    EXPECT_EQ(app.db.scalar("SELECT count(*) FROM vglobal WHERE NOT cbarras").toText(), "0");
+}
+
+// Cancelar throws away what was typed, a refused support mailbox too: it closes the form without a word. A
+// press on it that the user takes back leaves the box still to be checked.
+TEST_F(Configuracion, CancelarLeavesARefusedSupportMailboxBehind)
+{
+    const QString antes = app.ajustes._emailconsulta;
+    for (const char* como : {"Cancelar", "Esc", "cierre"}) {
+        SCOPED_TRACE(como);
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        auto* consulta = control<QLineEdit>(*config, "email_cons");
+        auto* cancelar = control<QPushButton>(*config, "cmdcancelar");
+        aSuPagina(consulta);
+        QTest::mouseClick(consulta, Qt::LeftButton);
+        consulta->selectAll();
+        teclear("ab");
+        // Pressed, then released away from it: no Cancelar, and Aceptar still finds the box refused.
+        QTest::mousePress(cancelar, Qt::LeftButton);
+        QTest::mouseRelease(cancelar, Qt::LeftButton, {}, QPoint(-20, -20));
+        EXPECT_TRUE(config->isVisible());
+        EXPECT_TRUE(guion.mensajes.empty());
+        guion.espera("El texto introducido no corresponde a un correo electrónico");
+        QTest::mouseClick(control<QPushButton>(*config, "cmdaceptar"), Qt::LeftButton);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_TRUE(config->isVisible());
+        EXPECT_EQ(enfocado(), "email_cons");
+        guion.mensajes.clear();
+
+        if (como == std::string_view("Esc"))
+            pulsar(Qt::Key_Escape);
+        else if (como == std::string_view("cierre"))
+            config->close();
+        else
+            QTest::mouseClick(cancelar, Qt::LeftButton);
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        EXPECT_FALSE(config->isVisible());
+        EXPECT_EQ(app.ajustes._emailconsulta, antes);
+    }
+}
+
+// The principal lists are read as the form opens: a member or a company that another workstation removes
+// meanwhile is told of when the user chooses it.
+TEST_F(Configuracion, APrincipalRemovedMeanwhileIsToldOfAsItIsChosen)
+{
+    app.db.set(vglobal.sociedad, true, {});
+    app.db.execute("INSERT INTO soc_prof (codigo, soc_nombre) VALUES ('00009', 'Gil y Rosa, S.L.P.')");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    const struct {
+        const char* lista;
+        const char* tabla;
+        int actuacion;
+        const char* aviso;
+    } casos[] = {
+        {"col_pral", "personal", 0, "Se ha producido un error en la selección del colegiado"},
+        {"soc_pral", "soc_prof", 1, "Se ha producido un error en la selección de la sociedad profesional"},
+    };
+    auto* actuacion = control<QComboBox>(*config, "actuacion");
+    aSuPagina(actuacion);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.lista);
+        actuacion->setFocus();
+        pulsar(caso.actuacion == 1 ? Qt::Key_Down : Qt::Key_Up);
+        auto* lista = control<QComboBox>(*config, caso.lista);
+        ASSERT_TRUE(lista->isVisible());
+        ASSERT_GE(lista->count(), 2);
+        const QString otro = lista->itemData(1).toString();
+        // Choosing one that is still there says nothing.
+        lista->setFocus();
+        pulsar(Qt::Key_Home);
+        pulsar(Qt::Key_Down);
+        EXPECT_TRUE(guion.mensajes.empty());
+        pulsar(Qt::Key_Up);
+        app.db.execute(QString("DELETE FROM %1 WHERE codigo = ?").arg(caso.tabla), {otro});
+        guion.espera(caso.aviso);
+        pulsar(Qt::Key_Down);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Error de selección");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+        EXPECT_EQ(lista->currentData().toString(), otro);
+        guion.mensajes.clear();
+    }
+}
+
+// A click on the surface of page Opciones runs the rules again: with the companies no longer admitted the way
+// of acting is a person's, and the default clauses name the member.
+TEST_F(Configuracion, AClickOnTheOptionsPageActsOnWhatWasTickedThere)
+{
+    app.db.set(vglobal.sociedad, true, {});
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* actuacion = control<QComboBox>(*config, "actuacion");
+    aSuPagina(actuacion);
+    actuacion->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(actuacion->currentIndex(), 1);
+    const QString sociedad = control<QComboBox>(*config, "soc_pral")->currentText();
+    const QString miembro = control<QComboBox>(*config, "col_pral")->currentText();
+    ASSERT_FALSE(miembro.isEmpty());
+    auto* admite = control<QCheckBox>(*config, "sociedad");
+    aSuPagina(admite);
+    auto* clausula = control<QPlainTextEdit>(*config, "pdcptexto_defecto");
+    EXPECT_THAT(clausula->toPlainText(), Contiene("Responsable: " + sociedad));
+    QTest::mouseClick(admite, Qt::LeftButton, {}, QPoint(8, admite->height() / 2));
+    ASSERT_FALSE(admite->isChecked());
+    QWidget* pagina = config->findChild<QTabWidget*>()->currentWidget();
+    QTest::mouseClick(pagina, Qt::LeftButton, {}, QPoint(pagina->width() - 4, pagina->height() - 4));
+    EXPECT_EQ(actuacion->currentIndex(), 0);
+    EXPECT_THAT(clausula->toPlainText(), Contiene("Responsable: " + miembro));
 }
 
 } // namespace
