@@ -167,13 +167,13 @@ void FormBackup::elegirArchivo()
         peticion = {.clase = PeticionDeArchivo::Clase::Abrir,
                     .titulo = "::TAVORIX:: Reestaurar de la Copia de Seguridad",
                     .inicial = carpeta,
-                    .filtro = "Archivos CAB, ZIP (*.CAB *.ZIP *.cab *.zip);;Todos los archivos (*.*)",
+                    .filtro = "Todos los archivos (*.*);;Archivos CAB, ZIP (*.CAB *.ZIP *.cab *.zip)",
                     .extension = extension};
     } else {
         peticion = {.clase = PeticionDeArchivo::Clase::Guardar,
                     .titulo = "::TAVORIX:: Realizar Copia de Seguridad",
                     .inicial = QDir(carpeta).filePath(copias::nombrePropuesto(app.hoy(), tipo())),
-                    .filtro = QString("Archivos %1 (*.%1 *.%2);;Todos los archivos (*.*)")
+                    .filtro = QString("Todos los archivos (*.*);;Archivos %1 (*.%1 *.%2)")
                                   .arg(extension, extension.toLower()),
                     .extension = extension};
     }
@@ -181,8 +181,13 @@ void FormBackup::elegirArchivo()
     archivo_->setText(elegido);
     if (!restaurando() || elegido.isEmpty() || !QFileInfo(elegido).isFile())
         return;
-    if (QFileInfo(elegido).suffix().compare(extension, Qt::CaseInsensitive) != 0) {
-        app.dialogos.aviso("El Archivo a restaurar " + QFileInfo(elegido).fileName() + " no es válido");
+    if (const QString sufijo = QFileInfo(elegido).suffix();
+        sufijo.compare(extension, Qt::CaseInsensitive) != 0) {
+        // An archive of the other type is told of; any other file is just not taken.
+        const QString otra =
+            copias::extension(tipo() == copias::Tipo::Cab ? copias::Tipo::Zip : copias::Tipo::Cab);
+        if (sufijo.compare(otra, Qt::CaseInsensitive) == 0)
+            app.dialogos.aviso("El Archivo a restaurar " + QFileInfo(elegido).fileName() + " no es válido");
         archivo_->clear();
         return;
     }

@@ -92,8 +92,7 @@ TEST_F(CopiasDesdeMenu, TheFileButtonOffersTheDialogOfTheOperationAndACancelledO
     EXPECT_EQ(guardar.titulo, "::TAVORIX:: Realizar Copia de Seguridad");
     EXPECT_TRUE(guardar.inicial.endsWith("/Copia_2013_Marzo[ 5].ZIP")) << guardar.inicial.toStdString();
     EXPECT_EQ(guardar.extension, "ZIP");
-    EXPECT_THAT(guardar.filtro, Contiene("Todos los archivos (*.*)"));
-    EXPECT_THAT(guardar.filtro, Contiene("Archivos ZIP"));
+    EXPECT_EQ(guardar.filtro, "Todos los archivos (*.*);;Archivos ZIP (*.ZIP *.zip)");
     EXPECT_EQ(caja->text(), "");
 
     // A typed path: the dialog starts in its folder, and cancelling it empties the box.
@@ -120,8 +119,7 @@ TEST_F(CopiasDesdeMenu, TheFileButtonOffersTheDialogOfTheOperationAndACancelledO
     const PeticionDeArchivo abrir = guion.peticiones.back();
     EXPECT_EQ(abrir.clase, PeticionDeArchivo::Clase::Abrir);
     EXPECT_EQ(abrir.titulo, "::TAVORIX:: Reestaurar de la Copia de Seguridad");
-    EXPECT_THAT(abrir.filtro, Contiene("Todos los archivos (*.*)"));
-    EXPECT_THAT(abrir.filtro, Contiene("Archivos CAB, ZIP"));
+    EXPECT_EQ(abrir.filtro, "Todos los archivos (*.*);;Archivos CAB, ZIP (*.CAB *.ZIP *.cab *.zip)");
     EXPECT_EQ(abrir.extension, "CAB");
     EXPECT_FALSE(abrir.inicial.contains("Copia_")) << abrir.inicial.toStdString();
     EXPECT_TRUE(guion.cumplido());

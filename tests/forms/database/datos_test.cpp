@@ -109,6 +109,14 @@ TEST_F(PantallasDeDatos, ARestoreRefusesAnArchiveOfTheOtherType)
     guion.elige({ajena}).espera("El Archivo a restaurar copia.cab no es válido");
     copia.elegirArchivo();
     EXPECT_EQ(hijo<QLineEdit>(copia, "TxtArchivo")->text(), "");
+    // A file that is no archive at all is not taken either, but without a word.
+    const QString texto = carpeta.filePath("notas.txt");
+    QFile(texto).open(QIODevice::WriteOnly);
+    guion.elige({texto});
+    copia.elegirArchivo();
+    EXPECT_EQ(hijo<QLineEdit>(copia, "TxtArchivo")->text(), "");
+    EXPECT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_TRUE(guion.cumplido());
     guion.espera("Seleccione el archivo a restaurar");
     clic(hijo<QPushButton>(copia, "CmdAceptar"));
     EXPECT_TRUE(copia.isVisible());
