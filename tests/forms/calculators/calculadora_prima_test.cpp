@@ -123,6 +123,7 @@ TEST_F(Prima, APickedCurrencyWorksThePremiumOutAgainAndGoesBackToTheTree)
 {
     CalculadoraPrima& calculadora = abrirPrima("Euro", 100'000);
     QApplication::setActiveWindow(&calculadora);
+    EXPECT_EQ(enfocado(), calculadora.arbol()->objectName()) << "at opening";
     clicEnTarifa(calculadora, "A");
     ASSERT_TRUE(calculadora.importes().prima.isZero());
     auto* moneda = calculadora.findChild<QComboBox*>("ComboMoneda");
