@@ -3,9 +3,11 @@
 #include "prgs/entorno.h"
 #include "prgs/output/mapa.h"
 
+#include <QPageLayout>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tavorix {
@@ -27,6 +29,10 @@ public:
 
     /// The main window, which outlives every screen; none in a program without one.
     QPointer<QWidget> principal;
+
+    /// The printer's page settings (paper, orientation, margins) the user last confirmed, in the menu's printer
+    /// set-up or in the print dialog's: every print after it is laid out with them. None until he confirms any.
+    std::optional<QPageLayout> paginaImpresora;
 
     /// Where the map buttons' pages find the map services.
     ServiciosMapa mapas;

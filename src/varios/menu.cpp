@@ -30,11 +30,15 @@ namespace {
 
 using namespace entradas;
 
-void configurarImpresion()
+// The page settings confirmed here are the ones every following print is laid out with.
+void configurarImpresion(Contexto& app)
 {
     QPrinter impresora;
+    if (app.paginaImpresora)
+        impresora.setPageLayout(*app.paginaImpresora);
     QPageSetupDialog dialogo(&impresora);
-    dialogo.exec();
+    if (dialogo.exec() == QDialog::Accepted)
+        app.paginaImpresora = impresora.pageLayout();
 }
 
 void tablaDerechosPorImporte(Contexto& app)
@@ -113,8 +117,8 @@ void archivo(std::vector<Opcion>& m)
                              "listados")
                     .icono("document-print-preview")
                     .derecho(Derecho::Imprimir));
-    m.push_back(bar(a + "/Configurar im&presión", "Configurar la impresora.", [](Contexto&, Escritorio&) {
-                    configurarImpresion();
+    m.push_back(bar(a + "/Configurar im&presión", "Configurar la impresora.", [](Contexto& app, Escritorio&) {
+                    configurarImpresion(app);
                 }).icono("page-simple"));
     m.push_back(separador(a));
     m.push_back(abreSinDatos(a + "/&Enviar e-mail", "Enviar correo electrónico", "correo")

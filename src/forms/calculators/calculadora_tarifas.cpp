@@ -203,6 +203,9 @@ QComboBox* CalculadoraTarifas::listaDeMonedas() const
 
 void CalculadoraTarifas::filaDeMoneda(QFormLayout* filas, QComboBox* lista)
 {
+    // A currency the user picks leaves him in the tree of tariffs, in every calculator, once its own change
+    // (and, in the premium's, the calculation it runs again) is done.
+    connect(lista, &QComboBox::activated, arbol_, [this] { arbol_->setFocus(); });
     dibujoMoneda_ = dibujoDeMoneda(app, moneda_);
     auto* conDibujo = new QHBoxLayout;
     conDibujo->addWidget(lista);

@@ -509,6 +509,8 @@ bool Imcopias::vistaPrevia(const TrabajoInforme& trabajo)
     visor->setCopies(copiasDeVistaPrevia(filas(), otro_->isChecked()));
     visor->setPagesAtOnce(2);
     visor->setLargeButtons(app.ajustes._bigbotonesbarra);
+    if (app.paginaImpresora)
+        visor->setPageLayout(*app.paginaImpresora);
     visor->reportFailure = [this](const QString& mensaje) {
         app.dialogos.error(mensaje, "TAVORIX: Error de impresión");
     };
@@ -538,6 +540,8 @@ bool Imcopias::impresora(TrabajoInforme trabajo)
         ejemplares[0] = {QString(), true, std::max(1, copias_[0]->value())};
     const QPrinterInfo actual = QPrinterInfo::defaultPrinter();
     QPrinter printer(QPrinter::HighResolution);
+    if (app.paginaImpresora)
+        printer.setPageLayout(*app.paginaImpresora);
     if (!seleccionarImpresora_->isChecked() && (actual.isNull() || actual.state() == QPrinter::Error)) {
         app.dialogos.error("Impresora " + actual.printerName() + " fuera de linea" + "\n" +
                                "Compruebe la configuración y estado de la Impresora",
@@ -553,9 +557,11 @@ bool Imcopias::impresora(TrabajoInforme trabajo)
         }
     }
     if (configurar_->isChecked()) {
-        // The options of the chosen printer; cancelling them prints with the printer as it stood.
+        // The options of the chosen printer, kept for the prints that follow; cancelling them prints with the
+        // printer as it stood.
         QPageSetupDialog opciones(&printer, this);
-        opciones.exec();
+        if (opciones.exec() == QDialog::Accepted)
+            app.paginaImpresora = printer.pageLayout();
     }
     for (const QString& pie :
          piesDeImpresora(ejemplares, otro_->isChecked() ? std::optional(textoOtro_->text()) : std::nullopt)) {

@@ -152,6 +152,8 @@ void Previewer::refresh()
 void Previewer::print()
 {
     QPrinter printer(QPrinter::HighResolution);
+    if (pageLayout_)
+        printer.setPageLayout(*pageLayout_);
     printer.setCopyCount(copies_);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)

@@ -2,9 +2,11 @@
 
 #include "platform/report/document.h"
 
+#include <QPageLayout>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QHBoxLayout;
@@ -31,6 +33,8 @@ public:
     int copies() const { return copies_; }
     /// Large toolbar buttons, as a program whose own toolbar has them; by default the style's size.
     void setLargeButtons(bool large);
+    /// The page settings a print from the preview starts with; by default the printer's own.
+    void setPageLayout(const QPageLayout& layout) { pageLayout_ = layout; }
 
     /// Asks where to export; an empty answer exports nothing. By default a file dialog.
     std::function<QString()> askExportFile;
@@ -49,6 +53,7 @@ private:
     double zoom_ = 1;
     int pagesAtOnce_ = 1;
     int copies_ = 1;
+    std::optional<QPageLayout> pageLayout_;
     QToolBar* bar_;
     QScrollArea* scroll_;
     QWidget* sheet_;

@@ -117,6 +117,25 @@ TEST_F(Prima, TheCommissionsMembersAndTheirPremium)
     EXPECT_EQ(dada->tarifa, "A");
 }
 
+// A currency picked in the list works the premium out again in it and, as in every calculator, leaves the user
+// back in the tree of tariffs.
+TEST_F(Prima, APickedCurrencyWorksThePremiumOutAgainAndGoesBackToTheTree)
+{
+    CalculadoraPrima& calculadora = abrirPrima("Euro", 100'000);
+    QApplication::setActiveWindow(&calculadora);
+    EXPECT_EQ(enfocado(), calculadora.arbol()->objectName()) << "at opening";
+    clicEnTarifa(calculadora, "A");
+    ASSERT_TRUE(calculadora.importes().prima.isZero());
+    auto* moneda = calculadora.findChild<QComboBox*>("ComboMoneda");
+    if (!primero[personal.num_mut])
+        guion.espera("no es mutualista de MUSAAT");
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(moneda->currentText(), "PTA");
+    EXPECT_GT(calculadora.importes().prima, 0) << "worked out again, in pesetas";
+    EXPECT_EQ(enfocado(), calculadora.arbol()->objectName());
+}
+
 // Pesetas have no cents: the premium worked out in them is shown, and handed back, in whole pesetas, the
 // minimum too.
 TEST_F(Prima, APremiumInPesetasIsWholePesetas)
