@@ -422,6 +422,17 @@ QString FormPlantilla::vecina(const QString& borrada)
     return QString(clave.width(), ' ');
 }
 
+void FormPlantilla::cerrarGuardando()
+{
+    // Cerrar presses Aceptar, so that a card which writes more on its way out than on a save that keeps it
+    // open, or asks what only a closing save asks, does so here too.
+    if (QPushButton* aceptar = boton("Cmdaceptar1"); editable() && aceptar && aceptar->isEnabled()) {
+        aceptar->click();
+        return;
+    }
+    Formulario::cerrarGuardando();
+}
+
 void FormPlantilla::salir()
 {
     setResultado(claveActual());

@@ -58,6 +58,7 @@ public:
 
     bool puedeGuardar() const override { return editable(); }
     bool guardar() override { return validar(); }
+    void cerrarGuardando() override;
     bool puedeImprimir() const override;
     void imprimir() override;
     bool puedeCerrar() override;

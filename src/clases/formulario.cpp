@@ -73,6 +73,14 @@ bool cerrarAbierta(Contexto& app, const QString& nombre)
     return false;
 }
 
+void Formulario::cerrarGuardando()
+{
+    if (puedeGuardar() && !guardar())
+        return;
+    if (puedeCerrar())
+        terminar();
+}
+
 void Formulario::terminar()
 {
     terminando_ = true;

@@ -51,6 +51,8 @@ public:
     virtual void imprimir() {}
     virtual bool puedeGuardar() const { return false; }
     virtual bool guardar() { return false; }
+    /// Cerrar: stores what the screen holds, as its own way out does, and closes it; a refused save keeps it.
+    virtual void cerrarGuardando();
 
     /// A modeless screen that stands beside the main window, as a window of its own, rather than inside it.
     bool ventanaPropia() const { return ventanaPropia_; }

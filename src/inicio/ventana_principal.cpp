@@ -280,12 +280,7 @@ void VentanaPrincipal::enPantalla(Comando comando)
         return;
     }
     switch (comando) {
-    case Comando::Cerrar:
-        if (pantalla->puedeGuardar() && !pantalla->guardar())
-            return;
-        if (pantalla->puedeCerrar())
-            pantalla->terminar();
-        break;
+    case Comando::Cerrar: pantalla->cerrarGuardando(); break;
     case Comando::Guardar:
         if (pantalla->puedeGuardar())
             pantalla->guardar();

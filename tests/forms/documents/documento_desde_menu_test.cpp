@@ -1569,6 +1569,27 @@ TEST_F(DocumentoDesdeMenuTest, AConfirmedWorksNameRenamesTheCommissionInTheCapti
     EXPECT_TRUE(marcado());
 }
 
+// Archivo, Cerrar is the card's Aceptar: a changed works name is asked about on the way out, as there.
+TEST_F(DocumentoDesdeMenuTest, CerrarFromTheMenuAsksAboutTheWorksNameAsAceptarDoes)
+{
+    FichaDocumento* ficha = nuevo("Comunicación de dirección de obra del colegiado");
+    ASSERT_TRUE(ficha);
+    auto* obra = ficha->findChild<QLineEdit*>("TituloEncargo");
+    QApplication::setActiveWindow(ficha->window());
+    QTest::mouseClick(obra, Qt::LeftButton);
+    obra->selectAll();
+    teclear("Edificio de 14 viviendas");
+    pulsar(Qt::Key_Tab);
+    guion.espera("El título del Encargo ha sido modificado", Respuesta::Si);
+    elegirDelMenu("Archivo/Cerrar");
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(abierta<FichaDocumento>());
+    EXPECT_EQ(app.db.find(encargos.codigo, "00001").value()[encargos.titulo], "Edificio de 14 viviendas");
+    EXPECT_EQ(ventana->windowTitle(), ":: TAVORIX 2002 :: [Edificio de 14 viviendas]");
+    EXPECT_TRUE(marcado());
+}
+
 // A document on show that another workstation has deleted meanwhile is not printed; the card says so.
 TEST_F(DocumentoDesdeMenuTest, ADocumentDeletedMeanwhileIsNotPrinted)
 {
@@ -1838,6 +1859,32 @@ TEST_F(EstudioDesdeMenuTest, EditingTheStudyOfACommissionWithoutOneMakesIt)
     for (const QString& ruta : entradas)
         EXPECT_TRUE(entradaDelMenu(ruta)->isEnabled()) << ruta.toStdString();
     EXPECT_TRUE(boton->isEnabled());
+}
+
+// Archivo, Cerrar stores the study as Aceptar does, and so with what only a closing save writes: the
+// commission is marked and takes the study's builder.
+TEST_F(EstudioDesdeMenuTest, CerrarFromTheMenuGivesTheCommissionTheStudysBuilder)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Editar actual Estudio y Análisis de Proyecto");
+    auto* ficha = abierta<FichaEstudio>();
+    ASSERT_TRUE(ficha);
+    auto* constructor = ficha->findChild<QLineEdit*>("construc");
+    QApplication::setActiveWindow(ficha->window());
+    constructor->setFocus();
+    constructor->selectAll();
+    teclear("Obras Pérez");
+    pulsar(Qt::Key_Tab);
+    elegirDelMenu("Archivo/Cerrar");
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(abierta<FichaEstudio>());
+    const std::optional<Record> r = app.db.first(estudio, where(estudio.cod_expte, "00001"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ((*r)[estudio.construc], "Obras Pérez");
+    const Record e = app.db.find(encargos.codigo, "00001").value();
+    EXPECT_EQ(e[encargos.construc], "Obras Pérez");
+    EXPECT_TRUE(e[encargos.estudio]);
 }
 
 // "Ver" on a commission without study shows an empty card, whose print says that no study has been written.
