@@ -63,7 +63,19 @@ Date Date::fromIso(QStringView text)
 
 QString Date::toString() const
 {
-    return isEmpty() ? QString() : padded(day(), 2) + '-' + padded(month(), 2) + '-' + padded(year(), 4);
+    if (isEmpty())
+        return {};
+    int year = 0, month = 0, day = 0;
+    day_.getDate(&year, &month, &day);
+    if (year < 0 || year > 9999)
+        return padded(day, 2) + '-' + padded(month, 2) + '-' + padded(year, 4);
+    // The day taken apart once and written straight: lists and books show dates by the screenful.
+    const char16_t text[] = {
+        char16_t(u'0' + day / 10),    char16_t(u'0' + day % 10),        u'-',
+        char16_t(u'0' + month / 10),  char16_t(u'0' + month % 10),      u'-',
+        char16_t(u'0' + year / 1000), char16_t(u'0' + year / 100 % 10), char16_t(u'0' + year / 10 % 10),
+        char16_t(u'0' + year % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), std::size(text));
 }
 
 QString Date::toIso() const

@@ -202,14 +202,27 @@ double Decimal::toDouble() const
 QString Decimal::toString(int decimals) const
 {
     decimals = std::clamp(decimals, 0, maxDecimals);
-    const Raw scaled = divideRounding(raw_, stepOf(decimals));
-    const Raw scale = powersOfTen[decimals];
-
-    QString text = QString::number(static_cast<quint64>(magnitude(scaled) / scale));
-    if (decimals > 0)
-        text += '.' +
-                QString::number(static_cast<quint64>(magnitude(scaled) % scale)).rightJustified(decimals, '0');
-    return scaled < 0 ? '-' + text : text;
+    const Raw scaled = decimals == maxDecimals ? raw_ : divideRounding(raw_, stepOf(decimals));
+    // Written from the last figure back, the point after the decimals and a whole figure at least: lists and
+    // books show amounts by the screenful, and most fit a machine word, which is far quicker to divide.
+    char figures[maxDigits + 3];
+    char* const end = figures + sizeof figures;
+    char* start = end;
+    const auto write = [&](auto rest) {
+        for (int written = 0; rest != 0 || written <= decimals; ++written) {
+            if (written == decimals && decimals > 0)
+                *--start = '.';
+            *--start = static_cast<char>('0' + static_cast<int>(rest % 10));
+            rest /= 10;
+        }
+    };
+    if (const auto rest = static_cast<Unsigned>(magnitude(scaled)); rest <= std::numeric_limits<quint64>::max())
+        write(static_cast<quint64>(rest));
+    else
+        write(rest);
+    if (scaled < 0)
+        *--start = '-';
+    return QString::fromLatin1(start, end - start);
 }
 
 Decimal operator*(Decimal a, Decimal b)

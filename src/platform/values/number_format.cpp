@@ -6,13 +6,20 @@ namespace tavorix {
 
 QString NumberFormat::format(Decimal value, int decimals) const
 {
-    QString text = value.toString(decimals);
-    const qsizetype firstDigit = text.startsWith('-') ? 1 : 0;
-    const qsizetype wholeEnd = decimals > 0 ? text.indexOf('.') : text.size();
+    const QString plain = value.toString(decimals);
+    const qsizetype firstDigit = plain.startsWith('-') ? 1 : 0;
+    const qsizetype wholeEnd = decimals > 0 ? plain.indexOf('.') : plain.size();
+    // Made in one piece, each separator before the figure that starts its group of three.
+    QString text;
+    text.reserve(plain.size() + (wholeEnd - firstDigit - 1) / 3 * thousands.size() + point.size());
+    text.append(QStringView(plain).first(firstDigit));
+    for (qsizetype i = firstDigit; i < wholeEnd; ++i) {
+        if (i > firstDigit && (wholeEnd - i) % 3 == 0)
+            text.append(thousands);
+        text.append(plain[i]);
+    }
     if (decimals > 0)
-        text.replace(wholeEnd, 1, point);
-    for (qsizetype group = wholeEnd - 3; group > firstDigit; group -= 3)
-        text.insert(group, thousands);
+        text.append(point).append(QStringView(plain).sliced(wholeEnd + 1));
     return text;
 }
 

@@ -93,6 +93,28 @@ Date fechaGuardada(std::string_view t)
     return Date(cifras(0, 4), cifras(5, 2), cifras(8, 2));
 }
 
+/// Stored dates read row after row in date order, where each comes many times running: it is taken apart once.
+class FechasEnOrden {
+public:
+    Date fecha(std::string_view t)
+    {
+        if (conocida_ && t.size() == ultima_.size() && std::equal(t.begin(), t.end(), ultima_.begin()))
+            return fecha_;
+        const Date leida = fechaGuardada(t);
+        if (t.size() == ultima_.size()) {
+            std::copy(t.begin(), t.end(), ultima_.begin());
+            fecha_ = leida;
+            conocida_ = true;
+        }
+        return leida;
+    }
+
+private:
+    std::array<char, 10> ultima_{}; ///< the ISO text of the latest date met
+    Date fecha_;
+    bool conocida_ = false;
+};
+
 } // namespace
 
 std::vector<FilaLibro> filasLibro(Database& db, int anio, Cobros cobros)
@@ -148,6 +170,7 @@ std::vector<FilaHistorial> filasHistorial(Database& db, int anio)
     salida.reserve(8192);
     TextArena nuevos;
     std::array<Repetidos<TextoRepetido>, 10> repetidos;
+    FechasEnOrden fechas;
     // A year of a large practice holds thousands of commissions: they are read straight into the history's
     // own rows, the codes sharing blocks and the few currencies and members made once.
     db.visit("SELECT e.codigo, e.fecha, e.honorarios, e.desplazam, e.cuota_i_p, e.cuota_vis, e.cuota_src,"
@@ -156,7 +179,7 @@ std::vector<FilaHistorial> filasHistorial(Database& db, int anio)
              " WHERE e.fecha BETWEEN ? AND ? ORDER BY e.fecha, e.codigo, a._id",
              {Date(anio, 1, 1), Date(anio, 12, 31)}, [&](const Statement& r) {
                  const auto repetido = [&](int columna) { return repetidos[columna].texto(r.utf8(columna)); };
-                 salida.push_back({nuevos.fromUtf8(r.utf8(0)), fechaGuardada(r.utf8(1)), r.number(2),
+                 salida.push_back({nuevos.fromUtf8(r.utf8(0)), fechas.fecha(r.utf8(1)), r.number(2),
                                    r.number(3), r.number(4), r.number(5), r.number(6), repetido(7), repetido(8),
                                    r.number(9)});
              });
@@ -534,10 +557,15 @@ TotalesHistorial SumasHistorial::totales(const QString& colegiado) const
 
 std::optional<int> anioDelEncargo(Database& db, const QString& codigo)
 {
-    const auto encargo = db.find(encargos.codigo, codigo);
-    if (!encargo || (*encargo)[encargos.fecha].isEmpty())
-        return std::nullopt;
-    return (*encargo)[encargos.fecha].year();
+    // Only its date is read, not the whole commission.
+    std::optional<int> anio;
+    db.visit("SELECT fecha FROM encargos WHERE codigo = ? LIMIT 1", {codigo}, [&](const Statement& r) {
+        const std::string_view texto = r.utf8(0);
+        if (const Date fecha = Date::fromIso(QString::fromUtf8(texto.data(), qsizetype(texto.size())));
+            !fecha.isEmpty())
+            anio = fecha.year();
+    });
+    return anio;
 }
 
 QString codigoHistorial(const QString& texto)

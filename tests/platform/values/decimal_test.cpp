@@ -1,5 +1,6 @@
 #include "platform/values/date.h"
 #include "platform/values/decimal.h"
+#include "platform/values/number_format.h"
 #include "platform/values/text.h"
 
 #include "support/prueba.h"
@@ -104,6 +105,43 @@ TEST(Decimal, RoundingKeepsWhatAlreadyStopsAtThePlace)
         EXPECT_EQ(numero.rounded(decimales), esperado);
     }
     EXPECT_THROW(static_cast<void>((9999999999999999999.99_d).rounded(1)), ArithmeticError);
+}
+
+TEST(Decimal, WrittenWithTheirDecimalsRoundedAndTheirGroupsOfThree)
+{
+    // The neutral form, then the user's with a comma for the point and dots between the groups.
+    const std::tuple<Decimal, int, const char*, const char*> casos[] = {
+        {0, 2, "0.00", "0,00"},
+        {-0.001_d, 2, "0.00", "0,00"}, // rounded to nothing, with no sign
+        {-0.005_d, 2, "-0.01", "-0,01"},
+        {1234.5_d, 2, "1234.50", "1.234,50"},
+        {999.995_d, 2, "1000.00", "1.000,00"},
+        {-1234567.891_d, 2, "-1234567.89", "-1.234.567,89"},
+        {123, 0, "123", "123"},
+        {-123456, 0, "-123456", "-123.456"},
+        {0.5_d, 0, "1", "1"},
+        {12.3456_d, 3, "12.346", "12,346"},
+        {9999999999999999999.99_d, 2, "9999999999999999999.99", "9.999.999.999.999.999.999,99"},
+        {0.000000000000000001_d, 18, "0.000000000000000001", "0,000000000000000001"},
+        {-5, 18, "-5.000000000000000000", "-5,000000000000000000"},
+    };
+    const NumberFormat espanol;
+    for (const auto& [numero, decimales, neutro, usuario] : casos) {
+        SCOPED_TRACE(neutro);
+        EXPECT_EQ(numero.toString(decimales), neutro);
+        EXPECT_EQ(espanol.format(numero, decimales), usuario);
+    }
+    // Separators of any length, or none.
+    EXPECT_EQ((NumberFormat{"<>", "__"}).format(-1234567.5_d, 1), "-1__234__567<>5");
+    EXPECT_EQ(espanol.ungrouped().format(-1234567.5_d, 1), "-1234567,5");
+}
+
+TEST(Date, WrittenDayFirstWithItsCentury)
+{
+    EXPECT_EQ(Date().toString(), "");
+    EXPECT_EQ(Date(2010, 6, 1).toString(), "01-06-2010");
+    EXPECT_EQ(Date(2024, 12, 31).toString(), "31-12-2024");
+    EXPECT_EQ(Date(1, 1, 1).toString(), "01-01-0001");
 }
 
 TEST(Date, DaysAreCountedAsTheCalendarCountsThem)

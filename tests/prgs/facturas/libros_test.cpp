@@ -168,5 +168,26 @@ TEST_F(LibrosDeLaPractica, ADocumentIsListedOncePerParticipant)
     EXPECT_FALSE(anioDelEncargo(app.db, "00000"));
 }
 
+TEST_F(LibrosDeLaPractica, TheHistoryKeepsEachCommissionsDateAndAnUndatedOneMovesToNoYear)
+{
+    cargarMuestra(app);
+    // The rows of a commission share its day, the next commission's day follows; one more has none.
+    app.db.executeScript("UPDATE encargos SET fecha = '2024-03-05' WHERE codigo = '00001';"
+                         " UPDATE encargos SET fecha = '2024-03-06' WHERE codigo = '00002'");
+    Record sinFecha = app.db.newRecord(encargos);
+    sinFecha.set(encargos.codigo, "00003");
+    sinFecha.set(encargos.fecha, Date());
+    app.db.insert(encargos, sinFecha);
+
+    std::vector<std::pair<QString, Date>> leidas;
+    for (const FilaHistorial& fila : filasHistorial(app.db, 2024))
+        leidas.emplace_back(fila.codigo, fila.fecha);
+    const std::vector<std::pair<QString, Date>> esperadas{
+        {"00001", Date(2024, 3, 5)}, {"00001", Date(2024, 3, 5)}, {"00002", Date(2024, 3, 6)}};
+    EXPECT_EQ(leidas, esperadas);
+    EXPECT_EQ(anioDelEncargo(app.db, "00002"), 2024);
+    EXPECT_FALSE(anioDelEncargo(app.db, "00003"));
+}
+
 } // namespace
 } // namespace tavorix::test
