@@ -41,6 +41,27 @@ TEST_F(FocoFacturacion, TheInvoiceCardOpensOnTheConceptOfItsFirstLine)
     }
 }
 
+// Coming back to the card puts the user on the concept of the line he stood on, not on the first line nor in
+// the cell he left.
+TEST_F(FocoFacturacion, ComingBackToTheCardStandsOnTheConceptOfTheCurrentLine)
+{
+    constexpr int concepto = 0, base = 2;
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    QTableView* lineas = ficha->rejillaLineas();
+    ASSERT_GE(lineas->model()->rowCount(), 2);
+    clicCelda(lineas, 1, base);
+    ASSERT_EQ(lineas->currentIndex(), lineas->model()->index(1, base));
+
+    QWidget otra;
+    mostrarActiva(otra);
+    ASSERT_NE(QApplication::activeWindow(), ficha.get());
+    mostrarActiva(*ficha);
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(lineas->currentIndex(), lineas->model()->index(1, concepto));
+}
+
 // The new-number dialog puts the user in the number box. Under automatic numbering the box passes him on at
 // once, and that counts as having left it: Aceptar takes the number shown without his touching it.
 TEST_F(FocoFacturacion, TheNewNumberIsConfirmedByTheFocusPassingOnFromIt)

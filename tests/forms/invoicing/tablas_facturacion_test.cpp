@@ -216,6 +216,30 @@ TEST_F(TablasFacturacion, ANewAccountTypedFromTheMenuIsPaddedCheckedAndGetsItsBi
     EXPECT_EQ(app.db.find(bancos.codigo, "00002").value()[bancos.bic], "CAIXESBBXXX");
 }
 
+// Agregar from any page of the register brings the user to the entity's page, in its code box.
+TEST_F(TablasFacturacion, AgregarFromAnotherPageStartsInTheEntitysCode)
+{
+    auto abierta = abrir(pantallas::bancos);
+    auto& form = dynamic_cast<FormBancos&>(*abierta);
+    mostrarActiva(form);
+    auto* paginas = form.findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    const auto indice = [&](const QString& titulo) {
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->tabText(i).remove('&') == titulo)
+                return i;
+        return -1;
+    };
+    ASSERT_GE(indice("Notas"), 0);
+    clicPestana(form, indice("Notas"));
+    ASSERT_EQ(paginas->currentIndex(), indice("Notas"));
+    clic(form.boton("cmdAdd"));
+    ASSERT_TRUE(form.editable());
+    EXPECT_EQ(paginas->currentIndex(), indice("Entidades"));
+    EXPECT_EQ(enfocado(), "codigo");
+    clic(form.boton("cmdEdit"));
+}
+
 // "Generar BIC" clicked straight from the entity's box, as a user does after typing "49": the box is left
 // first and padded to 0049, whose BIC is BSCHESMMXXX.
 TEST_F(TablasFacturacion, GenerarBicClickedFromTheEntitysBoxTakesThePaddedCode)

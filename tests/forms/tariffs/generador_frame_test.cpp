@@ -1028,6 +1028,45 @@ TEST_F(GeneradorDePrimas, NoNewTariffsAndTheFlagsInEditMode)
     generador->close();
 }
 
+// Each refusal of the premium screen puts the user where to mend it: an existing code emptied, and then saved
+// empty, sends him back to the code box; a new code accepted over a formula that is not valid sends him to the
+// formula with the old code back in its box.
+TEST_F(GeneradorDePrimas, ARefusedCodeOrFormulaPutsTheUserWhereToMendIt)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    ASSERT_EQ(codigo->text().trimmed(), "A");
+
+    guion.espera("Tarifa desconocida");
+    reescribir(codigo, "");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Datos insuficientes");
+    EXPECT_EQ(enfocado(), "tarifa");
+
+    guion.espera("Se desconoce la Tarifa");
+    clic(generador->boton("Agregar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Datos incompletos");
+    EXPECT_EQ(enfocado(), "tarifa");
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Edicion);
+
+    reescribir(codigo, "A");
+    clic(generador->boton("CmdBorrarFormula"));
+    QTest::mouseClick(generador->caja("formula"), Qt::LeftButton);
+    teclear("m._A*");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    guion.espera("La fórmula de la Prima complementaria no es correcta");
+    reescribir(codigo, "B");
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(codigo->text().trimmed(), "A");
+    EXPECT_EQ(enfocado(), "formula");
+    EXPECT_TRUE(app.db.first(segurot1, where(segurot1.tabla, "A")));
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+}
+
 // The guarantee tiers open on their flag alone; the other tables want the tariff's name as well, and a save
 // wants it too.
 TEST_F(GeneradorDePrimas, TheGuaranteeTiersOpenWithoutTheNameTheOtherTablesDoNot)
