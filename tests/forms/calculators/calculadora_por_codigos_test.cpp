@@ -7,6 +7,7 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,6 +88,50 @@ TEST_F(CalculoPorCodigos, TheQuotaAtOpeningAndASubTablePickThatWaits)
     EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "201,00");
     clic(ventana->findChild<QPushButton*>("Calcular"));
     EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "205,00");
+    EXPECT_EQ(enfocado(), "Arbol");
+}
+
+// The second sub-table waits on the calculate button as the first does: a pick there computes nothing until
+// asked.
+TEST_F(CalculoPorCodigos, APickInTheSecondSubTableWaitsOnTheCalculateButton)
+{
+    const Status hecho = app.db.transaction([&] {
+        app.db.execute("UPDATE t_hono_t SET e_tabla_2 = 1, label_t_e2 = 'Obra', formula = "
+                       "'m._A*100+m._E1+m._E2' WHERE trim(tarifa) = 'KA'");
+        for (const auto& [tipo, valor] : {std::pair{"Tres", 10}, {"Cuatro", 20}}) {
+            Record fila = app.db.newRecord(t_honot2);
+            fila.set(t_honot2.tarifa, "KA");
+            fila.set(t_honot2.subtabla, 2);
+            fila.set(t_honot2.tipo, tipo);
+            fila.set(t_honot2.k_tipo, Decimal(valor));
+            fila.set(t_honot2.version, "C");
+            fila.set(t_honot2.colegio, 37);
+            app.db.insert(t_honot2, fila);
+        }
+    });
+    ASSERT_TRUE(succeeds(hecho));
+    auto ventana = abrirCon();
+    auto* lista = ventana->findChild<QComboBox*>("ListaE2");
+    ASSERT_TRUE(lista);
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->currentText().trimmed(), "Tres");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "211,00");
+    ASSERT_EQ(enfocado(), "Arbol");
+
+    // The user opens the list and takes its second entry with the mouse.
+    lista->setFocus(Qt::MouseFocusReason);
+    lista->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* opciones = lista->view();
+    ASSERT_TRUE(opciones->isVisible());
+    const QRect celda = opciones->visualRect(opciones->model()->index(1, 0));
+    QTest::mouseClick(opciones->viewport(), Qt::LeftButton, {}, celda.center());
+    QApplication::processEvents();
+    ASSERT_EQ(lista->currentText().trimmed(), "Cuatro");
+    EXPECT_EQ(enfocado(), "Calcular");
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "211,00");
+    clic(ventana->findChild<QPushButton*>("Calcular"));
+    EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "221,00");
     EXPECT_EQ(enfocado(), "Arbol");
 }
 
