@@ -1,5 +1,6 @@
 // Where the invoicing screens leave the user as they open and after their buttons.
 #include "clases/pantallas/facturas.h"
+#include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "forms/invoicing/ficha_factura.h"
@@ -60,6 +61,39 @@ TEST_F(FocoFacturacion, ComingBackToTheCardStandsOnTheConceptOfTheCurrentLine)
     mostrarActiva(*ficha);
     EXPECT_EQ(enfocado(), "lineas");
     EXPECT_EQ(lineas->currentIndex(), lineas->model()->index(1, concepto));
+}
+
+// Another document of the commission, picked from the card, comes with the user on the concept of its first
+// line, wherever he stood on the one before.
+TEST_F(FocoFacturacion, AnotherDocumentPickedStandsOnTheConceptOfItsFirstLine)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
+        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    app.db.execute(
+        "INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, moneda) "
+        "VALUES ('2024/00002', '00001', 'Visita', 'H', 100, 21, 121, 1, 'Euro')");
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Ver, "2024/00001", "00001"});
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    QTableView* lineas = ficha->rejillaLineas();
+    ASSERT_GE(lineas->model()->rowCount(), 2);
+    clicCelda(lineas, 1, 2);
+    alAbrirse([](QWidget& ventana) {
+        auto* picker = dynamic_cast<BuscarF*>(&ventana);
+        ASSERT_TRUE(picker);
+        mostrarActiva(*picker);
+        clicCelda(picker->rejilla(), 1);
+        ASSERT_EQ(picker->codigoActual(), "2024/00002");
+        clic(picker->boton("CmdAceptar"));
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdotras"));
+    mostrarActiva(*ficha); // the window manager gives the card back its turn as the picker closes
+    ASSERT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    EXPECT_EQ(enfocado(), "lineas");
+    EXPECT_EQ(lineas->currentIndex(), lineas->model()->index(0, 0));
 }
 
 // The new-number dialog puts the user in the number box. Under automatic numbering the box passes him on at
