@@ -271,13 +271,15 @@ TEST_F(Pantallas, EveryCardOpenedToAddStartsAtItsCodeOrPastIt)
 
 // The library's standard buttons show the hand under the mouse on every screen that places them: accept and
 // cancel, delete, exit, continue, print, Word, validate, information, the memo editor's, the record lists'
-// bars and the formula editors' symbols.
+// bars, the formula editors' symbols, search and the clipboard's, the postal-code, map and list buttons of
+// the cards, the date pickers' and the lists' detail button.
 TEST_F(Pantallas, EveryStandardButtonShowsTheHand)
 {
     const QRegularExpression estandar(
         "^(Cmd[Aa]ceptar1?|Cmd[Cc]ancelar1?|cmdaceptar|cmdcancelar|Cmdeliminar1|Cmdsalir1|Cmdimprimir1|Cmdword1|"
         "Cmdvalidar1|cmdimprimir|cmdword|cmdvalidar|cmdcontinuar|cmdsalir|Cmdinfo1|Cmdhelp\\w*|cmdeditmemo|"
-        "cmd_(nueva|editar|salir|ver|borrar|imprimir)|Simbolo.+)$");
+        "cmd_(nueva|editar|salir|ver|borrar|imprimir)|Simbolo.+|Cmdbuscar1|cmdcopiar|cmdcortar|cmdpegar|"
+        "[Bb]otoncp\\w*|[Cc]mdmaps1?|cmdlista|Cmd_date\\d|CmdExpte)$");
     QStringList sinMano;
     for (const std::string& nombre : registro.nombres()) {
         // The about box's OK button is the platform dialog's own.

@@ -340,6 +340,42 @@ TEST_F(RegistrosTest, ACollegesCodeGivesItsNumberAndItsCostsDocumentOpensFromCos
     EXPECT_TRUE(guion.cumplido());
 }
 
+// The costs document is chosen from the folder of the one the box already names; refused the missing Costes,
+// the dialog opens in the working folder.
+TEST_F(RegistrosTest, TheCostsDialogStartsAtTheNamedDocumentsFolderOrTheWorkingOne)
+{
+    auto registroCol = abrirRegistro<ColegiosRegistro>(pantallas::colegios);
+    ASSERT_TRUE(registroCol);
+    auto* carpetaBoton = registroCol->findChild<QAbstractButton*>("cmdcarpeta");
+    ASSERT_TRUE(carpetaBoton);
+    clic(registroCol->boton("cmdEdit"));
+    QDir(app.carpetas.ruta("Costes")).removeRecursively();
+    registroCol->fila().set(colegios.info_coste, QString());
+    guion.espera("La carpeta de costes", Respuesta::No);
+    guion.elige({});
+    clic(carpetaBoton);
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_FALSE(guion.peticiones.empty());
+    EXPECT_EQ(QDir(guion.peticiones.back().inicial), QDir(app.carpetas.trabajo));
+    EXPECT_FALSE(QDir(app.carpetas.ruta("Costes")).exists());
+
+    const QString otros = carpeta.filePath("Otros");
+    QDir().mkpath(otros);
+    QFile documento(otros + "/tarifas.xls");
+    ASSERT_TRUE(documento.open(QIODevice::WriteOnly));
+    documento.close();
+    guion.espera("La carpeta de costes", Respuesta::No);
+    guion.elige({documento.fileName()});
+    clic(carpetaBoton);
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(QDir::fromNativeSeparators(registroCol->fila()[colegios.info_coste]), documento.fileName());
+    const std::size_t mensajes = guion.mensajes.size();
+    guion.elige({});
+    clic(carpetaBoton);
+    EXPECT_EQ(guion.mensajes.size(), mensajes) << "the named document's folder is there: nothing is asked";
+    EXPECT_EQ(QDir(guion.peticiones.back().inicial), QDir(otros));
+    EXPECT_TRUE(registroCol->fila()[colegios.info_coste].isEmpty()) << "a cancelled choice empties the box";
+}
 // "Ver información" opens the document of the costs box by its name in the working folder's Costes, whatever
 // folder the box names and whatever the case of its letters; a name not there is told, and nothing opens.
 TEST_F(RegistrosTest, TheCostsDocumentIsOpenedFromCostesByItsNameInAnyCase)

@@ -90,6 +90,29 @@ TEST_F(DialogosDeArranque, TheDataFolderIsTypedOrChosenAndSavedForTheNextStart)
     EXPECT_EQ(guardados->_dir_local, servidor::conBarra(carpeta.path()));
 }
 
+// Only the container by its own name, inside a DATOS folder in any case, gives a data folder: the folder
+// that holds DATOS, with its final slash.
+TEST_F(DialogosDeArranque, TheBrowsedContainerMustBeTheApplicationsOwnInsideDatos)
+{
+    app.carpetas.inicio = carpeta.path();
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::servidor);
+    auto* caja = dialogo->findChild<QLineEdit*>("servidor");
+    auto* buscar = dialogo->findChild<QAbstractButton*>("CmdBuscarDir");
+    ASSERT_TRUE(caja && buscar);
+    const QString antes = caja->text();
+    for (const char* ajeno :
+         {"/srv/app/DATOS/copia.dbc", "/srv/app/tavorix.dbc", "/srv/app/DATOS/tavorix.dbf"}) {
+        SCOPED_TRACE(ajeno);
+        guion.elige({ajeno}).espera("La base de datos seleccionada no es la solicitada");
+        clic(buscar);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(caja->text(), antes);
+    }
+    guion.elige({"/srv/app/datos/TAVORIX.DBC"});
+    clic(buscar);
+    EXPECT_EQ(caja->text(), "/srv/app/");
+}
+
 // The college chosen by keys and Aceptar fills the settings from its row and from the base currency (the
 // defaults when no currency is the base), and saves them for the next start; the region's colleges are
 // offered in province order, the practice's own first shown.
