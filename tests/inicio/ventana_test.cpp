@@ -317,25 +317,37 @@ TEST_F(MenuDeLaVentana, TheVisaRightsEntriesOpenOnlyTheTableOfTheCollegesKindOfR
         "El Colegio de DORVENTAL no factura derechos de\nvisado aplicados a la C.I.P. o a honorarios orientativos";
     const QString noIntervencion =
         "El Colegio de DORVENTAL no factura derechos de\nvisado según tipo de intervención profesional";
+    const QString porHonorarios = "Tablas. Derechos de Visado (por IMPORTE Honorarios T.)";
+    const QString porCuota = "Tablas. Derechos de Visado (por IMPORTE C.I.P.)";
+    const QString porIntervencion = "Tablas. Derechos de Visado (Según Intervención Profesional)";
     const struct {
         int visados;
         QStringList ruta;
         const char* pantalla; ///< none: the message
-        QString mensaje;
+        QString mensaje;      ///< or, with a screen, its caption
     } casos[] = {
-        {1, importes, nullptr, noImportes}, {1, intervencion, nullptr, noIntervencion},
-        {3, importes, "tablad_i", {}},      {3, intervencion, nullptr, noIntervencion},
-        {4, importes, "tablad_i", {}},      {4, intervencion, nullptr, noIntervencion},
-        {5, importes, nullptr, noImportes}, {5, intervencion, "tablad_v", {}},
+        {1, importes, nullptr, noImportes},       {1, intervencion, nullptr, noIntervencion},
+        {2, importes, nullptr, noImportes},       {2, intervencion, nullptr, noIntervencion},
+        {3, importes, "tablad_i", porHonorarios}, {3, intervencion, nullptr, noIntervencion},
+        {4, importes, "tablad_i", porCuota},      {4, intervencion, nullptr, noIntervencion},
+        {5, importes, nullptr, noImportes},       {5, intervencion, "tablad_v", porIntervencion},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.visados << " " << c.ruta.last().toStdString());
         app.ajustes._visados = c.visados;
         guion.mensajes.clear();
         QString abierta;
+        QString titulo;
+        bool colegioElegible = true;
+        bool editable = false;
         if (c.pantalla) {
             alAbrirse([&](QWidget& ventana) {
                 abierta = ventana.property("pantalla").toString();
+                titulo = ventana.windowTitle();
+                auto* selector = ventana.findChild<QWidget*>("Selector");
+                colegioElegible = selector && selector->isVisible();
+                auto* nuevo = ventana.findChild<QWidget*>("CmdNuevo");
+                editable = nuevo && nuevo->isVisible() && nuevo->isEnabled();
                 if (auto* formulario = qobject_cast<Formulario*>(&ventana))
                     formulario->terminar();
             });
@@ -346,6 +358,9 @@ TEST_F(MenuDeLaVentana, TheVisaRightsEntriesOpenOnlyTheTableOfTheCollegesKindOfR
         QApplication::processEvents();
         if (c.pantalla) {
             EXPECT_EQ(abierta, QString(c.pantalla));
+            EXPECT_EQ(titulo, c.mensaje);
+            EXPECT_FALSE(colegioElegible) << "the member's college's table only";
+            EXPECT_TRUE(editable);
             EXPECT_TRUE(guion.mensajes.empty());
             continue;
         }
@@ -2578,6 +2593,105 @@ TEST_F(MenuDeLaVentana, ACalculatorOpenedFromTheToolbarChangesNoButton)
         abierta->terminar();
         QApplication::processEvents();
     }
+}
+
+// The entries for the processing costs, the fees and the premium open their calculator in its own mode and
+// caption whatever the quota method, from the menu and from the toolbar alike; only the quota's entry follows
+// it.
+TEST_F(MenuDeLaVentana, TheCostsFeesAndPremiumEntriesOpenTheirOwnModeWhateverTheQuotaMethod)
+{
+    const struct {
+        QString barra;
+        int posicion; ///< in the toolbar's calculations
+        const char* pantalla;
+        QString titulo;
+        bool costes; ///< shows the college's costs button in place of the tariff's description
+    } casos[] = {
+        {"Cálculo de los costes de tramitación colegial", 1, pantallas::calCip.nombre,
+         "Cálculo de costes/derechos de visado y/o registro", true},
+        {"Estimación de costes profesionales", 2, pantallas::calHono.nombre,
+         "Estimación de costes profesionales", false},
+        {"Cálculo de la Prima Complementaria S.R.C.", 3, pantallas::calSrc.nombre,
+         "Cálculo de la Prima complementaria (MUSAAT)", false},
+    };
+    for (const int metodo : {1, 2, 3, 4, 5}) {
+        app.ajustes._cip = metodo;
+        for (const auto& caso : casos) {
+            for (const bool desdeLaBarra : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "método " << metodo << ", " << caso.barra.toStdString()
+                                                << (desdeLaBarra ? ", barra" : ", menú"));
+                if (desdeLaBarra)
+                    elegirCalculo(caso.posicion);
+                else
+                    abrirMenus({"Gestión Ecónomica", caso.barra});
+                QApplication::processEvents();
+                Formulario* abierta = ultimaAbierta();
+                ASSERT_TRUE(abierta);
+                EXPECT_TRUE(ventana.abierta(caso.pantalla));
+                EXPECT_EQ(abierta->windowTitle(), caso.titulo);
+                if (auto* info = abierta->findChild<QWidget*>("Cmdinfo1"))
+                    EXPECT_EQ(info->isVisible(), caso.costes);
+                else
+                    EXPECT_FALSE(caso.costes);
+                abierta->terminar();
+                QApplication::processEvents();
+            }
+        }
+    }
+}
+
+// The support entry opens the mail form in its support mode, to the support mailbox of the settings and with
+// the college in its subject; the mail entry opens it blank; without a support mailbox the support entry says
+// so.
+TEST_F(MenuDeLaVentana, TheSupportEntryWritesToTheSettingsMailboxAndTheMailEntryToNobody)
+{
+    app.ajustes._emailconsulta = " soporte@example.test ";
+    app.ajustes._nombrecol = " DORVENTAL ";
+    const struct {
+        QStringList ruta;
+        QString titulo, destino, asunto, enviar;
+        bool consulta;
+    } casos[] = {
+        {{"Ayuda", "Solicitar Asistencia Técnica ..."},
+         "Consulta sobre TAVORIX  [soporte@example.test]",
+         "soporte@example.test",
+         "Consulta TAVORIX [DORVENTAL]",
+         "Enviar consulta",
+         true},
+        {{"Archivo", "Enviar e-mail"}, "Envio de e-mail", "", "", "Enviar e-mail", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta.last().toStdString());
+        abrirMenus(c.ruta);
+        QApplication::processEvents();
+        Formulario* abierta = ultimaAbierta();
+        ASSERT_TRUE(abierta);
+        EXPECT_TRUE(ventana.abierta("correo"));
+        EXPECT_EQ(abierta->windowTitle(), c.titulo);
+        auto* destino = abierta->findChild<QLineEdit*>("Textdestino");
+        auto* asunto = abierta->findChild<QLineEdit*>("TextAsunto");
+        ASSERT_TRUE(destino && asunto);
+        EXPECT_EQ(destino->text(), c.destino);
+        EXPECT_EQ(asunto->text(), c.asunto);
+        EXPECT_EQ(destino->isEnabled(), !c.consulta);
+        EXPECT_EQ(asunto->isEnabled(), !c.consulta);
+        EXPECT_EQ(abierta->findChild<QAbstractButton*>("Enviar")->toolTip(), c.enviar);
+        auto* errores = abierta->findChild<QAbstractButton*>("CheckErrores");
+        EXPECT_EQ(errores && errores->isVisible(), c.consulta);
+        EXPECT_TRUE(!c.consulta || errores->isChecked()) << "the error log goes with a support request";
+        abierta->terminar();
+        QApplication::processEvents();
+    }
+
+    app.ajustes._emailconsulta = "";
+    guion.espera(
+        "No es posible enviar mensajes de consulta\nSe desconoce la dirección de correo para consultas");
+    abrirMenus({"Ayuda", "Solicitar Asistencia Técnica ..."});
+    QApplication::processEvents();
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Error");
+    EXPECT_EQ(guion.mensajes[0].icono, Icono::Stop);
+    EXPECT_FALSE(ventana.abierta("correo"));
 }
 
 } // namespace

@@ -590,17 +590,20 @@ TEST_F(FichaEncargoTest, TheParticipantsButtonsStandAsTheCommissionOpens)
     const auto habilitado = [](FichaEncargo& ficha, FichaEncargo::Lineas cual, const char* boton) {
         return ficha.botonLineas(cual, boton)->isEnabled();
     };
-    for (const bool sociedades : {false, true}) {
-        SCOPED_TRACE(sociedades);
+    // The class starts on the usual way of acting; only a college that admits companies lets it be changed.
+    for (const auto& [sociedades, actuacion] :
+         {std::pair{false, "F"}, {true, "J"}, {true, "F"}, {false, "J"}}) {
+        SCOPED_TRACE(testing::Message() << sociedades << actuacion);
         app.ajustes._sociedad = sociedades;
-        app.ajustes._actuacion = sociedades ? "J" : "F";
+        app.ajustes._actuacion = actuacion;
+        const bool juridica = QString(actuacion) == "J";
         auto ficha = abrirEncargo(Accion::Nuevo);
         irA(*ficha, 0);
-        EXPECT_EQ(clase(*ficha)->currentData().toString(), sociedades ? "J" : "F");
-        EXPECT_EQ(ficha->fila()[encargos.apa_soc], sociedades ? "J" : "F");
+        EXPECT_EQ(clase(*ficha)->currentData().toString(), actuacion);
+        EXPECT_EQ(ficha->fila()[encargos.apa_soc], actuacion);
         EXPECT_EQ(clase(*ficha)->isEnabled(), sociedades);
-        EXPECT_EQ(ficha->findChild<QWidget*>("SociedadProfesional")->isVisible(), sociedades);
-        EXPECT_EQ(ficha->findChild<QWidget*>("cmdSociedad")->isVisible(), sociedades);
+        EXPECT_EQ(ficha->findChild<QWidget*>("SociedadProfesional")->isVisible(), juridica);
+        EXPECT_EQ(ficha->findChild<QWidget*>("cmdSociedad")->isVisible(), juridica);
         for (auto cual : {FichaEncargo::Clientes, FichaEncargo::Promotores, FichaEncargo::Colegiados,
                           FichaEncargo::Autores, FichaEncargo::Directores})
             for (const char* boton : {"cmd_editar", "cmd_borrar", "cmd_ver"})
