@@ -179,6 +179,42 @@ TEST_F(TablasDeRegistro, ADeletedUserLeavesTheRegisterOnTheNextUserOrThePrevious
     EXPECT_EQ(app.db.count(users), 0);
 }
 
+// A row deleted from the list of any screen leaves the list, and the record, on the row that followed it, or on
+// the one before when it was the last; a deletion declined leaves both where they stood.
+TEST_F(TablasDeRegistro, ARowDeletedFromAnyListLeavesItOnTheNextRowOrThePreviousAfterTheLast)
+{
+    for (const Tabla& caso : tablas) {
+        SCOPED_TRACE(caso.pantalla);
+        FormTabla* tabla = abrirTabla(caso);
+        ASSERT_TRUE(tabla);
+        ASSERT_EQ(tabla->cursor().size(), 4);
+        const QString tercera = fila(*tabla, 2);
+        clicPagina(*tabla, paginaLista(*tabla));
+        Rejilla* rejilla = tabla->rejilla();
+        const struct {
+            int clicada;
+            bool si;
+            int filas;
+        } pasos[] = {{1, true, 3}, {2, true, 2}, {1, false, 2}};
+        for (const auto& paso : pasos) {
+            SCOPED_TRACE(testing::Message() << "row " << paso.clicada << (paso.si ? " deleted" : " kept"));
+            clicCelda(rejilla, paso.clicada, 0);
+            guion.espera("", paso.si ? Respuesta::Si : Respuesta::No);
+            clic(tabla->boton("cmdDelete"));
+            ASSERT_TRUE(guion.cumplido());
+            EXPECT_EQ(tabla->cursor().size(), paso.filas);
+            EXPECT_EQ(tabla->cursor().position(), 1);
+            EXPECT_EQ(rejilla->currentIndex().row(), 1);
+            EXPECT_EQ(filaActual(*tabla), tercera);
+            EXPECT_EQ(habilitados(*tabla), "0000001");
+        }
+        clicPagina(*tabla, 0);
+        EXPECT_EQ(filaActual(*tabla), tercera);
+        EXPECT_EQ(habilitados(*tabla), "1100111");
+        guion.mensajes.clear();
+    }
+}
+
 // Turning to the list while editing asks; whatever the answer, the list offers only Eliminar, and back on the
 // data page the screen offers again what it offered when the list was opened.
 TEST_F(TablasDeRegistro, TheListOfEveryScreenOnlyDeletesAndTheDataPageGivesBackItsButtons)

@@ -240,6 +240,62 @@ TEST_F(Contextual, WithoutTheDeleteRightEliminarIsOffAndItsMenuEntryDoesNothing)
     EXPECT_EQ(app.db.count(tavorix::clientes), clientes);
 }
 
+/// Stands in for the commission card: deletes the commission it was opened to delete, and hands back nothing.
+class FichaQueBorra : public Formulario {
+public:
+    FichaQueBorra(Contexto& app, const Apertura& apertura) : Formulario(app)
+    {
+        if (apertura.opcion == Accion::Borrar)
+            app.db.execute("DELETE FROM encargos WHERE codigo = ?", {apertura.codigo});
+        setResultado(QString());
+    }
+
+protected:
+    void alMostrar() override { QTimer::singleShot(0, this, &Formulario::terminar); }
+};
+
+// The commission list's shortcut menu stands the list where its buttons do: Editar, its card handing back
+// nothing, on the commission edited; Eliminar on the last row, which becomes the current commission, with the
+// keyboard on Aceptar.
+TEST_F(Contextual, TheCommissionListStandsAfterItsMenusEditarAndEliminarAsAfterItsButtons)
+{
+    app.db.execute("INSERT INTO encargos (codigo, titulo) VALUES ('00003', 'Nave'), ('00004', 'Vivienda')");
+    registro.registrar(pantallas::fichaEncargo, [](Contexto& app, const Apertura& apertura) -> Formulario* {
+        return new FichaQueBorra(app, apertura);
+    });
+    MenuContextual contextual;
+    qApp->installEventFilter(&contextual);
+    std::unique_ptr<Formulario> lista = abrir(pantallas::buscarEnc, {});
+    auto& encargos = static_cast<FormLista&>(*lista);
+    auto* rejilla = encargos.rejilla();
+    const auto elegir = [&](int fila, const QString& entrada) {
+        const QPoint donde = rejilla->visualRect(rejilla->model()->index(fila, 1)).center();
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, donde);
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, donde, rejilla->viewport()->mapToGlobal(donde));
+        QApplication::sendEvent(rejilla->viewport(), &evento);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* accion : menu->actions())
+            if (accion->text() == entrada) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(accion).center());
+                QApplication::processEvents();
+                return;
+            }
+        ADD_FAILURE() << entrada.toStdString();
+    };
+
+    elegir(2, "Editar registro");
+    EXPECT_EQ(encargos.codigoActual(), "00003");
+    EXPECT_TRUE(lista->isVisible());
+
+    elegir(1, "Eliminar registro");
+    qApp->removeEventFilter(&contextual);
+    EXPECT_EQ(rejilla->model()->rowCount(), 3);
+    EXPECT_EQ(encargos.codigoActual(), "00004");
+    EXPECT_EQ(app.encargo.codigo, "00004");
+    EXPECT_EQ(lista->focusWidget(), encargos.boton("CmdAceptar"));
+}
+
 // Seleccionar on a row of the commission list does what its close button does: the row is accepted and becomes
 // the current commission.
 TEST_F(Contextual, SeleccionarOnARowAcceptsItAsTheCloseButtonDoes)

@@ -523,6 +523,44 @@ TEST_F(ListaEncargosTest, DeletingTheOnlyCommissionLeavesNoCurrentOne)
     EXPECT_EQ(aperturas.size(), 1u);
 }
 
+// After Editar the list stands again on the commission it edited, whatever code the card hands back; only a
+// commission gone from the refreshed list sends it to the first row.
+TEST_F(ListaEncargosTest, AfterEditarTheListStandsOnTheCommissionEditedOrOnItsFirstRowWhenItIsGone)
+{
+    anadirEncargos();
+    const struct {
+        const char* caso;
+        const char* devuelto;
+        bool borrada;
+        const char* actual;
+    } casos[] = {
+        {"cancelled", "", false, "00003"},
+        {"saved", "00003", false, "00003"},
+        {"another code", "00004", false, "00003"},
+        {"gone meanwhile", "", true, "00001"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        app.encargo = {"00003", "Nave en O'Donnell"};
+        auto lista = abrirLista();
+        ASSERT_EQ(lista->codigoActual(), "00003");
+        ficha = [this, c](const Apertura& apertura) {
+            if (c.borrada)
+                app.db.execute("DELETE FROM encargos WHERE codigo = ?", {apertura.codigo});
+            return QString(c.devuelto);
+        };
+        clic(lista->boton("cmd_editar"));
+        EXPECT_EQ(aperturas.back().opcion, Accion::Editar);
+        EXPECT_EQ(aperturas.back().codigo, "00003");
+        EXPECT_EQ(lista->codigoActual(), c.actual);
+        EXPECT_EQ(app.encargo.codigo, "00003");
+        if (c.borrada)
+            app.db.execute(
+                "INSERT INTO encargos (codigo, titulo, fecha) VALUES ('00003', 'Nave en O''Donnell', "
+                "'2024-03-10')");
+    }
+}
+
 TEST_F(ListaEncargosTest, EditingAfterASearchBringsBackTheOpeningListOnTheSameCommission)
 {
     anadirEncargos();

@@ -203,6 +203,35 @@ TEST_F(BuscarDirectorioTest, F3StepsThroughTheMatchesOfTheColumnItIsPressedIn)
     EXPECT_EQ(lista->codigoActual(), "00001");
 }
 
+// A search that finds nothing leaves the list on its row, and F3 then steps through nothing: the matches of the
+// search before it are forgotten.
+TEST_F(BuscarDirectorioTest, AfterASearchThatFindsNothingTheListStaysAndF3StaysWithIt)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    clicCelda(lista->rejilla(), 0, 1); // the list opens on Aceptar
+    alAbrirse([](QWidget& busqueda) {
+        clic(busqueda.findChild<QCheckBox*>("chkPosicion"));
+        pulsar(Qt::Key_Return);
+    });
+    teclear("o");
+    pulsar(Qt::Key_F3);
+    ASSERT_EQ(lista->codigoActual(), "00002");
+
+    alAbrirse([](QWidget&) {
+        teclear("qq");
+        pulsar(Qt::Key_Return);
+    });
+    guion.espera(" No se encontró : zqq");
+    teclear("z");
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(lista->codigoActual(), "00002");
+    EXPECT_EQ(lista->rejilla()->currentIndex().column(), 1);
+    pulsar(Qt::Key_F3);
+    EXPECT_EQ(lista->codigoActual(), "00002");
+    pulsar(Qt::Key_F3);
+    EXPECT_EQ(lista->codigoActual(), "00002");
+}
+
 // A match deleted after the search is gone from the steps of F3, which go on through the matches left.
 TEST_F(BuscarDirectorioTest, F3PassesOverAMatchDeletedSinceTheSearch)
 {

@@ -1968,6 +1968,36 @@ TEST_F(SeleccionTest, TheMembersPickerListsTheMembersInTheirStoredOrder)
     EXPECT_EQ(picker->modelo().texto(1, 0), "00001");
 }
 
+// The members picker stands on the first member whose code begins with its start, blanks and letter case aside;
+// an empty start takes the first member and a start no member begins leaves none, so Aceptar hands back
+// nothing.
+TEST_F(SeleccionTest, TheMembersPickerStandsOnItsStartOrOnNoneAndAceptarHandsBackThatRow)
+{
+    app.db.execute("DELETE FROM enc_apas WHERE codigo = '00001'");
+    app.db.execute("INSERT INTO enc_apas (codigo, porc_par, col_id, col_nombre, colegiado, cod_col) VALUES "
+                   "('00001', 40, '00002', 'Andrés Ortega Peña', 1377, 37), "
+                   "('00001', 60, '00001', 'Begoña Núñez Arroyo', 1204, 37)");
+    const struct {
+        const char* inicio;
+        int fila;
+        const char* devuelto;
+    } casos[] = {{" 00001 ", 1, "00001"}, {"", 0, "00002"}, {"00009", -1, ""}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.inicio);
+        const pantallas::PeticionSeleccion peticion{"vrEncargo_apas",
+                                                    {{{"COL_ID", {}}, {"PORC_PAR", {}}, {"COL_NOMBRE", {}}}},
+                                                    "00001",
+                                                    QString(caso.inicio),
+                                                    "Seleccionar Colegiado"};
+        auto picker = abrirLista(pantallas::listaColegiados, peticion);
+        ASSERT_TRUE(picker);
+        ASSERT_EQ(picker->modelo().rowCount(), 2);
+        EXPECT_EQ(picker->rejilla()->filaActual(), caso.fila);
+        clic(picker->boton("CmdAceptar"));
+        EXPECT_EQ(std::any_cast<QString>(picker->resultado()).trimmed(), caso.devuelto);
+    }
+}
+
 // The commission's records picker stands on the row its start begins, on none when no row does, and its grid is
 // searched by typing in a column as every list is.
 TEST_F(SeleccionTest, TheRecordsPickerStandsOnItsStartAndIsSearchedByTyping)

@@ -611,6 +611,43 @@ TEST_F(TablasFacturacion, ANewBaseGivesItsSeparatorsAndTheSettingsFileIsWrittenW
 // currency goes after its question and the screen moves to the next row, or to the one before when it was
 // the last. A new base whose
 // rate is 0 takes the base flag and leaves every rate as it was (dividing by 0 counts as dividing by 1).
+// A currency that cannot be deleted, chosen in the list, is refused there and the list stays on it; the data
+// page then shows it.
+TEST_F(TablasFacturacion, AFixedCurrencyRefusedFromTheListLeavesTheListOnIt)
+{
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal) VALUES "
+                   "(3, 'Dólar', 'USD', 0.9, 2), (4, 'Dólar australiano', 'AUD', 0.6, 2)");
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Mantenimiento", "Moneda"}));
+    QApplication::processEvents();
+    auto* monedas = dynamic_cast<FormMonedas*>(ventana.activa());
+    ASSERT_TRUE(monedas);
+    auto* paginas = monedas->findChild<QTabWidget*>("Pageframe1");
+    ASSERT_TRUE(paginas);
+    int lista = -1;
+    for (int i = 0; i < paginas->count(); ++i)
+        if (paginas->widget(i)->isAncestorOf(monedas->rejilla()))
+            lista = i;
+    ASSERT_GE(lista, 0);
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(lista).center());
+    int fija = -1;
+    for (int fila = 0; fila < monedas->cursor().size(); ++fila)
+        if (monedas->cursor().at(fila)[moneda.abreviado].trimmed() == "PTA")
+            fija = fila;
+    ASSERT_GE(fija, 0);
+    clicCelda(monedas->rejilla(), fija, 0);
+    const int filas = monedas->cursor().size();
+    guion.espera("Moneda imposible de eliminar");
+    clic(monedas->boton("cmdDelete"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(monedas->cursor().size(), filas);
+    EXPECT_EQ(monedas->cursor().position(), fija);
+    EXPECT_EQ(monedas->rejilla()->currentIndex().row(), fija);
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(0).center());
+    EXPECT_EQ(monedas->fila()[moneda.abreviado].trimmed(), "PTA");
+}
+
 TEST_F(TablasFacturacion, CurrenciesAreDeletedAndRebasedByTheirRules)
 {
     app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal) VALUES "
