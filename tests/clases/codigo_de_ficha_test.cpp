@@ -26,9 +26,7 @@ protected:
         auto ficha = std::make_unique<FichaDeCodigo>(app, apertura);
         if (ficha->cerradoAlAbrir())
             return ficha;
-        ficha->show();
-        QApplication::setActiveWindow(ficha.get());
-        QApplication::processEvents();
+        mostrarActiva(*ficha);
         return ficha;
     }
 };

@@ -9,13 +9,6 @@ namespace {
 
 class BorrarDeLaLista : public ConPantallas {
 protected:
-    std::unique_ptr<FormLista> abrirLista(const char* clase)
-    {
-        std::unique_ptr<Formulario> formulario =
-            abrir(pantallas::buscarC, pantallas::PeticionDirectorio{clase});
-        return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));
-    }
-
     /// Deletes the list's current record with its card's Eliminar, answering Yes to the question.
     void eliminar(FormLista& lista)
     {
@@ -46,7 +39,7 @@ TEST_F(BorrarDeLaLista, EachListStandsOnTheNeighbourTheCardHandsBack)
         app.db.execute(QString("INSERT INTO %1 (codigo, %2) VALUES ('00001', 'Alba'), ('00002', 'Brezo'), "
                                "('00003', 'Cedro')")
                            .arg(caso.tabla, caso.nombre));
-        auto lista = abrirLista(caso.clase);
+        auto lista = abrirLista({caso.clase});
         ASSERT_EQ(lista->modelo().rowCount(), 3);
 
         clicCelda(lista->rejilla(), 2);
@@ -78,7 +71,7 @@ TEST_F(BorrarDeLaLista, TheNeighbourIsTheNextCodeWhateverTheListsOrder)
     app.db.execute("DELETE FROM col_prof");
     app.db.execute("INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES ('00001', 'AS', 'Cedro'), "
                    "('00002', 'AS', 'Alba'), ('00003', 'AS', 'Brezo')");
-    auto lista = abrirLista("COL_PROFESIONAL");
+    auto lista = abrirLista({"COL_PROFESIONAL"});
     ASSERT_EQ(lista->modelo().rowCount(), 3);
     clicCelda(lista->rejilla(), 1);
     ASSERT_EQ(lista->codigoActual(), "00003");

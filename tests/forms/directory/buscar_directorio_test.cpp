@@ -22,14 +22,7 @@
 namespace tavorix::test {
 namespace {
 
-class BuscarDirectorioTest : public ConPantallas {
-protected:
-    std::unique_ptr<FormLista> abrirLista(const pantallas::PeticionDirectorio& peticion)
-    {
-        std::unique_ptr<Formulario> formulario = abrir(pantallas::buscarC, peticion);
-        return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));
-    }
-};
+class BuscarDirectorioTest : public ConPantallas {};
 
 TEST_F(BuscarDirectorioTest, TypingInAColumnFindsTheClientAndAceptarHandsBackItsCode)
 {
@@ -554,12 +547,6 @@ TEST_F(DirectorioEncargosTest, SalirAndADoubleClickMakeTheCommissionTakenCurrent
 
 class BuscarEncargosTest : public ConPantallas {
 protected:
-    std::unique_ptr<FormLista> abrirLista(const pantallas::PeticionDirectorio& peticion)
-    {
-        std::unique_ptr<Formulario> formulario = abrir(pantallas::buscarC, peticion);
-        return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));
-    }
-
     /// A commission card that deletes when told to and hands back nothing, as a declined deletion does.
     bool borrar = false;
     std::optional<Apertura> abierta;

@@ -37,12 +37,6 @@ namespace {
 
 class PasosDirectorioTest : public ConPantallas {
 protected:
-    std::unique_ptr<FormLista> abrirLista(const pantallas::PeticionDirectorio& peticion)
-    {
-        std::unique_ptr<Formulario> formulario = abrir(pantallas::buscarC, peticion);
-        return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));
-    }
-
     template <class Screen>
     std::unique_ptr<Screen> abrirComo(Pantalla<> pantalla)
     {

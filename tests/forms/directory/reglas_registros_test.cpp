@@ -34,12 +34,6 @@ protected:
         return std::unique_ptr<Screen>(dynamic_cast<Screen*>(formulario.release()));
     }
 
-    std::unique_ptr<FormLista> abrirLista(const pantallas::PeticionDirectorio& peticion)
-    {
-        std::unique_ptr<Formulario> formulario = abrir(pantallas::buscarC, peticion);
-        return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));
-    }
-
     std::unique_ptr<BuscarCodigoPostal> buscar(const pantallas::PeticionCodigoPostal& peticion)
     {
         auto formulario = abrir(pantallas::buscarcp, peticion);

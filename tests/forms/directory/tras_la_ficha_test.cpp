@@ -17,15 +17,7 @@
 namespace tavorix::test {
 namespace {
 
-class TrasLaFichaTest : public ConPantallas {
-protected:
-    std::unique_ptr<FormLista> abrirLista(const char* clase)
-    {
-        std::unique_ptr<Formulario> formulario =
-            abrir(pantallas::buscarC, pantallas::PeticionDirectorio{clase});
-        return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));
-    }
-};
+class TrasLaFichaTest : public ConPantallas {};
 
 // A record made through Nuevo is the row the list then stands on, with Aceptar ready to take it, for every kind
 // whose card asks no more than a name.
@@ -44,7 +36,7 @@ TEST_F(TrasLaFichaTest, ARecordMadeThroughNuevoIsTheRowAceptarTakes)
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.clase);
-        auto lista = abrirLista(caso.clase);
+        auto lista = abrirLista({caso.clase});
         ASSERT_TRUE(lista);
         const int antes = lista->modelo().rowCount();
         alAbrirse([&](QWidget& ficha) {

@@ -61,6 +61,12 @@ void ConVentana::elegirDelMenu(const QString& ruta)
     QApplication::processEvents();
 }
 
+std::unique_ptr<FormLista> ConPantallas::abrirLista(const pantallas::PeticionDirectorio& peticion)
+{
+    std::unique_ptr<Formulario> formulario = abrir(pantallas::buscarC, peticion);
+    return std::unique_ptr<FormLista>(static_cast<FormLista*>(formulario.release()));
+}
+
 void mostrarActiva(QWidget& ventana)
 {
     ventana.show();

@@ -2,6 +2,8 @@
 
 #include "clases/ficha.h"
 #include "clases/form_datos.h"
+#include "clases/lista.h"
+#include "clases/pantallas/directorio.h"
 #include "clases/registro.h"
 #include "support/practica/practica.h"
 #include "varios/menu.h"
@@ -45,6 +47,9 @@ protected:
             return nullptr;
         return std::unique_ptr<Screen>(static_cast<Screen*>(formulario.release()));
     }
+
+    /// The directory's list of the request, shown.
+    std::unique_ptr<FormLista> abrirLista(const pantallas::PeticionDirectorio& peticion);
 
     QTemporaryDir carpeta;
     Guion guion;
