@@ -7,8 +7,10 @@
 #include "platform/values/text.h"
 #include "prgs/database/tablas/encargos.h"
 
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavorix {
@@ -101,6 +103,7 @@ FactNueva::FactNueva(Contexto& app, const QString& encargo)
 
     automatico_ = app.ajustes.numeracionAutomatica("VRFACTURASEJERCICIO");
     numero_->setReadOnly(automatico_);
+    numero_->installEventFilter(this);
     leerAnio();
     connect(ejercicio_, &QSpinBox::valueChanged, this, &FactNueva::leerAnio);
     connect(numero_, &QLineEdit::editingFinished, this, [this] { salirDeNumero(); });
@@ -118,6 +121,20 @@ void FactNueva::alMostrar()
     numero_->setFocus();
     if (automatico_)
         focusNextChild();
+}
+
+bool FactNueva::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // A number the program gives is only shown: whoever comes to its box, by a click or either Tab, is
+    // passed on the way he was going.
+    if (objeto == numero_ && evento->type() == QEvent::FocusIn && automatico_) {
+        const bool atras = static_cast<QFocusEvent*>(evento)->reason() == Qt::BacktabFocusReason;
+        QTimer::singleShot(0, this, [this, atras] {
+            if (numero_->hasFocus())
+                atras ? focusPreviousChild() : focusNextChild();
+        });
+    }
+    return Formulario::eventFilter(objeto, evento);
 }
 
 void FactNueva::leerAnio()

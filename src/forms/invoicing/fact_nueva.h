@@ -30,6 +30,7 @@ public:
 
 protected:
     void alMostrar() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void leerAnio();

@@ -3,6 +3,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -142,6 +143,37 @@ TEST_F(FactNuevaTest, AnAutomaticNumberIsOnlyShown)
     EXPECT_TRUE(dialogo.numero()->isReadOnly());
     EXPECT_NE(QApplication::focusWidget(), dialogo.numero());
     EXPECT_EQ(dialogo.orden()->text(), "2024/00002");
+}
+
+// Under automatic numbering the number box never keeps the keyboard: coming back to it by a click or by
+// Shift+Tab passes the user on again, as it did when the dialog opened.
+TEST_F(FactNuevaTest, AnAutomaticNumberPassesTheUserOnEachTimeItIsEntered)
+{
+    std::ranges::find(app.ajustes._acontador, QString("VRFACTURASEJERCICIO"), &Contador::lista)->automatico =
+        true;
+    auto pantalla = abrir(pantallas::factNueva, QString("00002"));
+    auto& dialogo = dynamic_cast<FactNueva&>(*pantalla);
+    mostrarActiva(dialogo);
+    QWidget* alAbrir = QApplication::focusWidget();
+    ASSERT_NE(alAbrir, dialogo.numero());
+
+    QTest::mouseClick(dialogo.numero(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), dialogo.numero());
+    EXPECT_EQ(QApplication::focusWidget(), alAbrir);
+
+    auto* tipo = dialogo.findChild<QComboBox*>("tipo");
+    for (int i = 0; i < 3 && QApplication::focusWidget() != tipo; ++i)
+        pulsar(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tipo);
+    for (int i = 0; i < 3 && QApplication::focusWidget() != dialogo.ejercicio(); ++i) {
+        pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), dialogo.numero());
+    }
+    EXPECT_EQ(QApplication::focusWidget(), dialogo.ejercicio());
+    EXPECT_EQ(dialogo.numero()->text(), "00002");
+    EXPECT_TRUE(dialogo.isVisible());
 }
 
 // No commission, or one that is not found, is said with its own title and icon, and no number is given.
