@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -88,6 +89,25 @@ TEST_F(DialogosDeArranque, TheDataFolderIsTypedOrChosenAndSavedForTheNextStart)
     EXPECT_EQ(guardados->_dir_unid, "");
     EXPECT_EQ(guardados->_dir_serv, "/srv/app/");
     EXPECT_EQ(guardados->_dir_local, servidor::conBarra(carpeta.path()));
+}
+
+// Aceptar pressed by its access key leaves the folder box first, so the folder typed is saved with its final
+// slash as with a click.
+TEST_F(DialogosDeArranque, TheDataFolderTypedGetsItsSlashAlsoWhenAceptarIsPressedByItsKey)
+{
+    app.carpetas.inicio = carpeta.path();
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::servidor);
+    auto* caja = dialogo->findChild<QLineEdit*>("servidor");
+    ASSERT_TRUE(caja);
+    caja->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("/srv/app");
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(300); // an access key presses its button a moment later
+    EXPECT_FALSE(dialogo->isVisible());
+    const std::optional<servidor::Directorios> guardados = servidor::leer(carpeta.path());
+    ASSERT_TRUE(guardados);
+    EXPECT_EQ(guardados->_dir_serv, "/srv/app/");
 }
 
 // Only the container by its own name, inside a DATOS folder in any case, gives a data folder: the folder

@@ -2161,6 +2161,53 @@ TEST_F(Configuracion, CcTwoFollowsCcOneWhereverTheFocusGoes)
     EXPECT_EQ(app.ajustes._cc2, 1.25_d);
 }
 
+// Aceptar pressed by its access key leaves the box being typed in first, as a click does: C.C.-1 is copied
+// into C.C.-2, the footer loses its line breaks, the wallpaper typed is the one kept, and a refused support
+// mailbox keeps the form open with the user in it.
+TEST_F(Configuracion, AceptarByItsAccessKeyLeavesTheBoxBeingTypedFirst)
+{
+    app.db.execute(
+        "UPDATE vglobal SET calculocip = 1, factor_cc1 = 1, factor_cc2 = 2 WHERE colegio = 'ALBACETE'");
+    const QString correo = app.ajustes._emailconsulta;
+    const struct {
+        const char* caja;
+        std::vector<QString> lineas; ///< typed with Enter between them
+        std::function<void()> comprobar;
+        bool cierra = true;
+    } casos[] = {
+        {"factor_cc1", {"1.25"}, [&] { EXPECT_EQ(app.ajustes._cc2, 1.25_d); }},
+        {"ppiepagina", {"Estudio", "Albacete"}, [&] { EXPECT_EQ(app.ajustes._piepagina, "Estudio Albacete"); }},
+        {"tapiz", {"Otro.jpg"}, [&] { EXPECT_EQ(app.ajustes._tapiz, "Otro.jpg"); }},
+        {"email_cons",
+         {"ab"},
+         [&] {
+             EXPECT_EQ(enfocado(), "email_cons");
+             EXPECT_EQ(app.ajustes._emailconsulta, correo);
+         },
+         false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caja);
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        auto* caja = control<QWidget>(*config, caso.caja);
+        aSuPagina(caja);
+        QTest::mouseClick(caja, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        for (size_t i = 0; i < caso.lineas.size(); ++i) {
+            if (i > 0)
+                pulsar(Qt::Key_Return);
+            teclear(caso.lineas[i]);
+        }
+        if (!caso.cierra)
+            guion.espera("El texto introducido no corresponde a un correo electrónico");
+        pulsar(Qt::Key_A, Qt::AltModifier);
+        QTest::qWait(300); // an access key presses its button a moment later
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(config->isVisible(), !caso.cierra);
+        caso.comprobar();
+    }
+}
+
 // A refused support mailbox keeps the user in it whatever he reaches for: another page's tab or Aceptar.
 TEST_F(Configuracion, ARefusedSupportMailboxIsNotLeftForAnotherPageOrAceptar)
 {
