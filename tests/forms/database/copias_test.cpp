@@ -1,6 +1,7 @@
 #include "clases/pantallas/datos.h"
 #include "forms/database/form_backup.h"
 #include "inicio/ventana_principal.h"
+#include "platform/archive/archive.h"
 #include "platform/os/paths.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "prgs/settings/instalacion.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -800,6 +802,76 @@ TEST_F(CopiasDesdeMenu, TheProgressGoesByTheShareOfTitlesOrFilesDone)
     ASSERT_EQ(int(puestos.size()), m) << "the database and every picture";
     for (int i = 0; i < m; ++i)
         EXPECT_EQ(puestos[std::size_t(i)], int(std::lround(100.0 * (i + 1) / m))) << i;
+}
+
+// The titles are offered in the order of their index, which is Spanish: accents and case do not count, and ñ
+// comes after n.
+TEST_F(CopiasDesdeMenu, TheTitlesComeInSpanishOrder)
+{
+    app.db.execute("DELETE FROM archivos");
+    for (const char* titulo : {"Obras", "Ñu", "bancos", "Nóminas", "Ábacos"})
+        app.db.execute("INSERT INTO archivos (tabla, titulo, backup) VALUES ('encargos', ?, 1)", {titulo});
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    auto* lista = hijo<QListWidget>(*copia, "lstDestino");
+    QStringList titulos;
+    for (int i = 0; i < lista->count(); ++i)
+        titulos << lista->item(i)->text();
+    EXPECT_EQ(titulos, (QStringList{"Ábacos", "bancos", "Nóminas", "Ñu", "Obras"}));
+}
+
+// Each opening starts at a backup of type ZIP with every title chosen, whatever the screen was left at.
+TEST_F(CopiasDesdeMenu, EachOpeningStartsAtAZipBackupOfEveryTitle)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    const int ofrecidos = hijo<QListWidget>(*copia, "lstDestino")->count();
+    ASSERT_GT(ofrecidos, 0);
+    clic(hijo<QRadioButton>(*copia, "optCab"));
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    escribirRuta(*copia, fuera.filePath("vieja.cab"));
+    clic(hijo<QPushButton>(*copia, "CmdCancelar"));
+    ASSERT_EQ(abierta<FormBackup>(), nullptr);
+
+    copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    EXPECT_TRUE(hijo<QRadioButton>(*copia, "optRealizar")->isChecked());
+    EXPECT_TRUE(hijo<QRadioButton>(*copia, "optZip")->isChecked());
+    EXPECT_TRUE(hijo<QWidget>(*copia, "Optiongroup2")->isEnabled());
+    EXPECT_EQ(hijo<QLabel>(*copia, "LabelTipo")->text(), " Archivo ZIP");
+    EXPECT_EQ(hijo<QLabel>(*copia, "Aviso")->text(), "Opción recomendada");
+    EXPECT_EQ(hijo<QListWidget>(*copia, "lstDestino")->count(), ofrecidos);
+}
+
+// A ZIP backup makes a new archive in the backup folder: an older one of the same name there is replaced whole,
+// none of its entries is kept beside the new ones.
+TEST_F(CopiasDesdeMenu, AZipBackupReplacesAnOlderArchiveOfTheSameNameWhole)
+{
+    const QString viejo = app.carpetas.ruta("Backup") + "/semanal.zip";
+    const QString ajeno = fuera.filePath("ajeno.txt");
+    {
+        QFile texto(ajeno);
+        ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+        texto.write("de otra copia");
+    }
+    QProcess zip;
+    zip.start("zip", {"-j", viejo, ajeno});
+    ASSERT_TRUE(zip.waitForFinished(30000));
+    ASSERT_EQ(zip.exitCode(), 0) << zip.readAll().toStdString();
+
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    escribirRuta(*copia, fuera.filePath("semanal.zip"));
+    guion.espera("Copia de seguridad finalizada.");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    QStringList dentro;
+    ASSERT_TRUE(succeeds(archive::read(viejo, [&](const QString& nombre, qint64, const archive::Reader&) {
+        dentro << nombre;
+        return Status();
+    })));
+    EXPECT_THAT(dentro, testing::Contains("tavorix.dbc"));
+    EXPECT_THAT(dentro, testing::Not(testing::Contains("ajeno.txt")));
 }
 
 } // namespace
