@@ -874,5 +874,70 @@ TEST_F(CopiasDesdeMenu, AZipBackupReplacesAnOlderArchiveOfTheSameNameWhole)
     EXPECT_THAT(dentro, testing::Not(testing::Contains("ajeno.txt")));
 }
 
+// While a backup, a restore or an import runs, its screen is out of the way: the progress window, the
+// questions and the closing message come without it. A check that keeps the screen open shows with it.
+TEST_F(CopiasDesdeMenu, TheScreenIsHiddenWhileItsOperationRuns)
+{
+    std::vector<std::pair<QString, bool>> vistos; ///< each message and progress, and whether the screen showed
+    QPointer<QWidget> pantalla;
+    guion.alVer = [&](const QString& texto) { vistos.emplace_back(texto, pantalla && pantalla->isVisible()); };
+    const auto conPantalla = [&](const QString& empieza) {
+        for (const auto& [texto, visible] : vistos)
+            if (texto.startsWith(empieza))
+                return visible;
+        ADD_FAILURE() << "never came: " << empieza.toStdString();
+        return true;
+    };
+    const QString archivo = app.carpetas.ruta("Backup") + "/semanal.zip";
+
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    pantalla = copia;
+    guion.espera("Especifique el nombre del archivo a guardar");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    escribirRuta(*copia, archivo);
+    guion.espera("Copia de seguridad finalizada.");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(conPantalla("Especifique el nombre"));
+    EXPECT_FALSE(conPantalla("Realizando copia de seguridad..."));
+    EXPECT_FALSE(conPantalla("Copia de seguridad finalizada."));
+
+    vistos.clear();
+    copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    pantalla = copia;
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    escribirRuta(*copia, archivo);
+    guion.espera("¿Desea continuar?", Respuesta::Si).espera("Restauración de la copia de seguridad finalizada");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(conPantalla("Si el fichero de la copia de seguridad"));
+    EXPECT_FALSE(conPantalla("Restaurando de la copia de seguridad..."));
+    EXPECT_FALSE(conPantalla("Restauración de la copia de seguridad finalizada"));
+
+    vistos.clear();
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('clientes', 'Clientes', 1)");
+    const QString anterior = fuera.filePath("TAVORIX2004");
+    QDir().mkpath(anterior + "/DATOS");
+    auto importar = abrir(pantallas::importarDatos, {QString()});
+    pantalla = importar.get();
+    auto* caja = hijo<QLineEdit>(*importar, "TxtArchivo");
+    caja->setFocus();
+    teclear(fuera.filePath("ninguna"));
+    guion.espera("no es válida");
+    clic(hijo<QPushButton>(*importar, "CmdAceptar"));
+    caja->setFocus();
+    teclear(anterior);
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::Si).espera("no encontrado");
+    clic(hijo<QPushButton>(*importar, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(conPantalla("La carpeta ["));
+    EXPECT_FALSE(conPantalla("Se va a proceder al traslado"));
+    EXPECT_FALSE(conPantalla("Trasladando datos..."));
+    guion.alVer = {};
+}
+
 } // namespace
 } // namespace tavorix::test
