@@ -208,8 +208,11 @@ void FormBackup::aceptar()
                                          : "Especifique el nombre del archivo a guardar");
         return;
     }
-    const copias::Fin fin = restaurando() ? copias::restaurarCopia(app, ruta, tipo())
-                                          : copias::realizarCopia(app, {ruta, tipo(), listas_->elegidos()});
+    // Past its first checks the operation runs with the screen out of sight, and the screen then closes.
+    const auto apartar = [this] { hide(); };
+    const copias::Fin fin = restaurando()
+                                ? copias::restaurarCopia(app, ruta, tipo(), apartar)
+                                : copias::realizarCopia(app, {ruta, tipo(), listas_->elegidos(), apartar});
     if (!fin.seguirAbierta)
         terminar();
 }

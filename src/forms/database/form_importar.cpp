@@ -89,7 +89,8 @@ void FormImportar::elegirCarpeta()
 void FormImportar::aceptar()
 {
     bool importada = false;
-    const copias::Desde hecho = copias::importarDesde(app, carpeta_->text(), importada);
+    // The import runs with the form out of sight, and the form then closes.
+    const copias::Desde hecho = copias::importarDesde(app, carpeta_->text(), importada, [this] { hide(); });
     if (hecho == copias::Desde::CarpetaNoValida)
         carpeta_->clear();
     if (hecho != copias::Desde::Hecho)

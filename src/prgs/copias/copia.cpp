@@ -200,6 +200,8 @@ Fin realizarCopia(Entorno& app, const PeticionCopia& peticion)
         return Fin::sinEmpezar();
     }
 
+    if (peticion.apartar)
+        peticion.apartar();
     std::unique_ptr<Progreso> progreso = app.dialogos.progreso("Realizando copia de seguridad...");
     // An older archive stays until the new one is whole, and nothing is left behind by a failure.
     const Result<LugarDeTrabajo> lugar = LugarDeTrabajo::abrir(destino.dir());

@@ -2,6 +2,8 @@
 
 #include "prgs/entorno.h"
 
+#include <functional>
+
 namespace tavorix::copias {
 
 enum class Tipo { Cab, Zip };
@@ -38,6 +40,8 @@ struct PeticionCopia {
     QString archivo; ///< the full path of the archive to write; a ZIP archive takes only its name from it
     Tipo tipo = Tipo::Zip;
     QStringList titulos; ///< chosen among titulosDeCopia()
+    /// Takes the screen out of sight once the first checks have passed, for the rest of the backup.
+    std::function<void()> apartar;
 };
 
 /// Writes a consistent copy of the database, and the pictures when their title is chosen, into the archive.
@@ -49,8 +53,10 @@ struct PeticionCopia {
 /// it is for a user with access to the users register. It needs sole use of the data and checks the whole
 /// archive before anything is replaced. From then on it goes through to its end, also when the program is
 /// stopped halfway: the next start finishes it (below), so the data and the pictures are never those of two
-/// copies. Asks and tells the user.
-[[nodiscard]] Fin restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo);
+/// copies. Asks and tells the user; `apartar` takes the screen out of sight before the question whether to go
+/// on, once the first checks have passed.
+[[nodiscard]] Fin restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo,
+                                 const std::function<void()>& apartar = {});
 
 /// A restore stopped halfway is finished by the next start in two steps: before anything opens the data,
 /// the files it had still to put in place take their place (with sole use of the data, which is refused

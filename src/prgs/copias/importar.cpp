@@ -217,7 +217,8 @@ QString carpetaPropuesta(const std::optional<QString>& setup_anterior, const QSt
     return conBarra(programFiles) + "TAVORIX2004";
 }
 
-Desde importarDesde(Entorno& app, const QString& instalacion, bool& setup_importacion)
+Desde importarDesde(Entorno& app, const QString& instalacion, bool& setup_importacion,
+                    const std::function<void()>& apartar)
 {
     if (!app.autorizar(Derecho::Usuarios))
         return Desde::SinPrivilegio;
@@ -246,6 +247,8 @@ Desde importarDesde(Entorno& app, const QString& instalacion, bool& setup_import
                               "Advertencia", Icono::Pregunta});
         return Desde::MismaCarpeta;
     }
+    if (apartar)
+        apartar();
     (void)importarw7(app, datos, true, setup_importacion);
     return Desde::Hecho;
 }

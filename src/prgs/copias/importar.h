@@ -2,6 +2,8 @@
 
 #include "prgs/entorno.h"
 
+#include <functional>
+
 namespace tavorix::copias {
 
 /// Moves the data of the earlier edition, in the folder `origen`, into the tables that `archivos` marks for
@@ -21,7 +23,8 @@ enum class Desde { SinPrivilegio, CarpetaNoValida, OtraVersion, MismaCarpeta, He
 
 /// The import form's Aceptar: checks the user's right (while the login is on, access to the users register)
 /// and the chosen installation folder, and runs the import from its DATOS. Unless it says Hecho, nothing was
-/// imported and the form stays open.
-[[nodiscard]] Desde importarDesde(Entorno& app, const QString& instalacion, bool& setup_importacion);
+/// imported and the form stays open; `apartar` takes the form out of sight once the checks have passed.
+[[nodiscard]] Desde importarDesde(Entorno& app, const QString& instalacion, bool& setup_importacion,
+                                  const std::function<void()>& apartar = {});
 
 } // namespace tavorix::copias

@@ -153,7 +153,7 @@ Status comprobarBaseDeDatos(const QString& ruta)
 
 } // namespace
 
-Fin restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo)
+Fin restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo, const std::function<void()>& apartar)
 {
     if (!app.autorizar(Derecho::Usuarios))
         return Fin::sinEmpezar();
@@ -175,6 +175,8 @@ Fin restaurarCopia(Entorno& app, const QString& archivo, Tipo tipo)
         if (!seguir)
             return false;
     }
+    if (apartar)
+        apartar();
     if (!app.dialogos.preguntar(pregunta(tipo), "Advertencia: " + archivo))
         return false;
 

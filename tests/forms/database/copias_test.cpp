@@ -1,6 +1,7 @@
 #include "clases/pantallas/datos.h"
 #include "forms/database/form_backup.h"
 #include "inicio/ventana_principal.h"
+#include "platform/archive/archive.h"
 #include "platform/os/paths.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "prgs/settings/instalacion.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -800,6 +802,141 @@ TEST_F(CopiasDesdeMenu, TheProgressGoesByTheShareOfTitlesOrFilesDone)
     ASSERT_EQ(int(puestos.size()), m) << "the database and every picture";
     for (int i = 0; i < m; ++i)
         EXPECT_EQ(puestos[std::size_t(i)], int(std::lround(100.0 * (i + 1) / m))) << i;
+}
+
+// The titles are offered in the order of their index, which is Spanish: accents and case do not count, and ñ
+// comes after n.
+TEST_F(CopiasDesdeMenu, TheTitlesComeInSpanishOrder)
+{
+    app.db.execute("DELETE FROM archivos");
+    for (const char* titulo : {"Obras", "Ñu", "bancos", "Nóminas", "Ábacos"})
+        app.db.execute("INSERT INTO archivos (tabla, titulo, backup) VALUES ('encargos', ?, 1)", {titulo});
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    auto* lista = hijo<QListWidget>(*copia, "lstDestino");
+    QStringList titulos;
+    for (int i = 0; i < lista->count(); ++i)
+        titulos << lista->item(i)->text();
+    EXPECT_EQ(titulos, (QStringList{"Ábacos", "bancos", "Nóminas", "Ñu", "Obras"}));
+}
+
+// Each opening starts at a backup of type ZIP with every title chosen, whatever the screen was left at.
+TEST_F(CopiasDesdeMenu, EachOpeningStartsAtAZipBackupOfEveryTitle)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    const int ofrecidos = hijo<QListWidget>(*copia, "lstDestino")->count();
+    ASSERT_GT(ofrecidos, 0);
+    clic(hijo<QRadioButton>(*copia, "optCab"));
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    escribirRuta(*copia, fuera.filePath("vieja.cab"));
+    clic(hijo<QPushButton>(*copia, "CmdCancelar"));
+    ASSERT_EQ(abierta<FormBackup>(), nullptr);
+
+    copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    EXPECT_TRUE(hijo<QRadioButton>(*copia, "optRealizar")->isChecked());
+    EXPECT_TRUE(hijo<QRadioButton>(*copia, "optZip")->isChecked());
+    EXPECT_TRUE(hijo<QWidget>(*copia, "Optiongroup2")->isEnabled());
+    EXPECT_EQ(hijo<QLabel>(*copia, "LabelTipo")->text(), " Archivo ZIP");
+    EXPECT_EQ(hijo<QLabel>(*copia, "Aviso")->text(), "Opción recomendada");
+    EXPECT_EQ(hijo<QListWidget>(*copia, "lstDestino")->count(), ofrecidos);
+}
+
+// A ZIP backup makes a new archive in the backup folder: an older one of the same name there is replaced whole,
+// none of its entries is kept beside the new ones.
+TEST_F(CopiasDesdeMenu, AZipBackupReplacesAnOlderArchiveOfTheSameNameWhole)
+{
+    const QString viejo = app.carpetas.ruta("Backup") + "/semanal.zip";
+    const QString ajeno = fuera.filePath("ajeno.txt");
+    {
+        QFile texto(ajeno);
+        ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+        texto.write("de otra copia");
+    }
+    QProcess zip;
+    zip.start("zip", {"-j", viejo, ajeno});
+    ASSERT_TRUE(zip.waitForFinished(30000));
+    ASSERT_EQ(zip.exitCode(), 0) << zip.readAll().toStdString();
+
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    escribirRuta(*copia, fuera.filePath("semanal.zip"));
+    guion.espera("Copia de seguridad finalizada.");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    QStringList dentro;
+    ASSERT_TRUE(succeeds(archive::read(viejo, [&](const QString& nombre, qint64, const archive::Reader&) {
+        dentro << nombre;
+        return Status();
+    })));
+    EXPECT_THAT(dentro, testing::Contains("tavorix.dbc"));
+    EXPECT_THAT(dentro, testing::Not(testing::Contains("ajeno.txt")));
+}
+
+// While a backup, a restore or an import runs, its screen is out of the way: the progress window, the
+// questions and the closing message come without it. A check that keeps the screen open shows with it.
+TEST_F(CopiasDesdeMenu, TheScreenIsHiddenWhileItsOperationRuns)
+{
+    std::vector<std::pair<QString, bool>> vistos; ///< each message and progress, and whether the screen showed
+    QPointer<QWidget> pantalla;
+    guion.alVer = [&](const QString& texto) { vistos.emplace_back(texto, pantalla && pantalla->isVisible()); };
+    const auto conPantalla = [&](const QString& empieza) {
+        for (const auto& [texto, visible] : vistos)
+            if (texto.startsWith(empieza))
+                return visible;
+        ADD_FAILURE() << "never came: " << empieza.toStdString();
+        return true;
+    };
+    const QString archivo = app.carpetas.ruta("Backup") + "/semanal.zip";
+
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    pantalla = copia;
+    guion.espera("Especifique el nombre del archivo a guardar");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    escribirRuta(*copia, archivo);
+    guion.espera("Copia de seguridad finalizada.");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(conPantalla("Especifique el nombre"));
+    EXPECT_FALSE(conPantalla("Realizando copia de seguridad..."));
+    EXPECT_FALSE(conPantalla("Copia de seguridad finalizada."));
+
+    vistos.clear();
+    copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    pantalla = copia;
+    clic(hijo<QRadioButton>(*copia, "optRestaurar"));
+    escribirRuta(*copia, archivo);
+    guion.espera("¿Desea continuar?", Respuesta::Si).espera("Restauración de la copia de seguridad finalizada");
+    clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(conPantalla("Si el fichero de la copia de seguridad"));
+    EXPECT_FALSE(conPantalla("Restaurando de la copia de seguridad..."));
+    EXPECT_FALSE(conPantalla("Restauración de la copia de seguridad finalizada"));
+
+    vistos.clear();
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('clientes', 'Clientes', 1)");
+    const QString anterior = fuera.filePath("TAVORIX2004");
+    QDir().mkpath(anterior + "/DATOS");
+    auto importar = abrir(pantallas::importarDatos, {QString()});
+    pantalla = importar.get();
+    auto* caja = hijo<QLineEdit>(*importar, "TxtArchivo");
+    caja->setFocus();
+    teclear(fuera.filePath("ninguna"));
+    guion.espera("no es válida");
+    clic(hijo<QPushButton>(*importar, "CmdAceptar"));
+    caja->setFocus();
+    teclear(anterior);
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::Si).espera("no encontrado");
+    clic(hijo<QPushButton>(*importar, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(conPantalla("La carpeta ["));
+    EXPECT_FALSE(conPantalla("Se va a proceder al traslado"));
+    EXPECT_FALSE(conPantalla("Trasladando datos..."));
+    guion.alVer = {};
 }
 
 } // namespace

@@ -218,6 +218,46 @@ TEST_F(PantallasDeDatos, TheImportScreensFolderButtonAndRefusalsKeepTheFormOpen)
     EXPECT_TRUE(pregunta.texto.endsWith("\n\n¿Confirma el traslado de los datos?"));
 }
 
+// The present installation is refused however its folder is written or reached, since importing it would
+// replace the data by themselves; an earlier one is known by any of its three marks, in any case.
+TEST_F(PantallasDeDatos, TheImportScreenKnowsThePresentInstallationByAnyPathAndAnEarlierOneByAnyMark)
+{
+    const QString trabajo = app.carpetas.trabajo;
+    const QString enlace = carpeta.filePath("enlace");
+    ASSERT_TRUE(QFile::link(trabajo, enlace));
+    const auto preparar = [&](const QString& nombre, const QString& contenido) {
+        const QString ruta = carpeta.filePath(nombre);
+        QDir().mkpath(QFileInfo(ruta + "/" + contenido).path());
+        if (!contenido.endsWith('/'))
+            QFile(ruta + "/" + contenido).open(QIODevice::WriteOnly);
+        return ruta;
+    };
+    const QString mismas = "ERROR. Las carpetas origen seleccionada y destino de la copia son las mismas";
+    const QString pregunta = "¿Confirma el traslado de los datos?";
+    const struct {
+        const char* caso;
+        QString escrito, espera;
+    } casos[] = {
+        {"with a final slash", trabajo + "/", mismas},
+        {"through its data folder and back", trabajo + "/DATOS/..", mismas},
+        {"through a link", enlace, mismas},
+        {"a data folder alone", preparar("solo_datos", "DATOS/"), pregunta},
+        {"a data folder in small letters", preparar("minusculas", "datos/"), pregunta},
+        {"the program alone", preparar("solo_programa", "Tavorix.exe"), pregunta},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        auto pantalla = abrir(pantallas::importarDatos, {QString()});
+        auto* caja = hijo<QLineEdit>(*pantalla, "TxtArchivo");
+        caja->setFocus();
+        teclear(caso.escrito);
+        guion.espera(caso.espera, Respuesta::No);
+        clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(pantalla->isVisible(), caso.espera == mismas);
+    }
+}
+
 TEST_F(PantallasDeDatos, TheIndexScreenRebuildsTheChosenTablesAndChecksTheContainer)
 {
     auto pantalla = abrir(pantallas::genindex);

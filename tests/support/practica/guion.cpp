@@ -63,6 +63,8 @@ Respuesta Guion::mostrar(const Mensaje& mensaje)
 {
     mensajes.push_back(mensaje);
     punteros.emplace_back(mensaje.texto, puntero());
+    if (alVer)
+        alVer(mensaje.texto);
     if (esperados_.empty() || !mensaje.texto.contains(esperados_.front().first)) {
         ADD_FAILURE() << "Unexpected message: " << mensaje.texto.toStdString();
         return mensaje.botones == Botones::SiNo ? Respuesta::No : Respuesta::Cancelar;
@@ -98,6 +100,8 @@ std::unique_ptr<Progreso> Guion::progreso(const QString& titulo)
 {
     pasos << titulo;
     porcentajes.push_back(-1);
+    if (alVer)
+        alVer(titulo);
     return std::make_unique<ProgresoAnotado>(pasos, porcentajes);
 }
 

@@ -3,6 +3,7 @@
 #include "prgs/dialogos.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace tavorix::test {
@@ -28,6 +29,8 @@ public:
     std::vector<std::chrono::milliseconds> plazosDeNotas; ///< how long each of the notes stood
     /// Each message and note in the order they came, with the mouse pointer that showed over the windows.
     std::vector<std::pair<QString, Qt::CursorShape>> punteros;
+    /// Told of each message's text and each progress window's title as it comes, to look at the screens then.
+    std::function<void(const QString&)> alVer;
 
     Respuesta mostrar(const Mensaje& mensaje) override;
     QStringList elegirArchivos(const PeticionDeArchivo& peticion) override;
