@@ -1,5 +1,6 @@
 #include "clases/consultas.h"
 
+#include "platform/expr/expression.h"
 #include "platform/os/ini.h"
 
 namespace tavorix {
@@ -27,7 +28,17 @@ ColumnaConsulta leerColumnaConsulta(QStringView valor)
 
 bool consultaVerdadera(QStringView texto)
 {
-    return texto.trimmed().compare(u".F.", Qt::CaseInsensitive) != 0;
+    // Only a text with exactly two points is an expression, as the logical constants are; it is read by the
+    // closed evaluator with no names at all. Anything else, or what does not give a logical value, is true.
+    const QString expresion = texto.trimmed().toString();
+    if (expresion.count(u'.') != 2)
+        return true;
+    const Result<expr::Expression> leida = expr::Expression::parse(expresion);
+    if (!leida)
+        return true;
+    static const expr::Variables ninguna;
+    const Result<Value> valor = leida->evaluate(expr::Scope(ninguna));
+    return !valor || valor->type() != Value::Type::Logical || valor->toLogical();
 }
 
 std::optional<std::vector<ColumnaConsulta>> leerSeccionConsultas(QStringView texto, QStringView seccion,

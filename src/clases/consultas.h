@@ -29,8 +29,8 @@ inline const QString archivoConsultas = "TavorixConsultas.ini";
 /// brackets is ignored and a missing field reads as empty.
 ColumnaConsulta leerColumnaConsulta(QStringView valor);
 
-/// Whether a visibility or search-list text lets the column through. Only the constants ".T." and ".F."
-/// decide; the text is never evaluated, and anything else counts as true.
+/// Whether a visibility or search-list text lets the column through. A text with exactly two points, as
+/// ".T." and ".F." have, is evaluated and its logical value decides; anything else counts as true.
 bool consultaVerdadera(QStringView texto);
 
 /// The columns of a section of the file's text; none when the section or its nCampos is missing or 0. No

@@ -130,7 +130,7 @@ void elegirArchivoPara(QLineEdit& destino, Dialogos& dialogos, const EleccionDeA
         {eleccion.guardar ? PeticionDeArchivo::Clase::Guardar : PeticionDeArchivo::Clase::Abrir,
          eleccion.titulo,
          eleccion.nombre.isEmpty() ? carpeta : QDir(carpeta).filePath(eleccion.nombre),
-         descripcion + " (" + QString(extensiones).replace(';', ' ') + ");;Todos los archivos (*.*)",
+         "Todos los archivos (*.*);;" + descripcion + " (" + QString(extensiones).replace(';', ' ') + ")",
          {},
          eleccion.extension});
     // A cancelled dialog chooses no file: the box is left empty, and the form asks for one when accepted.

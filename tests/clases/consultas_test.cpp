@@ -24,15 +24,25 @@ TEST(Consultas, AColumnReadsItsBracketedFieldsAndMissingOnesAreEmpty)
     EXPECT_EQ(leerColumnaConsulta(u"<a><b><C><ancho>").ancho, 0);
 }
 
-TEST(Consultas, OnlyTheFalseConstantHidesAndNothingIsEvaluated)
+// A text with exactly two points is evaluated, and decides when it gives a logical value; one with another
+// count of points is not evaluated, and neither it nor one that gives no logical value hides anything.
+TEST(Consultas, OnlyATextOfTwoPointsIsEvaluatedAndDecides)
 {
     for (const auto& [texto, verdadero] : std::vector<std::pair<QString, bool>>{{".F.", false},
                                                                                 {" .f. ", false},
                                                                                 {".T.", true},
+                                                                                {"!.T.", false},
+                                                                                {"NOT .T.", false},
+                                                                                {"1.5 > 2.5", false},
+                                                                                {"2.5 > 1.5", true},
                                                                                 {"", true},
+                                                                                {".F", true},
+                                                                                {".T. AND .F.", true},
                                                                                 {"1 = 2.", true},
                                                                                 {"_user_add.AND..F.", true},
-                                                                                {"1.=.2", true}})
+                                                                                {"1.=.2", true},
+                                                                                {"1.5 + 2.5", true},
+                                                                                {"a.b = c.d", true}})
         EXPECT_EQ(consultaVerdadera(texto), verdadero) << texto.toStdString();
 }
 

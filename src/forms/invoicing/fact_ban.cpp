@@ -54,6 +54,10 @@ FactBan::FactBan(Contexto& app)
     auto* marco = new QVBoxLayout(this);
     marco->addLayout(filtros);
     marco->addWidget(rejilla_, 1);
+    // The order, the dates and the commission are fields; the amounts are computed, the bank chosen.
+    rejilla_->buscarEn(
+        app.dialogos,
+        {{0, Value::Type::Text}, {1, Value::Type::Date}, {2, Value::Type::Date}, {3, Value::Type::Text}});
     marco->addLayout(pie);
 
     connect(ver, &QPushButton::clicked, this, &FactBan::verFactura);

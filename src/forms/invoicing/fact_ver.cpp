@@ -56,6 +56,8 @@ FactVer::FactVer(Contexto& app)
     auto* marco = new QVBoxLayout(this);
     marco->addLayout(filtros);
     marco->addWidget(rejilla_, 1);
+    // The order, the date and the commission are fields; the amounts are computed shares.
+    rejilla_->buscarEn(app.dialogos, {{0, Value::Type::Text}, {1, Value::Type::Date}, {2, Value::Type::Text}});
     marco->addLayout(pie);
     marco->addLayout(botones);
 

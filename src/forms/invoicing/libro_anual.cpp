@@ -1,10 +1,12 @@
 #include "forms/invoicing/libro_anual.h"
 
+#include "clases/busqueda.h"
 #include "clases/controles/botones.h"
 #include "clases/controles/imagen.h"
 #include "clases/pantallas/facturas.h"
 #include "clases/registro.h"
 #include "platform/os/paths.h"
+#include "platform/values/text.h"
 #include "prgs/database/tablas/referencia.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -288,6 +291,11 @@ void RejillaLibro::mostrar(int filas)
     }
     hechas_.clear();
     hecha_.assign(filas, false);
+    // The rows found belong to the rows shown before; each column keeps only what it sought and how.
+    for (auto& [columna, busqueda] : busquedas_) {
+        busqueda.aciertos.clear();
+        busqueda.mostrado = 0;
+    }
     setRowCount(filas);
     viewport()->update();
     // What the user sees first is there at once, for whoever reads the cells before they are painted.
@@ -326,6 +334,91 @@ void RejillaLibro::hacerVisibles()
     for (int fila = primera; fila < ultima; ++fila)
         if (!hecha_[fila])
             hacerFila(fila);
+}
+
+void RejillaLibro::buscarEn(Dialogos& dialogos, std::map<int, Value::Type> columnas)
+{
+    dialogos_ = &dialogos;
+    buscables_ = std::move(columnas);
+}
+
+void RejillaLibro::keyPressEvent(QKeyEvent* evento)
+{
+    const Qt::KeyboardModifiers modificadores = evento->modifiers() & ~Qt::KeypadModifier;
+    const int columna = currentColumn();
+    if (!dialogos_ || columna < 0) {
+        QTableWidget::keyPressEvent(evento);
+        return;
+    }
+    if (evento->key() == Qt::Key_F3 && modificadores == Qt::NoModifier) {
+        // F3 steps through the rows the column's last search found; after the last, the first again.
+        if (const auto busqueda = busquedas_.find(columna);
+            busqueda != busquedas_.end() && !busqueda->second.aciertos.empty()) {
+            Busqueda& b = busqueda->second;
+            b.mostrado = (b.mostrado + 1) % b.aciertos.size();
+            irA(b.aciertos[b.mostrado], columna);
+        }
+        return;
+    }
+    // Any printable key but "{" opens the search box with it, in a column of a field; elsewhere it does
+    // nothing.
+    const QString texto = evento->text();
+    if (!texto.isEmpty() && texto.front().isPrint() && texto.front() != u'{' &&
+        !(modificadores & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (buscables_.contains(columna))
+            buscar(columna, texto);
+        return;
+    }
+    QTableWidget::keyPressEvent(evento);
+}
+
+void RejillaLibro::buscar(int columna, const QString& empiezo)
+{
+    if (rowCount() == 0)
+        return;
+    Busqueda& busqueda = busquedas_[columna];
+    Criterio anterior = busqueda.criterio;
+    anterior.texto = empiezo;
+    const TipoDeColumna tipo{buscables_.at(columna)};
+    DialogoBusqueda dialogo(anterior, tipo, this);
+    const bool aceptado = dialogo.exec() == QDialog::Accepted;
+    const Criterio criterio = dialogo.criterio();
+    busqueda.criterio = {QString(), criterio.distinguirMayusculas, criterio.enCualquierPosicion};
+    if (!aceptado)
+        return;
+    // Nothing is sought for a blank text or the empty date.
+    const Value buscado = valorBuscado(tipo, criterio.texto);
+    if (buscado.isBlank())
+        return;
+    busqueda.criterio = criterio;
+    busqueda.aciertos.clear();
+    busqueda.mostrado = 0;
+    const TextPattern patron(criterio.texto, criterio.distinguirMayusculas, criterio.enCualquierPosicion);
+    for (int fila = 0; fila < rowCount(); ++fila) {
+        // Each row is read as the book shows it, whether or not its cells are made.
+        QTableWidgetItem celda;
+        formato_(fila, columna, celda);
+        const bool acierto = tipo.esTexto() ? patron.matches(celda.text())
+                                            : Date::parse(celda.text()).value_or(Date()) == buscado.toDate();
+        if (acierto)
+            busqueda.aciertos.push_back(fila);
+    }
+    if (busqueda.aciertos.empty()) {
+        QApplication::beep();
+        dialogos_->informar(" No se encontró : " +
+                                (tipo.esTexto() ? criterio.texto.trimmed() : buscado.toDate().toString()),
+                            "Aviso");
+        return;
+    }
+    irA(busqueda.aciertos.front(), columna);
+}
+
+void RejillaLibro::irA(int fila, int columna)
+{
+    if (fila < 0 || fila >= rowCount())
+        return;
+    setCurrentCell(fila, columna);
+    scrollTo(model()->index(fila, columna));
 }
 
 void RejillaLibro::hacerFila(int fila)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clases/consultas.h"
 #include "clases/contexto.h"
 #include "clases/formulario.h"
 #include "prgs/facturas/libros.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -41,17 +43,34 @@ public:
     /// Shows these many rows in place of those shown, each formatted afresh as it comes into sight.
     void mostrar(int filas);
 
+    /// The columns of a field, a text or a date, that a key typed in them searches, as in every list; the
+    /// columns of a computed amount or a picture only show. `dialogos` tells of a search that finds nothing.
+    void buscarEn(Dialogos& dialogos, std::map<int, Value::Type> columnas);
+
 protected:
     bool viewportEvent(QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void hacerVisibles();
     void hacerFila(int fila);
+    void buscar(int columna, const QString& empiezo);
+    void irA(int fila, int columna);
+
+    /// A column's last search: what was sought, with its options, the rows found and the one shown.
+    struct Busqueda {
+        Criterio criterio;
+        std::vector<int> aciertos;
+        std::size_t mostrado = 0;
+    };
 
     Formato formato_;
     std::vector<bool> hecha_; ///< by row: whether its cells are made
     std::vector<int> hechas_; ///< the rows whose cells are made
+    Dialogos* dialogos_ = nullptr;
+    std::map<int, Value::Type> buscables_;
+    std::map<int, Busqueda> busquedas_;
 };
 
 /// The buttons of every book: Ver the row's record, Imprimir the book, Aceptar to close it.

@@ -45,6 +45,8 @@ ResuVer::ResuVer(Contexto& app)
                     {"Código", "Honorarios", "Cuota I.P.", "Gastos despl.", "Derec. visado", "Prima S.R.C.",
                      "Moneda", "Fecha"},
                     760);
+    // The code and the date are fields; the amounts are computed shares.
+    rejilla_->buscarEn(app.dialogos, {{0, Value::Type::Text}, {7, Value::Type::Date}});
 
     QHBoxLayout* filtros =
         filaDeFiltros({{"Ejercicio", ejercicio_}, {"Colegiado", colegiados_}, {"Moneda", moneda_}});

@@ -798,6 +798,25 @@ TEST_F(ListaEncargosTest, AHiddenColumnStaysInTheRowsAndOnlyTheSearchFlagTakesIt
     EXPECT_EQ(codigos(*lista), QStringList{"00002"});
 }
 
+// The visibility and search texts of a column are evaluated when they hold two points, as the constants do:
+// one that comes out false hides the column, or takes it off the search fields.
+TEST_F(ListaEncargosTest, AColumnsTextsOfTwoPointsAreEvaluated)
+{
+    QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write("[encargos]\nnCampos=3\ncampo1=<Código><codigo><C><60>\n"
+                  "campo2=<Título><titulo><C><300><><!.T.><>\n"
+                  "campo3=<Municipio><e_muni><C><100><><><1.5 = 2.5>\n");
+    archivo.close();
+    auto lista = abrirLista();
+    ASSERT_FALSE(lista->cerradoAlAbrir());
+    EXPECT_TRUE(lista->rejilla()->isColumnHidden(1));
+    EXPECT_FALSE(lista->rejilla()->isColumnHidden(2));
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    EXPECT_NE(campo->findText("Título"), -1);
+    EXPECT_EQ(campo->findText("Municipio"), -1);
+}
+
 } // namespace
 } // namespace tavorix::test
 

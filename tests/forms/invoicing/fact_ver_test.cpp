@@ -254,6 +254,79 @@ void clicEnFila(QTableWidget* rejilla, int fila)
     QApplication::processEvents();
 }
 
+/// Types the first character of `buscado` in the book's cell and, in the search box it opens, seeks all of it.
+void buscarEnLibro(QTableWidget* rejilla, int columna, const QString& buscado)
+{
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualItemRect(rejilla->item(0, columna)).center());
+    alAbrirse([&](QWidget& busqueda) {
+        EXPECT_EQ(busqueda.windowTitle(), "Buscar por: Buscador");
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(buscado);
+        clic(busqueda.findChild<QAbstractButton*>("Cmdbuscar1"));
+    });
+    teclear(buscado.left(1));
+}
+
+// A key typed in the book's column of an order number, a date or a commission opens the list's search box on
+// that column and goes to the row found; F3 steps on to the next; a text nobody holds is told of. A column of
+// a computed amount opens no search.
+TEST_F(FactVerTest, TheBooksFieldColumnsAreSearchedByTyping)
+{
+    for (const auto& [orden, fecha] :
+         {std::pair{"2024/00002", Date(2024, 3, 1)}, {"2024/00003", Date(2024, 5, 2)}}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.n_factura, QString(orden).right(5));
+        f.set(factural.ordfiscal, "");
+        f.set(factural.f_factura, fecha);
+        app.db.insert(factural, f);
+    }
+    auto pantalla = abrir(pantallas::factVer);
+    auto& libro = dynamic_cast<FactVer&>(*pantalla);
+    for (int vez = 0; vez < 2; ++vez) {
+        libro.tipo()->setFocus();
+        pulsar(Qt::Key_Down);
+    }
+    ASSERT_EQ(libro.tipo()->currentText(), "Ambas");
+    QTableWidget* rejilla = libro.rejilla();
+    ASSERT_EQ(rejilla->rowCount(), 3);
+    const auto orden = [rejilla] { return rejilla->item(rejilla->currentRow(), 0)->text(); };
+
+    buscarEnLibro(rejilla, 0, "2024/00002");
+    EXPECT_EQ(orden(), "2024/00002");
+    buscarEnLibro(rejilla, 1, "02/05/2024");
+    EXPECT_EQ(orden(), "2024/00003");
+    EXPECT_EQ(rejilla->currentColumn(), 1);
+
+    buscarEnLibro(rejilla, 0, "2024");
+    EXPECT_EQ(orden(), "2024/00001");
+    pulsar(Qt::Key_F3);
+    EXPECT_EQ(orden(), "2024/00002");
+    pulsar(Qt::Key_F3);
+    pulsar(Qt::Key_F3);
+    EXPECT_EQ(orden(), "2024/00001") << "after the last, the first again";
+
+    guion.espera(" No se encontró : 2024/00009");
+    buscarEnLibro(rejilla, 0, "2024/00009");
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Aviso");
+    EXPECT_EQ(orden(), "2024/00001");
+
+    // Last, as a box that opened would wait for its answer: an amount's column opens none.
+    bool abierta = false;
+    alAbrirse([&](QWidget& busqueda) {
+        abierta = true;
+        clic(busqueda.findChild<QAbstractButton*>("Cmdcancelar1"));
+    });
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualItemRect(rejilla->item(1, 3)).center());
+    teclear("1");
+    QApplication::processEvents();
+    EXPECT_FALSE(abierta);
+    EXPECT_EQ(orden(), "2024/00002");
+}
+
 // A new type reads the rows again and stands on the first; a new currency only converts the totals, and keeps
 // the row the user was on. Both leave the user on Ver.
 TEST_F(FactVerTest, TheTypeReadsTheRowsAgainWhileTheCurrencyOnlyConvertsTheTotals)

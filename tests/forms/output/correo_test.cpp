@@ -883,7 +883,7 @@ TEST_F(ConfigWordTest, TheFileButtonStartsAtTheDestinationOrTheRoot)
         EXPECT_EQ(pedida.inicial, inicial);
         EXPECT_EQ(pedida.extension, "DOC");
         EXPECT_EQ(pedida.filtro,
-                  "Archivos *.DOC;*.rtf;*.txt;*.htm (*.DOC *.rtf *.txt *.htm);;Todos los archivos (*.*)");
+                  "Todos los archivos (*.*);;Archivos *.DOC;*.rtf;*.txt;*.htm (*.DOC *.rtf *.txt *.htm)");
         EXPECT_EQ(destino->text(), carpeta.filePath("Otro.DOC"));
     }
     clic(dialogo.findChild<QPushButton*>("cmdaceptar"));

@@ -892,7 +892,7 @@ TEST_F(ImcopiasTest, ElBotonDeArchivoProponeElDeLaCaja)
         EXPECT_EQ(pedida.clase, PeticionDeArchivo::Clase::Guardar);
         EXPECT_EQ(pedida.titulo, "Guardar archivo");
         EXPECT_EQ(pedida.inicial, propuesto);
-        EXPECT_THAT(pedida.filtro, Contiene("*." + texto));
+        EXPECT_EQ(pedida.filtro, "Todos los archivos (*.*);;Archivo *." + texto + " (*." + texto + ")");
         EXPECT_EQ(pedida.extension, extensionDe(salida));
         EXPECT_EQ(archivo->text(), elegido);
         guion.elige({});
