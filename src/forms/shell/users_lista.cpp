@@ -126,6 +126,14 @@ void UsersLista::alAgregar(Record& f)
     reiniciarClave_ = true;
 }
 
+void UsersLista::alCambiarModo()
+{
+    // A reset belongs to the row being added or edited: discarded with it, it must not reach the next write,
+    // which may be a deletion that writes the row the register then stands on.
+    if (!editable())
+        reiniciarClave_ = false;
+}
+
 void UsersLista::alRefrescar()
 {
     clave_->setText(QString(fila()[users.password]).trimmed());

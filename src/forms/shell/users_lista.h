@@ -18,6 +18,7 @@ protected:
     void alAgregar(Record& fila) override;
     void alCambiar(const FieldBase& campo) override;
     void alRefrescar() override;
+    void alCambiarModo() override;
     bool reglas() override;
     void escribir() override;
     bool campoEditable(const FieldBase& campo) const override;

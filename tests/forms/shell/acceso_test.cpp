@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -810,6 +811,31 @@ TEST_F(Barra, TheCollegeIsSwitchedAsTheListIsLeftAndARefusalLeavesTheSettingsFil
     QApplication::processEvents();
     EXPECT_EQ(app.ajustes._nombrecol, "DORVENTAL");
     EXPECT_EQ(lista->currentText(), "DORVENTAL");
+}
+
+// Leaving the toolbar's college list loads the row of the college it shows and saves the settings, also when
+// the user kept the college it showed: what the settings held meanwhile gives way to that row.
+TEST_F(Barra, LeavingTheCollegeListOnItsOwnCollegeLoadsItsRowAgain)
+{
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    QComboBox* lista = ventana.barra()->colegio();
+    ASSERT_TRUE(lista);
+    ASSERT_EQ(lista->currentText(), "DORVENTAL");
+    const Decimal delColegio =
+        app.db.scalar("SELECT civa FROM vglobal WHERE upper(trim(colegio)) = 'DORVENTAL'").toNumber();
+    app.ajustes._iva = delColegio + Decimal(5);
+    const QString archivo = app.carpetas.ruta("vGlobal.var");
+    QFile::remove(archivo);
+
+    lista->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(lista->hasFocus());
+    EXPECT_EQ(app.ajustes._iva, delColegio);
+    ASSERT_TRUE(QFileInfo::exists(archivo));
+    EXPECT_THAT(QString::fromUtf8(*os::readFile(archivo)), Contiene("_nombrecol=DORVENTAL"));
 }
 
 // While a screen is the active window, the college list is greyed as soon as the mouse comes over it, so it

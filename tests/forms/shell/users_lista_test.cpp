@@ -217,6 +217,52 @@ TEST_F(RegistroDeUsuarios, ResettingAPasswordToTheIdKeepsTheDateOfTheLastChange)
     EXPECT_EQ(Date((*fila)[users.fecha_pass]), Date(2023, 1, 10));
 }
 
+// A password reset goes only with the save it was meant for: after a new user is discarded, or a reset agreed
+// for an existing one and then discarded, deleting a user leaves the password of the one the register then
+// stands on as it was.
+TEST_F(RegistroDeUsuarios, AResetGivenUpTouchesNoOtherUsersPassword)
+{
+    ASSERT_TRUE(tabla);
+    for (const char* id : {"ANALISTA", "DELINEANTE", "VISITANTE"})
+        ASSERT_TRUE(acceso::cambiarClave(app, id, QString("propia-") + id));
+    pantalla->terminar();
+    pantalla = abrir(pantallas::usersLista);
+    tabla = dynamic_cast<FormTabla*>(pantalla.get());
+    ASSERT_TRUE(tabla);
+    const auto entraConLaSuya = [&](const char* id) {
+        return acceso::comprobar(*acceso::cuenta(app.db, id), QString("propia-") + id, app.hoy()) ==
+               acceso::Veredicto::Entra;
+    };
+    const auto borrar = [&] {
+        guion.espera("", Respuesta::Si);
+        clic(tabla->boton("cmdDelete"));
+        ASSERT_TRUE(guion.cumplido());
+    };
+
+    // A new user typed and discarded: the register goes back to the first user, who is deleted.
+    clic(tabla->boton("cmdAdd"));
+    teclear("nuevousuario");
+    pulsar(Qt::Key_Tab);
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_EQ(id(), "ANALISTA");
+    borrar();
+    ASSERT_FALSE(acceso::cuenta(app.db, "ANALISTA"));
+    ASSERT_EQ(id(), "DELINEANTE");
+    EXPECT_TRUE(entraConLaSuya("DELINEANTE"));
+
+    // A reset agreed and discarded; the last user is deleted, and the register stands on the one before.
+    clic(tabla->boton("cmdEdit"));
+    guion.espera("vuelva a ser su nombre de usuario", Respuesta::Si);
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(guion.cumplido());
+    clic(tabla->boton("cmdEdit"));
+    clic(tabla->boton("cmdNext"));
+    ASSERT_EQ(id(), "VISITANTE");
+    borrar();
+    ASSERT_EQ(id(), "DELINEANTE");
+    EXPECT_TRUE(entraConLaSuya("DELINEANTE"));
+}
+
 // A row chosen in the list is the one the data page shows, with the navigation that fits it; the register
 // access of a user who is not an administrator cannot be changed while he is edited.
 TEST_F(RegistroDeUsuarios, TheRowChosenInTheListIsShownWithTheNavigationThatFitsIt)
