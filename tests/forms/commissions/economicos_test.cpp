@@ -769,6 +769,40 @@ TEST_F(EconomicosTest, ARateOfZeroCountsAsOneAndNoDecimalsRoundToUnits)
     EXPECT_EQ(e[encargos.pem], 38000);
 }
 
+// A user who will not overwrite what another workstation stored sees the commission in the currency it was
+// stored in; a change of currency then restates it from that currency, not from the one he had on the screen.
+TEST_F(EconomicosTest, AfterTakingAnotherWorkstationsCommissionTheCurrencyIsChangedFromItsOwn)
+{
+    app.db.execute(
+        "UPDATE encargos SET t_interv = '31', promotor = '1', moneda = 'Euro' WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    QWidget* titulo = ficha->control(encargos.titulo)->widget();
+    QApplication::setActiveWindow(ficha.get());
+    titulo->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Edificio de viviendas");
+
+    Database otro(app.db.schema()); // another workstation, which restated the commission in pesetas
+    ASSERT_TRUE(succeeds(otro.open(app.db.path())));
+    otro.execute("UPDATE encargos SET titulo = 'Edificio en pesetas', moneda = 'PTA', honorarios = 4076540, "
+                 "primer_pag = 815308, pem = 207982502, material = 208 WHERE codigo = '00001'");
+    guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const Record& e = ficha->fila();
+    ASSERT_EQ(e[encargos.moneda], "PTA");
+    ASSERT_EQ(e[encargos.honorarios], 4076540);
+
+    pagina(*ficha, 3);
+    cambiarMoneda(*ficha, Qt::Key_Up);
+    EXPECT_EQ(e[encargos.moneda], "Euro");
+    EXPECT_EQ(e[encargos.honorarios], 24500.50_d);
+    EXPECT_EQ(e[encargos.primer_pag], 4900.10_d);
+    EXPECT_EQ(e[encargos.pem], 1250000);
+    EXPECT_EQ(e[encargos.material], 1250);
+}
+
 // With the college's visa tariffs (mode 4) the quota calculator is asked for the tariff of the college's
 // commission, on the total surface or, for urbanisations and where there is no surface, the volume; its amount
 // and its tariff are kept.

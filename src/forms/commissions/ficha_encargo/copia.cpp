@@ -47,7 +47,7 @@ void FichaEncargo::copiarEncargo()
             e.set(*sitio, "");
     }
     // The copy brings its amounts in its own currency: a later change of currency restates them from its rate.
-    cambioMoneda_ = buscarMoneda(e[encargos.moneda]).value_or(Moneda{}).cambio;
+    recordarCambio();
     // Its quota starts empty, with no rights taken off it yet.
     derechosRestados_ = 0;
     otraClase_.clear();

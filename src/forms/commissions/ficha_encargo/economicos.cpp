@@ -39,6 +39,11 @@ void FichaEncargo::cambiarMoneda(const QString& nueva)
         honorarios->setFocus();
 }
 
+void FichaEncargo::recordarCambio()
+{
+    cambioMoneda_ = buscarMoneda(fila()[encargos.moneda]).value_or(Moneda{}).cambio;
+}
+
 void FichaEncargo::tomarMonedaDe(const QString& monedaCalculada)
 {
     // A calculator may answer in another currency: the whole commission is restated in it first.

@@ -100,7 +100,7 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
         ponerLogotipo();
     }
     cargarLineas(accion() == Accion::Nuevo ? ningunEncargo : fila()[encargos.codigo]);
-    cambioMoneda_ = buscarMoneda(fila()[encargos.moneda]).value_or(Moneda{}).cambio;
+    recordarCambio();
 
     titulo("Datos del Encargo", encargos.titulo);
     cabecera();
@@ -224,8 +224,10 @@ void FichaEncargo::descartar()
     for (Cursor* lineas : lineas_)
         lineas->revert();
     otraClase_.clear();
-    if (!cursor().isEmpty())
+    if (!cursor().isEmpty()) {
         aplicarClase();
+        recordarCambio();
+    }
     recargarRejillas();
 }
 
@@ -241,8 +243,11 @@ void FichaEncargo::releer()
     cursor().reread();
     ponerLogotipo();
     cargarLineas(fila()[encargos.codigo]);
-    if (!cursor().isEmpty())
+    // What is stored now may stand in another currency than the one the user had on the screen.
+    if (!cursor().isEmpty()) {
         aplicarClase();
+        recordarCambio();
+    }
     recargarRejillas();
 }
 

@@ -114,6 +114,7 @@ private:
     std::optional<Moneda> buscarMoneda(const QString& abreviado) const;
     void cambiarMoneda(const QString& nueva);
     void tomarMonedaDe(const QString& moneda);
+    void recordarCambio(); ///< the rate of the currency the commission now holds, for the next change
     void mostrarImagenMoneda();
     void calcularCuota();
     void calcularVisado();
