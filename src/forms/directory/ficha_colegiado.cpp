@@ -6,6 +6,7 @@
 #include "platform/values/text.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/settings/archivo_ajustes.h"
+#include "prgs/utiles/errores.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -257,8 +258,13 @@ void FichaColegiado::alGuardar()
     if (!esPrincipal())
         return;
     app.ajustes._colpral = fila()[personal.codigo];
+    // A settings file that cannot be written is an error of the installation: it is reported and logged.
     if (const Status guardados = ajustes::guardar(app); !guardados)
-        app.dialogos.error(guardados.error().message);
+        errores::verError(app, {.numero = 1102,
+                                .metodo = "guardarAjustes",
+                                .pila = {objectName(), "guardarAjustes"},
+                                .mensaje = guardados.error().message,
+                                .tabla = "personal"});
 }
 
 void FichaColegiado::alCambiar(const FieldBase& campo)
