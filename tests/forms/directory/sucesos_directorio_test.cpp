@@ -1,8 +1,13 @@
 // The directory's screens after the user's steps: where the keyboard and the lists stand, and what is written.
+#include "clases/form_tabla.h"
+#include "clases/lista.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/impresion.h"
+#include "forms/directory/colegios.h"
 #include "forms/directory/ficha_colegiado.h"
+#include "forms/directory/ficha_tecnico.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
@@ -49,6 +54,105 @@ TEST_F(SucesosDirectorioTest, ASettingsFileThatCannotBeWrittenIsReportedAndLogge
     EXPECT_TRUE(bloque.contains(QString(35, '*')));
     EXPECT_TRUE(bloque.contains(QFileInfo(ajustesRuta).fileName(), Qt::CaseInsensitive))
         << bloque.toStdString();
+}
+
+// The technician's card asks for a missing tax number and, on Yes, puts the keyboard in its box.
+TEST_F(SucesosDirectorioTest, ATechnicianWithoutTaxNumberIsAskedAndYesLeadsToTheBox)
+{
+    const qint64 antes = app.db.count(tecnicos);
+    auto ficha = abrirFicha<FichaTecnico>(pantallas::fichaTecnico, {Accion::Nuevo});
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(enfocado(), "nombre");
+    teclear("Pedro Gil");
+    const QString pregunta = "El NIF/CIF del Técnico está vacio\nDesea introducir dicho  NIF/CIF ?";
+    guion.espera(pregunta, Respuesta::Si);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(enfocado(), "nif");
+    EXPECT_EQ(app.db.count(tecnicos), antes);
+    guion.espera(pregunta, Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(app.db.find(tecnicos.codigo, ficha->valorSalida()).value()[tecnicos.nombre], "Pedro Gil");
+}
+
+// In a list's grid Delete and Backspace do nothing: no card opens and no row goes.
+TEST_F(SucesosDirectorioTest, DeleteAndBackspaceInAListsGridDoNothing)
+{
+    auto lista = abrirLista({"CLIENTE"});
+    ASSERT_TRUE(lista);
+    clicCelda(lista->rejilla(), 1, 1);
+    for (Qt::Key tecla : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        pulsar(tecla);
+        EXPECT_TRUE(lista->isVisible());
+        EXPECT_EQ(lista->modelo().rowCount(), 3);
+        EXPECT_EQ(lista->codigoActual(), "00002");
+    }
+    EXPECT_EQ(app.db.count(clientes), 3);
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
+// The principal member stored by the print button's question is named in the settings file, as on every other
+// save of his.
+TEST_F(SucesosDirectorioTest, ThePrincipalStoredBeforePrintingIsNamedInTheSettings)
+{
+    capturarImpresion();
+    const QString ruta = app.carpetas.ruta(ajustes::archivoAjustes);
+    {
+        QFile marca(ruta);
+        ASSERT_TRUE(marca.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        marca.write("marca\n");
+    }
+    app.ajustes._colpral = "";
+    auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar});
+    ASSERT_TRUE(ficha);
+    escribirEnCampo(*ficha, personal.telefono1, "923111222");
+    guion.espera("¿Desea confirmar los datos del Colegiado?", Respuesta::Si);
+    clic(ficha->boton("Cmdimprimir1"));
+    ASSERT_TRUE(impresion);
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QString contenido = QString::fromUtf8(archivo.readAll());
+    EXPECT_FALSE(contenido.startsWith("marca"));
+    EXPECT_TRUE(contenido.contains("_colpral=00001")) << contenido.toStdString();
+    EXPECT_EQ(app.db.find(personal.codigo, "00001").value()[personal.telefono1], "923111222");
+}
+
+// A member stored under the college of the special quotas shows his quota class each time the card comes to
+// the front; turning to his college's page decides by the college's name alone.
+TEST_F(SucesosDirectorioTest, TheQuotaClassComesBackWithTheCardAndGoesWithItsPage)
+{
+    app.db.execute("UPDATE personal SET cod_col = 6, colegio = 'SALAMANCA' WHERE codigo = '00002'");
+    auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar, "00002"});
+    ASSERT_TRUE(ficha);
+    QWidget* cuota = ficha->control(personal.tipocuota)->widget();
+    EXPECT_FALSE(cuota->isHidden());
+    clicPestana(*ficha, 1);
+    EXPECT_TRUE(cuota->isHidden());
+    QWidget otra;
+    mostrarActiva(otra);
+    mostrarActiva(*ficha);
+    EXPECT_FALSE(cuota->isHidden());
+}
+
+// A college added in its register and saved with the cursor still in its name gets its number from its code
+// and its name in both columns that keep it.
+TEST_F(SucesosDirectorioTest, ACollegeSavedFromItsNameBoxKeepsTheNameTwice)
+{
+    std::unique_ptr<Formulario> pantalla = abrir(pantallas::colegios);
+    auto* registroCol = dynamic_cast<ColegiosRegistro*>(pantalla.get());
+    ASSERT_TRUE(registroCol);
+    clic(registroCol->boton("cmdAdd"));
+    escribirEnCampo(*registroCol, colegios.codigo, "09");
+    registroCol->control(colegios.provincia)->widget()->setFocus();
+    teclear("BURGALES");
+    clic(registroCol->boton("cmdAdd"));
+    EXPECT_FALSE(registroCol->editable());
+    const Records filas = app.db.select(colegios, where(colegios.codigo, "09"));
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas[0][colegios.cod_provin], 9);
+    EXPECT_EQ(filas[0][colegios.provincia], "BURGALES");
+    EXPECT_EQ(filas[0][colegios.prov_text], "BURGALES");
 }
 
 } // namespace
