@@ -11,6 +11,9 @@
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -153,6 +156,50 @@ TEST_F(SucesosDirectorioTest, ACollegeSavedFromItsNameBoxKeepsTheNameTwice)
     EXPECT_EQ(filas[0][colegios.cod_provin], 9);
     EXPECT_EQ(filas[0][colegios.provincia], "BURGALES");
     EXPECT_EQ(filas[0][colegios.prov_text], "BURGALES");
+}
+
+// A college name that the college box does not offer, one since renamed or no longer flagged, is shown in the
+// box as stored, and stays stored while the user does not choose another.
+TEST_F(SucesosDirectorioTest, ACollegeNameTheBoxDoesNotOfferIsShownAsStored)
+{
+    app.db.execute(
+        "INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, dni_nif, colegio, cod_col) VALUES "
+        "('00001', 'Elena', 'Marcos', 'Vidal', ' 78901234X', 'SALAMANCA', 37)");
+    const struct {
+        Ficha ficha;
+        const Table& tabla;
+        const FieldBase& colegio;
+    } casos[] = {
+        {pantallas::fichaColegiado, personal, personal.colegio},
+        {pantallas::fichaSociedad, soc_prof, soc_prof.colegio},
+        {pantallas::fichaSocio, otrossoc, otrossoc.colegio},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ficha.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.ficha, {Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        auto* caja = qobject_cast<QComboBox*>(ficha->control(caso.colegio)->widget());
+        ASSERT_TRUE(caja);
+        ASSERT_EQ(caja->findText("SALAMANCA"), -1) << "the sample's college 37 is offered by another name";
+        const auto visto = [caja] {
+            return caja->currentIndex() < 0 ? caja->placeholderText() : caja->currentText();
+        };
+        EXPECT_EQ(visto(), "SALAMANCA");
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(app.db.scalar(QString("SELECT colegio FROM %1 WHERE codigo = '00001'").arg(caso.tabla.name()))
+                      .toText(),
+                  "SALAMANCA");
+
+        // Chosen in its place, another college is what the box shows.
+        auto otra = abrirFicha<FormPlantilla>(caso.ficha, {Accion::Editar, "00001"});
+        auto* lista = qobject_cast<QComboBox*>(otra->control(caso.colegio)->widget());
+        lista->setFocus();
+        teclear("TOLEDO");
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(lista->currentText(), "TOLEDO");
+        clic(otra->boton("Cmdcancelar1"));
+    }
 }
 
 } // namespace
