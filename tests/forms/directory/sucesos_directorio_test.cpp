@@ -158,6 +158,97 @@ TEST_F(SucesosDirectorioTest, ACollegeSavedFromItsNameBoxKeepsTheNameTwice)
     EXPECT_EQ(filas[0][colegios.prov_text], "BURGALES");
 }
 
+// In the municipalities' list a number is sought as the whole number typed, not as the digits it begins with,
+// and its search offers no text options.
+TEST_F(SucesosDirectorioTest, AMunicipalitysNumberIsSoughtWhole)
+{
+    app.ajustes._ncolegio = 37;
+    app.db.execute("DELETE FROM munici WHERE provincia = 37");
+    app.db.execute("INSERT INTO munici (provincia, municipio, cod_muni, nombre) VALUES "
+                   "(37, 120, '0120', 'Abusejo'), (37, 12, '0012', 'Béjar'), (37, 1, '0001', 'Cabrillas')");
+    std::unique_ptr<Formulario> pantalla = abrir(pantallas::municip);
+    auto* registroMun = dynamic_cast<MunicipiosRegistro*>(pantalla.get());
+    ASSERT_TRUE(registroMun);
+    clicPestana(*registroMun, 1);
+    auto* rejilla = registroMun->findChild<QAbstractItemView*>();
+    ASSERT_TRUE(rejilla);
+    clicCelda(rejilla, 0, 0);
+    alAbrirse([](QWidget& busqueda) {
+        EXPECT_FALSE(busqueda.findChild<QAbstractButton*>("chkCase")->isEnabled());
+        EXPECT_FALSE(busqueda.findChild<QAbstractButton*>("chkPosicion")->isEnabled());
+        teclear("2");
+        pulsar(Qt::Key_Return);
+    });
+    teclear("1");
+    EXPECT_EQ(registroMun->fila()[munici.nombre], "Béjar");
+    pulsar(Qt::Key_F3);
+    EXPECT_EQ(registroMun->fila()[munici.nombre], "Béjar");
+}
+
+// What leaving a box writes is written too when the user saves straight from it, without leaving it first.
+TEST_F(SucesosDirectorioTest, SavingStraightFromABoxWritesWhatLeavingItWould)
+{
+    {
+        SCOPED_TRACE("municipality's number");
+        app.ajustes._ncolegio = 37;
+        std::unique_ptr<Formulario> pantalla = abrir(pantallas::municip);
+        auto* registroMun = dynamic_cast<MunicipiosRegistro*>(pantalla.get());
+        ASSERT_TRUE(registroMun);
+        clic(registroMun->boton("cmdAdd"));
+        escribirEnCampo(*registroMun, munici.nombre, "Zorita");
+        registroMun->control(munici.municipio)->widget()->setFocus();
+        teclear("321");
+        clic(registroMun->boton("cmdAdd"));
+        EXPECT_FALSE(registroMun->editable());
+        const Records filas = app.db.select(munici, where(munici.nombre, "Zorita"));
+        ASSERT_EQ(filas.size(), 1u);
+        EXPECT_EQ(filas[0][munici.cod_muni], "0321");
+        EXPECT_EQ(filas[0][munici.provincia], 37);
+    }
+    {
+        SCOPED_TRACE("college's code");
+        std::unique_ptr<Formulario> pantalla = abrir(pantallas::colegios);
+        auto* registroCol = dynamic_cast<ColegiosRegistro*>(pantalla.get());
+        ASSERT_TRUE(registroCol);
+        clic(registroCol->boton("cmdAdd"));
+        escribirEnCampo(*registroCol, colegios.provincia, "SORIANO");
+        registroCol->control(colegios.codigo)->widget()->setFocus();
+        teclear("42");
+        clic(registroCol->boton("cmdAdd"));
+        EXPECT_FALSE(registroCol->editable());
+        const Records filas = app.db.select(colegios, where(colegios.codigo, "42"));
+        ASSERT_EQ(filas.size(), 1u);
+        EXPECT_EQ(filas[0][colegios.cod_provin], 42);
+    }
+    {
+        SCOPED_TRACE("professional college's name");
+        auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaColProfesional, {Accion::Nuevo});
+        ASSERT_TRUE(ficha);
+        ficha->control(col_prof.c_nombre)->widget()->setFocus();
+        teclear("Colegio de");
+        pulsar(Qt::Key_Return);
+        teclear("Peritos");
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(app.db.find(col_prof.codigo, ficha->valorSalida()).value()[col_prof.c_nombre],
+                  "Colegio de Peritos");
+    }
+    {
+        SCOPED_TRACE("member's PREMAAT number");
+        app.db.execute("UPDATE personal SET n_premaat = 0, premaat = 0 WHERE codigo = '00002'");
+        auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar, "00002"});
+        ASSERT_TRUE(ficha);
+        clicPestana(*ficha, 1);
+        ficha->control(personal.n_premaat)->widget()->setFocus();
+        teclear("4321");
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_FALSE(ficha->isVisible());
+        const Record guardado = app.db.find(personal.codigo, "00002").value();
+        EXPECT_EQ(guardado[personal.n_premaat], 4321);
+        EXPECT_TRUE(guardado[personal.premaat]);
+    }
+}
+
 // A college name that the college box does not offer, one since renamed or no longer flagged, is shown in the
 // box as stored, and stays stored while the user does not choose another.
 TEST_F(SucesosDirectorioTest, ACollegeNameTheBoxDoesNotOfferIsShownAsStored)
