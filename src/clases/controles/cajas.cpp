@@ -851,6 +851,8 @@ void Lista::mostrar(const Value& valor)
         fila = findData(usual_);
     setCurrentIndex(fila);
     fuera_ = fila < 0 ? codigo : QString();
+    if (mostrarAjenos_)
+        setPlaceholderText(fuera_);
 }
 
 namespace {

@@ -307,6 +307,10 @@ public:
     /// options shows its usual choice; leaving the box then stores it.
     void usual(const QString& codigo) { usual_ = codigo; }
 
+    /// A stored value that the list lacks is shown as it stands, as a box that also takes a typed text shows
+    /// it, and kept until a row is chosen.
+    void mostrarAjenos() { mostrarAjenos_ = true; }
+
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
@@ -318,6 +322,7 @@ private:
     QString fuera_;    ///< a stored code that the list lacks
     QString usual_;    ///< what such a code shows, when the list has one
     int escritos_ = 0; ///< how many characters of the current row's text have been typed
+    bool mostrarAjenos_ = false;
     bool tecleando_ = false;
 };
 

@@ -40,6 +40,13 @@ void tresLineas(QWidget* caja)
     caja->setFixedHeight(caja->fontMetrics().lineSpacing() * 3 + 12);
 }
 
+Campo conNombreGuardado(Campo colegio)
+{
+    if (auto* lista = dynamic_cast<Lista*>(colegio.control))
+        lista->mostrarAjenos();
+    return colegio;
+}
+
 std::vector<Lista::Opcion> opcionesDeColegios(const std::vector<ColegioOfrecido>& colegios)
 {
     std::vector<Lista::Opcion> opciones;

@@ -22,4 +22,7 @@ void tresLineas(QWidget* caja);
 /// The offered colleges, as a list that shows and stores the college's name.
 std::vector<Lista::Opcion> opcionesDeColegios(const std::vector<ColegioOfrecido>& colegios);
 
+/// The college box: a name stored that it no longer offers, renamed or unflagged since, is shown as it stands.
+Campo conNombreGuardado(Campo colegio);
+
 } // namespace tavorix

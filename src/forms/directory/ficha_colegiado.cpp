@@ -6,6 +6,7 @@
 #include "platform/values/text.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/settings/archivo_ajustes.h"
+#include "prgs/utiles/errores.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,36 +139,37 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
                          Row{email("E-Mail", personal.email), web("Página WEB", personal.web)},
                      }},
            });
-    pagina("Datos Colegiales",
-           Form{
-               Row{campo("Nº de Colegiado", personal.colegiado),
-                   campo("Nº Colegiado Nacional", personal.n_col_nal),
-                   campo("Fecha colegiación", personal.fecha_col)},
-               Row{lista("Colegio adcripción", personal.colegio, opcionesDeColegios(colegios_)),
-                   campo("Titulación", personal.titulacion)},
-               Row{lista("Condición de    Colegiado", personal.tipo,
-                         {{"R", "Residente"}, {"N", "No Residente"}, {"H", "Acreditado"}}),
-                   campo("R.E.T.A.", personal.reta), tipoCuota},
-               Group{"Seguro de Responsabilidad Civil. M.U.S.A.A.T.",
-                     Form{
-                         Row{campo("Nº mutualista", personal.num_mut), campo("Nº Póliza", personal.pref_pol),
-                             campo({}, personal.num_pol), campo("Coeficiente personal", personal.coef_malus)},
-                         Row{enlazar("Ejercicio", personal.garantia_a, new CajaAnio),
-                             {"Garantía", garantias_},
-                             {{}, new QLabel("Euros")},
-                             polizaPlus()},
-                     }},
-               Group{"Previsión Mutua de Aparejadores y Arquitectos Técnicos. P.R.E.M.A.A.T.",
-                     Form{
-                         Row{campo("Nº  P.R.E.M.A.A.T.", personal.n_premaat)},
-                         Row{campo("Grupo Básico", personal.prem_basic),
-                             campo("Grupo Complementario 1º", personal.prem_com1),
-                             campo("Grupo Complementario 2º", personal.prem_com2)},
-                         Row{campo("Grupo 2.000", personal.prem_2000), campo("Otro", personal.prem_otros)},
-                     }},
-               Group{"Otros Seguros",
-                     Form{Row{campo("Otro Seguro:", personal.otro_segur), campo({}, personal.nomb_segur)}}},
-           });
+    pagina(
+        "Datos Colegiales",
+        Form{
+            Row{campo("Nº de Colegiado", personal.colegiado),
+                campo("Nº Colegiado Nacional", personal.n_col_nal),
+                campo("Fecha colegiación", personal.fecha_col)},
+            Row{conNombreGuardado(lista("Colegio adcripción", personal.colegio, opcionesDeColegios(colegios_))),
+                campo("Titulación", personal.titulacion)},
+            Row{lista("Condición de    Colegiado", personal.tipo,
+                      {{"R", "Residente"}, {"N", "No Residente"}, {"H", "Acreditado"}}),
+                campo("R.E.T.A.", personal.reta), tipoCuota},
+            Group{"Seguro de Responsabilidad Civil. M.U.S.A.A.T.",
+                  Form{
+                      Row{campo("Nº mutualista", personal.num_mut), campo("Nº Póliza", personal.pref_pol),
+                          campo({}, personal.num_pol), campo("Coeficiente personal", personal.coef_malus)},
+                      Row{enlazar("Ejercicio", personal.garantia_a, new CajaAnio),
+                          {"Garantía", garantias_},
+                          {{}, new QLabel("Euros")},
+                          polizaPlus()},
+                  }},
+            Group{"Previsión Mutua de Aparejadores y Arquitectos Técnicos. P.R.E.M.A.A.T.",
+                  Form{
+                      Row{campo("Nº  P.R.E.M.A.A.T.", personal.n_premaat)},
+                      Row{campo("Grupo Básico", personal.prem_basic),
+                          campo("Grupo Complementario 1º", personal.prem_com1),
+                          campo("Grupo Complementario 2º", personal.prem_com2)},
+                      Row{campo("Grupo 2.000", personal.prem_2000), campo("Otro", personal.prem_otros)},
+                  }},
+            Group{"Otros Seguros",
+                  Form{Row{campo("Otro Seguro:", personal.otro_segur), campo({}, personal.nomb_segur)}}},
+        });
     soloCifras(control(personal.cod_postal), 5);
     limitar(control(personal.provincia), 15);
     connect(paginas(), &QTabWidget::currentChanged, this, [this](int pagina) {
@@ -257,8 +259,13 @@ void FichaColegiado::alGuardar()
     if (!esPrincipal())
         return;
     app.ajustes._colpral = fila()[personal.codigo];
+    // A settings file that cannot be written is an error of the installation: it is reported and logged.
     if (const Status guardados = ajustes::guardar(app); !guardados)
-        app.dialogos.error(guardados.error().message);
+        errores::verError(app, {.numero = 1102,
+                                .metodo = "guardarAjustes",
+                                .pila = {objectName(), "guardarAjustes"},
+                                .mensaje = guardados.error().message,
+                                .tabla = "personal"});
 }
 
 void FichaColegiado::alCambiar(const FieldBase& campo)

@@ -155,16 +155,16 @@ FichaSociedad::FichaSociedad(Contexto& app, const Inicio& inicio)
                      }},
                Group{"SOCIOS", Form{marcoSocios}},
            });
-    pagina("Inscripción Colegial",
-           Form{
-               Row{campo("Fecha de inscripción", soc_prof.fecha_alta)},
-               Row{lista("Colegio de inscripción", soc_prof.colegio, opcionesDeColegios(colegios_)),
-                   campo("Nº Registro Colegial", soc_prof.soc_reg)},
-               Group{"ASEGURAMIENTO DE LA SOCIEDAD PROFESIONAL",
-                     Form{Row{campo("Compañia de Seguros", soc_prof.soc_seguro),
-                              campo("Garantía contratada", soc_prof.soc_poliza),
-                              {{}, new QLabel("Euros")}}}},
-           });
+    pagina("Inscripción Colegial", Form{
+                                       Row{campo("Fecha de inscripción", soc_prof.fecha_alta)},
+                                       Row{conNombreGuardado(lista("Colegio de inscripción", soc_prof.colegio,
+                                                                   opcionesDeColegios(colegios_))),
+                                           campo("Nº Registro Colegial", soc_prof.soc_reg)},
+                                       Group{"ASEGURAMIENTO DE LA SOCIEDAD PROFESIONAL",
+                                             Form{Row{campo("Compañia de Seguros", soc_prof.soc_seguro),
+                                                      campo("Garantía contratada", soc_prof.soc_poliza),
+                                                      {{}, new QLabel("Euros")}}}},
+                                   });
     pagina("Logotipo y Notas", Form{
                                    Group{" Logotipo de la Sociedad ", Form{Row{imagen(soc_prof.soc_logo)}}},
                                    Row{memo("Notas", soc_prof.notas)},

@@ -20,8 +20,8 @@ FichaSocio::FichaSocio(Contexto& app, const Apertura& apertura)
                             campo("Población", otrossoc.localidad), campo("Provincia", otrossoc.provincia)},
                         Row{nif("N.I.F.", otrossoc.dni_nif), campo("Profesión", otrossoc.titulacion)},
                         Row{campo("Telefono", otrossoc.telefono1), campo("Fax:", otrossoc.telefono2)},
-                        Row{lista("Colegio actuación Sociedad Profesional", otrossoc.colegio,
-                                  opcionesDeColegios(colegios_))},
+                        Row{conNombreGuardado(lista("Colegio actuación Sociedad Profesional", otrossoc.colegio,
+                                                    opcionesDeColegios(colegios_)))},
                         Row{email("E-Mail", otrossoc.email), web("Página WEB", otrossoc.web)},
                     });
     limitar(control(otrossoc.localidad), 20);
