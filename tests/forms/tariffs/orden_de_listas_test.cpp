@@ -108,5 +108,31 @@ TEST_F(OrdenDeLasTarifas, TheCollegesOfEachVisaTableComeInTheirOwnOrder)
     EXPECT_EQ(colegiosDe(*derechos), (QStringList{"ZETA", "EME", "ALFA"}));
 }
 
+// The premium's budget brackets and table E list the lines of a tariff in the order they were stored; only the
+// brackets by codes sort theirs by upper bound. Table E lists every tariff's lines, tariff by tariff.
+TEST_F(OrdenDeLasTarifas, ThePremiumsBracketsKeepTheOrderTheyWereStoredIn)
+{
+    for (const char* tabla : {"seguro_t", "segurotk", "segurot3"})
+        app.db.execute(QString("DELETE FROM %1").arg(tabla));
+    app.db.execute("INSERT INTO seguro_t (tarifa, denominacion, tabla_k, e_tabla3) "
+                   "VALUES ('PA', 'EJEMPLO Prima A', 1, 1), ('PB', 'EJEMPLO Prima B', 1, 1)");
+    for (const auto& [tarifa, hasta] : {std::pair{"PB", 500}, {"PA", 2000}, {"PA", 1000}}) {
+        app.db.execute(QString("INSERT INTO segurotk (tarifa, desde, hasta, kbr) VALUES ('%1', 0, %2, 1)")
+                           .arg(tarifa)
+                           .arg(hasta));
+        app.db.execute(QString("INSERT INTO segurot3 (tarifa, desde, hasta, importe) VALUES ('%1', 0, %2, 1)")
+                           .arg(tarifa)
+                           .arg(hasta));
+    }
+    {
+        auto ventana = abrir(pantallas::tablasK, {.tarifa = "PA"});
+        auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+        EXPECT_EQ(columna(*tabla.rejilla()->model(), 1), (QStringList{"2,000", "1,000"}));
+    }
+    auto ventana = abrir(pantallas::tablasE, {.tarifa = "PA", .tabla = 3});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    EXPECT_EQ(columna(*tabla.rejilla()->model(), 1), (QStringList{"2,000", "1,000", "500"}));
+}
+
 } // namespace
 } // namespace tavorix::test
