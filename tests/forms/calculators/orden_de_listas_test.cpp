@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTreeWidget>
 
 namespace tavorix::test {
 namespace {
@@ -57,6 +58,22 @@ TEST_F(OrdenDeLasListas, TheLineEditorListsTheTariffsAsStoredAndFindsTheCodeWhat
     EXPECT_EQ(conceptos->currentText().trimmed(), "EJEMPLO Q1");
     EXPECT_EQ(textoDeCaja(*ventana, "txtTarifa"), "Q1");
     EXPECT_EQ(enfocado(), "ComboConcepto");
+}
+
+// The premium calculator lists its tariffs by their text, each code filling the two characters of its field.
+TEST_F(OrdenDeLasListas, ThePremiumTreeListsItsTariffsByTheirText)
+{
+    app.db.execute("DELETE FROM seguro_t");
+    for (const char* codigo : {"B", "A1", "A"})
+        app.db.execute(
+            QString("INSERT INTO seguro_t (tarifa, denominacion) VALUES ('%1', 'EJEMPLO %1')").arg(codigo));
+    auto ventana = abrir(pantallas::calSrc);
+    auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
+    ASSERT_TRUE(arbol);
+    QStringList textos;
+    for (QTreeWidgetItemIterator nodo(arbol); *nodo; ++nodo)
+        textos << (*nodo)->text(0);
+    EXPECT_EQ(textos, (QStringList{"Archivo de Tarifas", "A   EJEMPLO A", "A1  EJEMPLO A1", "B   EJEMPLO B"}));
 }
 
 } // namespace
