@@ -34,7 +34,7 @@ protected:
 };
 
 // The picker lists the fee tariffs by version, college and code, and starts on the first of that order whose
-// code begins with the one given, whatever its case.
+// code begins with the one given, whatever its case; a version asked for keeps that version's rows only.
 TEST_F(OrdenDeLasTarifas, ThePickerListsTheFeesByVersionThenCode)
 {
     app.db.execute("DELETE FROM hono_tab");
@@ -47,6 +47,12 @@ TEST_F(OrdenDeLasTarifas, ThePickerListsTheFeesByVersionThenCode)
     auto& picker = dynamic_cast<BuscarTarifa&>(*ventana);
     EXPECT_EQ(columna(*picker.rejilla()->model()), (QStringList{"A2", "B7", "H0", "H1"}));
     EXPECT_EQ(picker.rejilla()->currentIndex().row(), 2) << "H0, the first of the order that begins with h";
+
+    // Asked for version A, it keeps the rows of that version whatever college they carry.
+    tarifaDeHonorarios("A3", "A", 8);
+    auto antiguas = abrir(pantallas::buscarTarifa, {.tabla = "hono_tab", .posicion = "", .version = "A"});
+    EXPECT_EQ(columna(*dynamic_cast<BuscarTarifa&>(*antiguas).rejilla()->model()),
+              (QStringList{"A2", "B7", "A3"}));
 }
 
 // Opened without a code, a table editor lists the tariffs of its version by code, whatever order they were
