@@ -328,7 +328,9 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
             edicion.titulo =
                 k ? "Actualización de tablas (MUSAAT)" : "Tablas de Coef. C y Mínimos. C.I.P. por códigos";
         edicion.tabla = &lineas;
-        edicion.filtro = (k ? where(codigoDe, propio) : deLaVersion(lineas, codigoDe)).orderBy(hasta);
+        // The coefficient C brackets are sorted by upper bound; the premium's keep the order they were stored
+        // in.
+        edicion.filtro = k ? where(codigoDe, propio) : deLaVersion(lineas, codigoDe).orderBy(hasta);
         // The coefficient C brackets go on with the first bracket's upper bound once one is deleted.
         if (!k)
             edicion.columnaTrasBorrar = 1;
@@ -365,7 +367,7 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
             edicion.reglas.nueva = conVersion(lineas, codigoDe);
         edicion.reglas.preguntaBorrar = pregunta(codigoDe, coeficiente);
         if (k)
-            conLista(edicion, codigoDe, where(seguro_t.tabla_k, true), {&hasta});
+            conLista(edicion, codigoDe, where(seguro_t.tabla_k, true), {});
         if (!k && codigo.isEmpty()) {
             edicion.filtro = where(*lineas.field(u"version"), version)
                                  .also(*lineas.field(u"colegio"), colegio)
@@ -473,7 +475,7 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
     } else {
         edicion.titulo = "MUSAAT Tabla E";
         edicion.tabla = &segurot3;
-        edicion.filtro = Filter().orderBy(segurot3.tarifa).orderBy(segurot3.hasta);
+        edicion.filtro = Filter().orderBy(segurot3.tarifa);
         // Every line of every tariff is listed, from the first of the tariff shown. The key column takes the
         // title of its table; a tariff not stored yet is shown as "* ".
         edicion.deTarifa =

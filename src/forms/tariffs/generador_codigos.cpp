@@ -213,7 +213,10 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
         poner(texto, bandera.isEmpty() ? texto : "m._" + texto, bandera);
     for (const auto& [texto, insertado] : siempre)
         poner(texto, insertado, {});
-    QHBoxLayout* numeros = filaDeNumeros([this](const QString& texto) { insertarEnFormula(texto); });
+    // The number box of the quotas by codes takes nine whole figures; the premium's, the common twelve.
+    const QStringView mascaraNumero = prima() ? u"999,999,999,999.99" : u"999,999,999.99";
+    QHBoxLayout* numeros =
+        filaDeNumeros([this](const QString& texto) { insertarEnFormula(texto); }, mascaraNumero);
 
     auto* barra = new QHBoxLayout;
     // Like the other browse-and-edit bars: the moves are pictures with a tooltip, the rest words with a key.

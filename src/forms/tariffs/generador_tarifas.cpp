@@ -267,9 +267,10 @@ void GeneradorDeTarifas::elegirOpcion(QComboBox* lista, const QString& codigo)
         lista->setCurrentIndex(lista->findData(codigo));
 }
 
-QHBoxLayout* GeneradorDeTarifas::filaDeNumeros(std::function<void(const QString&)> insertar)
+QHBoxLayout* GeneradorDeTarifas::filaDeNumeros(std::function<void(const QString&)> insertar,
+                                               QStringView mascara)
 {
-    auto* numero = new CajaNumero(12, 2, app.ajustes.numeros());
+    auto* numero = new CajaNumero(mascara, app.ajustes.numeros());
     numero->setObjectName("Numero");
     // Each visit to the number starts from 0, so "#" never hands over a number typed for an earlier one.
     numero->installEventFilter(this);

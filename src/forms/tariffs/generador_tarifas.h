@@ -66,9 +66,10 @@ protected:
                                       const std::vector<std::pair<QString, QString>>& opciones);
     /// Shows the option of that code; none when the list holds no such code, or there is no list.
     static void elegirOpcion(QComboBox* lista, const QString& codigo);
-    /// A number box, "#" that hands its number to `insertar`, and Borrar that empties the formula; the three
-    /// open to editing.
-    QHBoxLayout* filaDeNumeros(std::function<void(const QString&)> insertar);
+    /// A number box of that mask, "#" that hands its number to `insertar`, and Borrar that empties the
+    /// formula; the three open to editing.
+    QHBoxLayout* filaDeNumeros(std::function<void(const QString&)> insertar,
+                               QStringView mascara = u"999,999,999,999.99");
     /// The currency list under "Moneda", with the picture of the currency chosen beside it.
     void filaDeMoneda(QFormLayout& opciones, QComboBox* moneda);
     /// The currency's picture shown or hidden.

@@ -170,7 +170,10 @@ Arbol arbolPrima(const std::vector<TarifaDelArbol>& tarifas, const QString& tari
     std::vector<int> orden(tarifas.size());
     for (std::size_t i = 0; i < orden.size(); ++i)
         orden[i] = static_cast<int>(i);
-    const auto texto = [&](int i) { return tarifas[i].tarifa + "  " + tarifas[i].denominacion.trimmed(); };
+    // The code fills the two characters of its field, so that the names stand in line after it.
+    const auto texto = [&](int i) {
+        return tarifas[i].tarifa.leftJustified(2, ' ') + "  " + tarifas[i].denominacion.trimmed();
+    };
     std::ranges::stable_sort(orden, [&](int a, int b) { return texto(a) < texto(b); });
     int siguiente = 2;
     for (const int i : orden) {

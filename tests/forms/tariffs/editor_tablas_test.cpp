@@ -343,6 +343,28 @@ TEST_F(EditorDeUnaTabla, WithoutACodeTheListOffersTheTariffsThatHaveTheTable)
     clic(tabla.boton("Cmdcancelar"));
 }
 
+// A line deleted in one tariff is still a change once another tariff is chosen: the close box asks, and Yes
+// stores the deletion.
+TEST_F(EditorDeUnaTabla, TheCloseBoxAsksForALineDeletedInAnotherTariff)
+{
+    auto ventana = abrir(pantallas::tablah1, {.ambito = "A"});
+    EditorLineas& tabla = editor(*ventana);
+    QComboBox& lista = *tabla.selector();
+    ASSERT_EQ(lista.currentData().toString().trimmed(), "TIP");
+    clicCelda(tabla.rejilla(), 2, 0);
+    guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si);
+    clic(tabla.boton("CmdBorrar"));
+    ASSERT_EQ(tabla.rejilla()->model()->rowCount(), 2);
+    lista.setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(lista.currentData().toString().trimmed(), "TIP-1");
+    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+    tabla.close();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(tabla.isVisible());
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "TIP")), 2);
+}
+
 /// The premium tariffs' table E and budget brackets, and the lists and brackets of the tariffs by codes.
 class EditorDeTramos : public ConVentana {
 protected:

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -295,6 +296,37 @@ TEST_F(GeneradoresPorCodigo, TheCurrencyShowsItsPictureBesideItsList)
         EXPECT_EQ(color(*dibujo), QColor(Qt::blue));
         pulsar(Qt::Key_Down);
         EXPECT_EQ(color(*dibujo), QColor(Qt::red)) << "the picture follows the currency chosen";
+    }
+}
+
+// The number box of the generator by codes takes nine whole figures; those of the other generators take twelve.
+TEST_F(GeneradoresPorCodigo, EachGeneratorsNumberBoxTakesTheFiguresOfItsMask)
+{
+    if (app.db.count(seguro_t) == 0)
+        app.db.execute("INSERT INTO seguro_t (tarifa, denominacion) VALUES ('PA', 'EJEMPLO Prima')");
+    const struct {
+        Pantalla<> pantalla;
+        const char* modo;
+        const char* numero;
+    } casos[] = {{pantallas::forCipt, "Agregar", "123456789"},
+                 {pantallas::forHono, "Agregar", "123456789012"},
+                 {pantallas::forCuota, "Agregar", "123456789012"},
+                 {pantallas::forSegu, "Editar", "123456789012"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ventana = abrir(caso.pantalla);
+        QApplication::setActiveWindow(ventana.get());
+        clic(ventana->findChild<QPushButton*>(caso.modo));
+        auto* formula = ventana->findChild<QLineEdit*>("formula");
+        auto* numero = ventana->findChild<QLineEdit*>("Numero");
+        ASSERT_TRUE(formula && numero);
+        formula->clear();
+        QTest::mouseClick(numero, Qt::LeftButton);
+        teclear("12345678901234");
+        clic(ventana->findChild<QPushButton*>("CmdNumero"));
+        EXPECT_EQ(formula->text(), caso.numero);
+        guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+        ventana->close();
     }
 }
 

@@ -67,10 +67,13 @@ TEST(Arbol, TheCodesAndPremiumTrees)
     EXPECT_EQ(textos(arbolCodigos(codigos, "", 37, "Dorvental", "EC")).last(), "4_ ECEJEMPLO C");
     EXPECT_EQ(arbolCodigos(codigos, "", 37, "Dorvental", "EC").seleccion, "6_");
 
-    const std::vector<TarifaDelArbol> primas{{"B", "", 0, "EJEMPLO B"}, {"A", "", 0, "EJEMPLO A"}};
+    // A code of one letter still fills the two characters of its field.
+    const std::vector<TarifaDelArbol> primas{
+        {"B", "", 0, "EJEMPLO B"}, {"A", "", 0, "EJEMPLO A"}, {"A1", "", 0, "EJEMPLO A1"}};
     const Arbol prima = arbolPrima(primas, "B");
-    EXPECT_EQ(textos(prima), (QStringList{"Archivo de Tarifas", "1_ A  EJEMPLO A", "1_ B  EJEMPLO B"}));
-    EXPECT_EQ(prima.seleccion, "3_");
+    EXPECT_EQ(textos(prima),
+              (QStringList{"Archivo de Tarifas", "1_ A   EJEMPLO A", "1_ A1  EJEMPLO A1", "1_ B   EJEMPLO B"}));
+    EXPECT_EQ(prima.seleccion, "4_");
     EXPECT_EQ(nombrePropio("SANTA CRUZ de tenerife"), "Santa Cruz De Tenerife");
 }
 
