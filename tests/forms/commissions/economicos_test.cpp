@@ -869,6 +869,42 @@ TEST_F(EconomicosTest, AfterTakingAnotherWorkstationsCommissionTheCurrencyIsChan
     EXPECT_EQ(e[encargos.material], 1250);
 }
 
+// Taken from another workstation while the user stands on the economic page, the commission shows there the
+// picture of the currency it is stored in and the costs mode its tariff mark gives.
+TEST_F(EconomicosTest, TheEconomicPageFollowsACommissionTakenFromAnotherWorkstation)
+{
+    app.ajustes._costemodo = 1;
+    app.db.execute("UPDATE moneda SET imagen = '', bmp = ? WHERE abreviado = 'PTA'",
+                   {cuadroEnBase64(Qt::blue)});
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1', moneda = 'Euro', vtarifac = '' "
+                   "WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 3);
+    ASSERT_TRUE(ficha->findChild<QToolButton*>("CmdCuota")->isVisible());
+    QWidget* honorarios = ficha->control(encargos.honorarios)->widget();
+    QApplication::setActiveWindow(ficha.get());
+    honorarios->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("100");
+    pulsar(Qt::Key_Tab);
+
+    Database otro(app.db.schema());
+    ASSERT_TRUE(succeeds(otro.open(app.db.path())));
+    otro.execute(
+        "UPDATE encargos SET moneda = 'PTA', honorarios = 4076540, vtarifac = '#' WHERE codigo = '00001'");
+    guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(ficha->fila()[encargos.moneda], "PTA");
+    const QPixmap imagen = ficha->findChild<QLabel*>("ImagenMoneda")->pixmap();
+    ASSERT_FALSE(imagen.isNull());
+    EXPECT_EQ(imagen.toImage().pixelColor(imagen.width() / 2, imagen.height() / 2), QColor(Qt::blue));
+    EXPECT_FALSE(ficha->findChild<QToolButton*>("CmdCuota")->isVisible());
+    EXPECT_TRUE(ficha->findChild<QToolButton*>("cmdCostes")->isVisible());
+    EXPECT_FALSE(ficha->control(encargos.cuota_i_p)->widget()->isVisible());
+}
+
 // With the college's visa tariffs (mode 4) the quota calculator is asked for the tariff of the college's
 // commission, on the total surface or, for urbanisations and where there is no surface, the volume; its amount
 // and its tariff are kept.
