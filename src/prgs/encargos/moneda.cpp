@@ -10,10 +10,14 @@ Decimal tasa(Decimal cambio)
 
 } // namespace
 
+Decimal convertirImporte(Decimal importe, Decimal antes, Decimal nueva, int decimales)
+{
+    return (importe * (tasa(antes) / tasa(nueva))).rounded(decimales);
+}
+
 ImportesEncargo convertirImportes(const ImportesEncargo& i, Decimal antes, Decimal nueva, int decimales)
 {
-    const Decimal factor = tasa(antes) / tasa(nueva);
-    auto c = [&](Decimal x) { return (x * factor).rounded(decimales); };
+    auto c = [&](Decimal x) { return convertirImporte(x, antes, nueva, decimales); };
     return {c(i.honorarios), c(i.primer_pag), c(i.pem),      c(i.desplazam),
             c(i.cuota_i_p),  c(i.cuota_vis),  c(i.cuota_src)};
 }

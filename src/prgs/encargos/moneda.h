@@ -20,6 +20,7 @@ struct ImportesEncargo {
 /// Restates the amounts from a currency of rate `antes` in one of rate `nueva` with `decimales` decimals.
 /// A rate of 0 counts as 1.
 ImportesEncargo convertirImportes(const ImportesEncargo& importes, Decimal antes, Decimal nueva, int decimales);
+Decimal convertirImporte(Decimal importe, Decimal antes, Decimal nueva, int decimales);
 
 /// The budget of page 3: thousands of euros, or millions of any other currency, to 1 decimal.
 Decimal presupuestoEnMiles(Decimal pem, const QString& moneda);

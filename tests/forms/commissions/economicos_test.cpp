@@ -103,6 +103,72 @@ TEST_F(EconomicosTest, College42TakesTheRightsOffTheQuotaOnceHoweverOftenTheyAre
     EXPECT_EQ(pedidas.back().ambito, "T");
 }
 
+// College 42: the rights already taken off the quota are restated with it when the currency changes, so that
+// computing them again in the new currency still takes them off once.
+TEST_F(EconomicosTest, College42TakesTheRightsOffOnceAlsoAfterAChangeOfCurrency)
+{
+    app.ajustes._ncolegio = 42;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    app.ajustes._vis_do = 0;
+    app.ajustes._vis_urg = 0;
+    app.ajustes._costemodo = 0;
+    app.db.execute("UPDATE encargos SET colegio = 42, t_interv = '05', moneda = 'Euro' WHERE codigo = '00001'");
+    // Asked in pesetas, the calculator answers in pesetas what it answers in euros otherwise.
+    registro.registrar(pantallas::calCip, [](Contexto& app, const pantallas::PeticionCalculadora& p) {
+        const bool visado = p.ambito == "T";
+        const bool pesetas = p.moneda == "PTA";
+        const Decimal importe = visado ? (pesetas ? Decimal(13311) : Decimal(80)) : Decimal(500);
+        return new Contesta(app, std::optional<ResultadoCalculadora>({importe, pesetas ? "PTA" : "Euro",
+                                                                      visado ? "T" : "C", "TIP-05", "Tarifa"}));
+    });
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    const Record& e = ficha->fila();
+    guion.espera("factura derechos de visado y/o registro colegial", Respuesta::No);
+    pulsarCalculadora(*ficha, "CmdCuota");
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_EQ(e[encargos.cuota_i_p], 420);
+
+    cambiarMoneda(*ficha, Qt::Key_Down);
+    ASSERT_EQ(e[encargos.moneda], "PTA");
+    ASSERT_EQ(e[encargos.cuota_i_p], 69882);
+    ASSERT_EQ(e[encargos.cuota_vis], 13311);
+    pulsarCalculadora(*ficha, "CmdVisados");
+    EXPECT_EQ(e[encargos.cuota_vis], 13311);
+    EXPECT_EQ(e[encargos.cuota_i_p], 69882);
+}
+
+// College 42: the quota another workstation stored, taken by a user who will not overwrite it, is the one the
+// rights come off.
+TEST_F(EconomicosTest, College42TakesTheRightsOffTheQuotaAnotherWorkstationStored)
+{
+    app.ajustes._ncolegio = 42;
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    app.ajustes._vis_do = 0;
+    app.ajustes._vis_urg = 0;
+    app.db.execute("UPDATE encargos SET colegio = 42, t_interv = '31', promotor = '1', moneda = 'Euro' "
+                   "WHERE codigo = '00001'");
+    calculadoraCuota(500, 80);
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    const Record& e = ficha->fila();
+    guion.espera("factura derechos de visado y/o registro colegial", Respuesta::No);
+    pulsarCalculadora(*ficha, "CmdCuota");
+    pulsarCalculadora(*ficha, "CmdVisados");
+    ASSERT_EQ(e[encargos.cuota_i_p], 420);
+
+    Database otro(app.db.schema());
+    ASSERT_TRUE(succeeds(otro.open(app.db.path())));
+    otro.execute("UPDATE encargos SET cuota_i_p = 1000, cuota_vis = 0 WHERE codigo = '00001'");
+    guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(e[encargos.cuota_i_p], 1000);
+    pulsarCalculadora(*ficha, "CmdVisados");
+    EXPECT_EQ(e[encargos.cuota_vis], 80);
+    EXPECT_EQ(e[encargos.cuota_i_p], 920);
+}
+
 // College 42: a quota the user types is the one the rights come off, and so is the empty quota of a copy,
 // for which the card offers the quota first.
 TEST_F(EconomicosTest, College42TakesTheRightsOffAQuotaTypedOrEmptiedByACopy)
@@ -801,6 +867,42 @@ TEST_F(EconomicosTest, AfterTakingAnotherWorkstationsCommissionTheCurrencyIsChan
     EXPECT_EQ(e[encargos.primer_pag], 4900.10_d);
     EXPECT_EQ(e[encargos.pem], 1250000);
     EXPECT_EQ(e[encargos.material], 1250);
+}
+
+// Taken from another workstation while the user stands on the economic page, the commission shows there the
+// picture of the currency it is stored in and the costs mode its tariff mark gives.
+TEST_F(EconomicosTest, TheEconomicPageFollowsACommissionTakenFromAnotherWorkstation)
+{
+    app.ajustes._costemodo = 1;
+    app.db.execute("UPDATE moneda SET imagen = '', bmp = ? WHERE abreviado = 'PTA'",
+                   {cuadroEnBase64(Qt::blue)});
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1', moneda = 'Euro', vtarifac = '' "
+                   "WHERE codigo = '00001'");
+    auto ficha = abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 3);
+    ASSERT_TRUE(ficha->findChild<QToolButton*>("CmdCuota")->isVisible());
+    QWidget* honorarios = ficha->control(encargos.honorarios)->widget();
+    QApplication::setActiveWindow(ficha.get());
+    honorarios->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("100");
+    pulsar(Qt::Key_Tab);
+
+    Database otro(app.db.schema());
+    ASSERT_TRUE(succeeds(otro.open(app.db.path())));
+    otro.execute(
+        "UPDATE encargos SET moneda = 'PTA', honorarios = 4076540, vtarifac = '#' WHERE codigo = '00001'");
+    guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+    clic(ficha->boton("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(ficha->fila()[encargos.moneda], "PTA");
+    const QPixmap imagen = ficha->findChild<QLabel*>("ImagenMoneda")->pixmap();
+    ASSERT_FALSE(imagen.isNull());
+    EXPECT_EQ(imagen.toImage().pixelColor(imagen.width() / 2, imagen.height() / 2), QColor(Qt::blue));
+    EXPECT_FALSE(ficha->findChild<QToolButton*>("CmdCuota")->isVisible());
+    EXPECT_TRUE(ficha->findChild<QToolButton*>("cmdCostes")->isVisible());
+    EXPECT_FALSE(ficha->control(encargos.cuota_i_p)->widget()->isVisible());
 }
 
 // With the college's visa tariffs (mode 4) the quota calculator is asked for the tariff of the college's

@@ -8,6 +8,7 @@
 #include "platform/values/text.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/referencia.h"
+#include "prgs/encargos/moneda.h"
 #include "prgs/encargos/registro.h"
 #include "prgs/honorarios/documento_costes.h"
 
@@ -31,6 +32,8 @@ void FichaEncargo::cambiarMoneda(const QString& nueva)
     if (!elegida)
         return;
     convertirEncargo(fila(), elegida->abreviado, cambioMoneda_, elegida->cambio, elegida->decimales);
+    // The rights already taken off the quota go with it into the new currency.
+    derechosRestados_ = convertirImporte(derechosRestados_, cambioMoneda_, elegida->cambio, elegida->decimales);
     cambioMoneda_ = elegida->cambio.isZero() ? Decimal(1) : elegida->cambio;
     refrescar();
     mostrarImagenMoneda();

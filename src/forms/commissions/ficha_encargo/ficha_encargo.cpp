@@ -243,11 +243,15 @@ void FichaEncargo::releer()
     cursor().reread();
     ponerLogotipo();
     cargarLineas(fila()[encargos.codigo]);
-    // What is stored now may stand in another currency than the one the user had on the screen.
+    // What is stored now may stand in another currency and another costs mode than the ones the user had on
+    // the screen, and its quota is the one the rights of college 42 come off.
     if (!cursor().isEmpty()) {
         aplicarClase();
         recordarCambio();
+        mostrarImagenMoneda();
+        aplicarModoCostes();
     }
+    derechosRestados_ = 0;
     recargarRejillas();
 }
 
