@@ -84,6 +84,8 @@ public:
     /// The decimals it shows and takes, as an amount in a currency of fewer decimals than its field; never
     /// more than it was made with. The number is kept, rounded to them.
     void setDecimales(int decimales);
+    /// The whole digits it takes from now on, as a mask changed by the screen; the number shown is kept.
+    void setEnteros(int enteros) { enteros_ = std::max(1, enteros); }
 
     /// A box for what cannot be below zero, as a count of copies: "-" is refused like any other key.
     void setSinSigno(bool sinSigno) { sinSigno_ = sinSigno; }

@@ -231,6 +231,8 @@ void CalculadoraCodigos::ponerMascaras()
     const tarifas::Moneda* moneda = tarifas::buscarMoneda(monedas_, moneda_);
     const bool datoImporte =
         actual_ && tarifas::tarifaCodigos(maestros_[*actual_]).valor_euro == tarifas::AmbosImportes;
+    // A datum that is an amount both ways takes the mask "999,999,999" and the currency's decimals.
+    dato_->setEnteros(datoImporte ? 9 : 11);
     dato_->setDecimales(datoImporte && moneda ? moneda->decimales : 2);
 }
 

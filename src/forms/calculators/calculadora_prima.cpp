@@ -196,6 +196,18 @@ void CalculadoraPrima::elegirNodo(const QString& clave)
     minimo_->mostrar(0);
 }
 
+void CalculadoraPrima::mascaraDelDato()
+{
+    // After each calculation and each change of currency, a datum that is an amount both ways takes the mask
+    // "999,999,999" and the decimals of the currency shown; any other, the budget's whole figures and two
+    // decimals.
+    const bool importe =
+        actual_ && tarifas::tarifaPrima(maestros_[*actual_]).valor_euro == tarifas::AmbosImportes;
+    const tarifas::Moneda* moneda = tarifas::buscarMoneda(monedas_, moneda_);
+    dato_->setEnteros(importe ? 9 : 11);
+    dato_->setDecimales(importe && moneda ? moneda->decimales : 2);
+}
+
 bool CalculadoraPrima::calcular()
 {
     DatosPrima datos;
@@ -236,6 +248,7 @@ bool CalculadoraPrima::calcular()
         return false;
     }
     importes_ = *hecho;
+    mascaraDelDato();
     prima_->mostrar(importes_.prima);
     minimo_->mostrar(importes_.minimo);
     return true;
@@ -258,6 +271,7 @@ void CalculadoraPrima::elegirMoneda(const QString& abreviatura)
         importes_.minimo = cambiar(importes_.minimo);
         moneda_ = nueva->abreviado.trimmed();
         mostrarEnMoneda();
+        mascaraDelDato();
         presupuesto_->mostrar(presupuesto);
         dato_->mostrar(dato);
         prima_->mostrar(importes_.prima);

@@ -32,6 +32,7 @@ private:
     void aceptar();
     /// Restates the amounts shown in the currency chosen, then works the premium out again.
     void elegirMoneda(const QString& abreviatura);
+    void mascaraDelDato();
     /// The guarantee, personal coefficient and policy of one member, as the boxes beside the list show them.
     void mostrarMutualista(const honorarios::Mutualista& mutualista, bool todos);
 

@@ -81,6 +81,37 @@ private:
     std::unique_ptr<VentanaPrincipal> principal_;
 };
 
+// Once worked out, a datum that is an amount both ways takes the mask "999,999,999" in the decimals of the
+// currency shown; any other the whole figures of the budget and two decimals.
+TEST_F(Prima, TheDatumsMaskFollowsWhatItIs)
+{
+    for (const char* tabla : {"seguro_t", "segurot1", "segurotk", "segurot3"})
+        app.db.execute(QString("DELETE FROM %1").arg(tabla));
+    for (const auto& [codigo, valorEuro] : {std::pair{"ZA", 4}, {"ZN", 1}})
+        app.db.execute(
+            QString("INSERT INTO seguro_t (tarifa, denominacion, c_dato, valor_euro, formula1, moneda) "
+                    "VALUES ('%1', 'EJEMPLO %1', 1, %2, 'm._fijo', 'Euro')")
+                .arg(codigo)
+                .arg(valorEuro));
+    auto ventana = abrir(pantallas::calSrc, {.encargo = "00001",
+                                             .moneda = "PTA",
+                                             .cuota = true,
+                                             .tipoIntervencion = "14",
+                                             .tipoObra = "11",
+                                             .miembros = {{primero[personal.codigo], 100}}});
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    for (const auto& [codigo, visto] : {std::pair{"ZA", "123.456.789"}, {"ZN", "12.345.678.901,50"}}) {
+        SCOPED_TRACE(codigo);
+        clicEnTarifa(calculadora, codigo);
+        clic(calculadora.findChild<QPushButton*>("Calcular"));
+        auto* dato = calculadora.findChild<QLineEdit*>("Dato");
+        ASSERT_TRUE(dato && dato->isVisible());
+        QTest::mouseClick(dato, Qt::LeftButton);
+        teclear("123456789012.5");
+        EXPECT_EQ(dato->text(), visto);
+    }
+}
+
 TEST_F(Prima, TheCommissionsMembersAndTheirPremium)
 {
     CalculadoraPrima& calculadora = abrirPrima("Euro", 100'000);

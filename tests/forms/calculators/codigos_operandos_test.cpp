@@ -303,6 +303,34 @@ TEST_F(CodigosOperandos, WithoutACommissionAceptarAsksNothingAndTheCloseBoxCance
 namespace tavorix::test {
 namespace {
 
+// Once worked out, a datum that is an amount both ways takes the mask "999,999,999" in the decimals of the
+// currency shown; any other the whole figures of the budget and two decimals.
+TEST_F(CodigosOperandos, TheDatumsMaskFollowsWhatItIs)
+{
+    const auto conDato = [](int valorEuro) {
+        return [valorEuro](Record& fila) {
+            fila.set(t_hono_t.c_dato, true);
+            fila.set(t_hono_t.valor_euro, valorEuro);
+        };
+    };
+    tarifa("DA", "m._C", conDato(4));
+    tarifa("DN", "m._C", conDato(1));
+    pantallas::PeticionCalculadora peticion = delEncargo();
+    peticion.moneda = "PTA";
+    auto ventana = abrirCon(peticion);
+    for (const auto& [nodo, visto] :
+         {std::pair{"DAEJEMPLO DA", "123.456.789"}, std::pair{"DNEJEMPLO DN", "12.345.678.901,50"}}) {
+        SCOPED_TRACE(nodo);
+        elegir(*ventana, nodo);
+        clic(ventana->findChild<QPushButton*>("Calcular"));
+        auto* dato = ventana->findChild<QLineEdit*>("Dato");
+        ASSERT_TRUE(dato && dato->isVisible());
+        QTest::mouseClick(dato, Qt::LeftButton);
+        teclear("123456789012.5");
+        EXPECT_EQ(dato->text(), visto);
+    }
+}
+
 // A tariff's node holds its code in the two characters of the field, so a code of one letter stands apart
 // from the name; clicking it chooses that tariff.
 TEST_F(CodigosOperandos, AOneLetterCodeFillsItsTwoCharactersInTheTree)
