@@ -1,8 +1,11 @@
 #include "clases/foco.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace tavorix {
@@ -82,10 +85,33 @@ void Foco::entrar(QWidget* caja)
 void Foco::antesDe(QWidget* destino)
 {
     destino->installEventFilter(this);
+    // The keys that turn the pages reach the tab widget from the box being typed in: they wait for it too.
+    if (auto* barra = qobject_cast<QTabBar*>(destino))
+        if (auto* paginas = qobject_cast<QTabWidget*>(barra->parentWidget()))
+            paginas->installEventFilter(this);
 }
+
+namespace {
+
+bool pasaDePagina(const QKeyEvent& tecla)
+{
+    if (!(tecla.modifiers() & Qt::ControlModifier))
+        return false;
+    switch (tecla.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 bool Foco::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // Of the tab widget, only its keys: the presses that reach it are the pages' own, passed on.
+    if (qobject_cast<QTabWidget*>(objeto))
+        return evento->type() == QEvent::KeyPress && pasaDePagina(*static_cast<QKeyEvent*>(evento)) &&
+               !completar();
     if ((evento->type() != QEvent::MouseButtonPress && evento->type() != QEvent::MouseButtonDblClick) ||
         static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton)
         return QObject::eventFilter(objeto, evento);

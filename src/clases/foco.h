@@ -42,6 +42,7 @@ public:
 
     /// A button or a tab bar that the user reaches with the mouse only once the box being visited lets him
     /// go: a press that its leave refuses never reaches it, so the box keeps the focus and its page stays.
+    /// The same holds for the keys that turn a tab bar's pages, Ctrl+Tab and Ctrl+Shift+Tab.
     void antesDe(QWidget* destino);
 
     /// Runs the leave of the box being visited, if it has not run yet. False when it refused.

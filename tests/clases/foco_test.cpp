@@ -270,5 +270,50 @@ TEST_F(FocoDeTablas, ARefusedEmailKeepsItsPageUntilItIsCorrected)
     }
 }
 
+// The keys that turn the pages, Ctrl+Tab and Ctrl+Shift+Tab, wait for a refused e-mail address as a click on a
+// tab does: the refusal is told once, the page stays and the user is still in the box.
+TEST_F(FocoDeTablas, ARefusedEmailKeepsItsPageAgainstTheKeysThatTurnThePages)
+{
+    const QString aviso = "El texto introducido no corresponde a un correo electrónico";
+    std::unique_ptr<Formulario> ficha = abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00002"});
+    QApplication::setActiveWindow(ficha.get());
+    auto tabla = abrirTabla(pantallas::tablaClientes);
+    clicBoton(*tabla, "cmdEdit");
+    for (Formulario* pantalla : {ficha.get(), static_cast<Formulario*>(tabla.get())}) {
+        for (const Qt::KeyboardModifiers teclas :
+             {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+            SCOPED_TRACE(pantalla->objectName().toStdString() +
+                         (teclas & Qt::ShiftModifier ? ", Ctrl+Shift+Tab" : ", Ctrl+Tab"));
+            QApplication::setActiveWindow(pantalla);
+            auto* correo = pantalla->findChild<QLineEdit*>("e_mail");
+            ASSERT_TRUE(correo);
+            auto* paginas = pantalla->findChild<QTabWidget*>("Pageframe1");
+            const int pagina = paginas->currentIndex();
+            ASSERT_TRUE(paginas->widget(pagina)->isAncestorOf(correo));
+            const Qt::Key tecla = teclas & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab;
+
+            QTest::mouseClick(correo, Qt::LeftButton);
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear("ana.example.com");
+            guion.mensajes.clear();
+            guion.espera(aviso);
+            pulsar(tecla, teclas);
+            EXPECT_TRUE(guion.cumplido());
+            EXPECT_EQ(guion.mensajes.size(), 1u);
+            EXPECT_EQ(paginas->currentIndex(), pagina);
+            EXPECT_EQ(QApplication::focusWidget(), correo);
+
+            // Corrected, the box lets the next page come; the previous one may be the list, which has its
+            // own question for a row being edited.
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear("ana@example.com");
+            pulsar(Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_EQ(guion.mensajes.size(), 1u);
+            EXPECT_NE(paginas->currentIndex(), pagina);
+            paginas->setCurrentIndex(pagina);
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -2243,6 +2243,37 @@ TEST_F(Configuracion, ARefusedSupportMailboxIsNotLeftForAnotherPageOrAceptar)
     EXPECT_EQ(guion.mensajes.size(), 2u); // one for each attempt
 }
 
+// Nor is it left by the keys that turn the pages: Ctrl+Tab and Ctrl+Shift+Tab tell the refusal once and keep
+// the page and the user in the box; corrected, Ctrl+Tab turns the page.
+TEST_F(Configuracion, ARefusedSupportMailboxIsNotLeftByTheKeysThatTurnThePages)
+{
+    for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        SCOPED_TRACE(tecla == Qt::Key_Tab ? "Ctrl+Tab" : "Ctrl+Shift+Tab");
+        const Qt::KeyboardModifiers teclas =
+            tecla == Qt::Key_Tab ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier;
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        auto* consulta = control<QLineEdit>(*config, "email_cons");
+        aSuPagina(consulta);
+        auto* paginas = control<QTabWidget>(*config, "paginas");
+        QTest::mouseClick(consulta, Qt::LeftButton);
+        consulta->selectAll();
+        teclear("ab");
+        guion.mensajes.clear();
+        guion.espera("El texto introducido no corresponde a un correo electrónico");
+        pulsar(tecla, teclas);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.size(), 1u);
+        EXPECT_EQ(paginas->currentIndex(), 7);
+        EXPECT_EQ(enfocado(), "email_cons");
+
+        consulta->selectAll();
+        teclear("ayuda@colegio.es");
+        pulsar(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(guion.mensajes.size(), 1u);
+        EXPECT_EQ(paginas->currentIndex(), 0);
+    }
+}
+
 // What Aceptar takes from the controls bound to no field is what they show when the form opens again: each
 // one starts from the setting it was saved into.
 TEST_F(Configuracion, OpenedAgainTheFormShowsWhatWasAccepted)
