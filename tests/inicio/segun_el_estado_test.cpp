@@ -1,7 +1,9 @@
 // What the toolbar and the menu offer and open as the state of the practice stands: no current commission, a
 // screen in front, the commission the user works on.
 #include "clases/ficha.h"
+#include "clases/lista.h"
 #include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -208,6 +211,41 @@ TEST_F(SegunElEstado, AScreenOpenedBesideTheOthersHasTheKeyboard)
         QApplication::processEvents();
         guion.mensajes.clear();
     }
+}
+
+// The professional companies' list of the maintenance menu lists every company, and its Editar opens the card
+// of the company chosen in it, not the principal one that the company's own entry opens.
+TEST_F(SegunElEstado, TheCompaniesListEditsTheCompanyChosenInIt)
+{
+    app.db.execute(
+        "INSERT INTO soc_prof (codigo, soc_nombre, soc_cif) VALUES ('00002', 'Arcos y Vigas, S.L.P.', "
+        "'B11111111')");
+    elegir("Mantenimiento/Sociedades Profesionales");
+    auto* lista = dynamic_cast<FormLista*>(ultimaAbierta());
+    ASSERT_TRUE(lista);
+    QTableView* rejilla = lista->rejilla();
+    ASSERT_EQ(rejilla->model()->rowCount(), 2);
+    int fila = -1;
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < rejilla->model()->columnCount(); ++c)
+            if (rejilla->model()->index(i, c).data().toString().contains("Arcos y Vigas"))
+                fila = i;
+    ASSERT_GE(fila, 0);
+    clicCelda(rejilla, fila);
+    QString nombre, codigo;
+    bool editable = false;
+    alAbrirse([&](QWidget& ventana) {
+        nombre = ventana.objectName();
+        if (auto* ficha = dynamic_cast<FormDatos*>(&ventana)) {
+            codigo = ficha->fila()[soc_prof.codigo];
+            editable = ficha->editable();
+        }
+        clic(ventana.findChild<QPushButton*>("Cmdcancelar1"));
+    });
+    clic(lista->boton("cmd_editar"));
+    EXPECT_EQ(nombre, "FormSociedad");
+    EXPECT_EQ(codigo, "00002");
+    EXPECT_TRUE(editable);
 }
 
 } // namespace

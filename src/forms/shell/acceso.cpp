@@ -39,6 +39,9 @@ Acceso::Acceso(Contexto& app)
     fondo_->setAutoFillBackground(true);
     continuar_->setObjectName("cmdOk");
     cancelar_->setObjectName("cmdCancel");
+    // As the library's Cancelar: a click leaves the focus in the password box, so that leaving does not check
+    // a password nobody will use, count it as a failure, or swap Cancelar for Continuar under the click.
+    cancelar_->setFocusPolicy(Qt::TabFocus);
 
     auto* llaves = new QLabel;
     llaves->setPixmap(QIcon::fromTheme("dialog-password").pixmap(48));
@@ -59,7 +62,10 @@ Acceso::Acceso(Contexto& app)
 
     enMayusculas(nombre_);
     connect(nombre_, &QLineEdit::textEdited, this, &Acceso::alEscribirNombre);
-    connect(clave_, &QLineEdit::editingFinished, this, &Acceso::alDejarClave);
+    foco_.vigilar(clave_, {.salir = [this] {
+                      alDejarClave();
+                      return true;
+                  }});
     connect(continuar_, &QPushButton::clicked, this, &Acceso::continuar);
     connect(cancelar_, &QPushButton::clicked, this, [this] {
         setResultado(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clases/foco.h"
 #include "clases/formulario.h"
 
 class QFrame;
@@ -36,6 +37,8 @@ private:
     QPushButton* continuar_;
     QPushButton* cancelar_;
     int fallos_ = 0;
+    /// The password is checked as its box is left for another control, not as the form closes.
+    Foco foco_{*this};
 };
 
 } // namespace tavorix

@@ -42,7 +42,7 @@ Camlogin::Camlogin(Contexto& app, const QString& usuario)
         caja->setEnabled(false);
         enMayusculas(caja);
         seleccionarSiempreAlEntrar(caja);
-        connect(caja, &QLineEdit::editingFinished, this, [this, caja] { largaBastante(caja); });
+        foco_.vigilar(caja, {.salir = [this, caja] { return largaBastante(caja); }});
     }
     connect(anterior_, &QLineEdit::textChanged, this, &Camlogin::alEscribirAnterior);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clases/foco.h"
 #include "clases/formulario.h"
 
 class QLineEdit;
@@ -27,6 +28,8 @@ private:
     QLineEdit* anterior_;
     QLineEdit* nueva_;
     QLineEdit* confirmar_;
+    /// The length is checked as a box is left for another control, not as the form closes.
+    Foco foco_{*this};
 };
 
 } // namespace tavorix

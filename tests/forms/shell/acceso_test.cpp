@@ -136,6 +136,44 @@ TEST_F(Usuarios, EnterInThePasswordBoxChecksItAndContinuarLetsIn)
     EXPECT_EQ(app.usuario.id, "TECNICA2");
 }
 
+// Cancelar clicked, or Esc pressed, while a password is still in its box leaves at once: the box is not checked
+// on the way, so a right password does not turn the frame green and take Cancelar away under the click, and a
+// wrong one after two failures is not told of as the third.
+TEST_F(Usuarios, CancelarOrEscFromThePasswordBoxRefusesAtOnce)
+{
+    alta("TECNICA2", "tejado7", "3");
+    const struct {
+        const char* como;
+        int fallos;
+        const char* clave;
+        bool conEsc;
+    } casos[] = {{"right password, Cancelar", 0, "tejado7", false},
+                 {"wrong after two failures, Cancelar", 2, "tejado", false},
+                 {"wrong after two failures, Esc", 2, "tejado", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+        escribir(caja(*login, "txtname"), "tecnica2");
+        for (int i = 0; i < caso.fallos; ++i) {
+            escribir(caja(*login, "txtPassword"), "mala");
+            pulsar(Qt::Key_Return);
+        }
+        escribir(caja(*login, "txtPassword"), caso.clave);
+        auto* cancelar = login->findChild<QPushButton*>("cmdCancel");
+        ASSERT_TRUE(cancelar && cancelar->isVisible());
+        if (caso.conEsc)
+            pulsar(Qt::Key_Escape);
+        else
+            QTest::mouseClick(cancelar, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        EXPECT_FALSE(login->isVisible());
+        EXPECT_FALSE(std::any_cast<bool>(login->resultado()));
+        EXPECT_FALSE(app.usuario.identificado);
+        guion.mensajes.clear();
+    }
+}
+
 // A password that has passed is checked again when the user goes back into its box and changes it: a wrong
 // one takes back the green frame and Continuar, and empties the box.
 TEST_F(Usuarios, APassedPasswordChangedAgainIsCheckedAgain)
@@ -623,6 +661,30 @@ TEST_F(Usuarios, CancelarLeavesThePasswordAndItsDateAsTheyWere)
     const Record fila = *app.db.first(users);
     EXPECT_TRUE(claveCorrecta(fila[users.password], "ANTIGUA"));
     EXPECT_EQ(Date(fila[users.fecha_pass]), Date(2023, 1, 10));
+}
+
+// Cancelar clicked, or Esc pressed, while a new password too short to keep is still in its box closes the
+// password change without telling of its length: what was typed is thrown away.
+TEST_F(Usuarios, CancelarOrEscFromAShortNewPasswordClosesWithoutAWord)
+{
+    alta("TECNICA2", "antigua", "3");
+    for (const bool conEsc : {false, true}) {
+        SCOPED_TRACE(conEsc ? "Esc" : "Cancelar");
+        std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+        teclear("antigua");
+        pulsar(Qt::Key_Tab);
+        ASSERT_EQ(enfocado(), "txtNewPassword");
+        teclear("teja");
+        if (conEsc)
+            pulsar(Qt::Key_Escape);
+        else
+            QTest::mouseClick(cambio->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        EXPECT_FALSE(cambio->isVisible());
+        EXPECT_TRUE(claveCorrecta((*app.db.first(users))[users.password], "ANTIGUA"));
+        guion.mensajes.clear();
+    }
 }
 
 // Once the password has passed, changing the name takes the user back to the name alone: the password box goes,
