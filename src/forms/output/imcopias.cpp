@@ -320,9 +320,8 @@ void Imcopias::alCambiarSalida()
 
 void Imcopias::elegirArchivo()
 {
-    // The entry's own text is the filter and the extension proposed, so that a name typed without one comes
-    // back with it (HTML, TIFF in full). An empty box starts at the root of the local disk, not wherever the
-    // process happens to stand.
+    // The format's own extension is proposed, so that a name typed without one comes back with it. An empty
+    // box starts at the root of the local disk, not wherever the process happens to stand.
     const QString formato = textoDe(salida());
     const QString texto = archivo_->text().trimmed();
     const QFileInfo actual(app.carpetas.escrita(texto));
@@ -332,7 +331,7 @@ void Imcopias::elegirArchivo()
                        .extensiones = "*." + (formato.size() > 4 ? QString("*") : formato),
                        .guardar = true,
                        .nombre = texto.isEmpty() ? QString() : actual.fileName(),
-                       .extension = formato});
+                       .extension = extensionDe(salida())});
 }
 
 void Imcopias::buscar()

@@ -893,7 +893,7 @@ TEST_F(ImcopiasTest, ElBotonDeArchivoProponeElDeLaCaja)
         EXPECT_EQ(pedida.titulo, "Guardar archivo");
         EXPECT_EQ(pedida.inicial, propuesto);
         EXPECT_EQ(pedida.filtro, "Todos los archivos (*.*);;Archivo *." + texto + " (*." + texto + ")");
-        EXPECT_EQ(pedida.extension, texto) << "the entry's text in full, not the file name's three letters";
+        EXPECT_EQ(pedida.extension, extensionDe(salida));
         EXPECT_EQ(archivo->text(), elegido);
         guion.elige({});
         clic(hijo<QToolButton>(*dialogo, "cmdArchivo"));
