@@ -1026,6 +1026,11 @@ void FichaFactura::releer()
     lineas_.reread();
     if (modelo_)
         modelo_->recargar();
+    // What is stored now may be of another type, and the commission's stored lines may bill another amount.
+    if (!cursor().isEmpty() && rejilla_) {
+        aplicarTipo();
+        mostrarFacturado();
+    }
 }
 
 void FichaFactura::borrar()

@@ -2003,5 +2003,57 @@ TEST_F(FichaFacturaTest, TheLinesFeeCalculatorIsModalAndShowsTheCommission)
     EXPECT_EQ(ficha->fila()[factural.total], Decimal(1535));
 }
 
+// A user who will not overwrite what another workstation stored sees the document as it was stored: its type
+// shows or hides the fiscal number and names the company box, its currency's picture stands beside the list,
+// and a change of currency restates it from the currency it was stored in.
+TEST_F(FichaFacturaTest, ADocumentTakenFromAnotherWorkstationShowsItsTypeAndIsConvertedFromItsCurrency)
+{
+    app.db.execute("UPDATE encargos SET apa_soc = 'J' WHERE codigo = '00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* fiscal = ficha->control(factural.ordfiscal)->widget();
+    auto* comunicar = ficha->control(factural.comunicar)->widget();
+    auto* sociedad = qobject_cast<QCheckBox*>(ficha->control(factural.emitido_sp)->widget());
+    const auto* dibujo = ficha->findChild<QLabel*>("imagen_factura");
+    ASSERT_TRUE(sociedad && dibujo);
+    const QImage dibujoEuro = dibujo->pixmap().toImage();
+    ASSERT_TRUE(fiscal->isVisibleTo(ficha.get()));
+    auto* notas = qobject_cast<QLineEdit*>(ficha->control(factural.notas)->widget());
+    QTest::mouseClick(notas, Qt::LeftButton);
+    teclear("Cobrada en marzo");
+
+    Database otro(app.db.schema()); // another workstation, which made it a proposal in pesetas
+    ASSERT_TRUE(succeeds(otro.open(app.db.path())));
+    otro.execute(
+        "UPDATE factural SET tipo = '1', ordfiscal = '', moneda = 'PTA', cambio = 166.386, notas = 'En pesetas', "
+        "base = 249579, subtotal = 292839, total = 255402 WHERE orden = '2024/00001'");
+    otro.execute("UPDATE facturad SET moneda = 'PTA', cambio = 166.386, base = 166386, total = 201327 "
+                 "WHERE orden = '2024/00001' AND t_concepto = 'H'");
+    otro.execute("UPDATE facturad SET moneda = 'PTA', cambio = 166.386, base = 83193, total = 91512 "
+                 "WHERE orden = '2024/00001' AND t_concepto = 'G'");
+    guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(ficha->fila()[factural.moneda], "PTA");
+    ASSERT_EQ(ficha->fila()[factural.tipo], "1");
+    EXPECT_FALSE(fiscal->isVisibleTo(ficha.get()));
+    EXPECT_TRUE(comunicar->isVisibleTo(ficha.get()));
+    EXPECT_EQ(sociedad->text(), "Propuesta de minuta emitida por la Sociedad Profesional");
+    EXPECT_NE(dibujo->pixmap().toImage(), dibujoEuro);
+    EXPECT_EQ(ficha->fila()[factural.base], Decimal(249579));
+
+    auto* moneda = ficha->control(factural.moneda)->widget();
+    moneda->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(ficha->fila()[factural.moneda], "Euro");
+    EXPECT_EQ(ficha->fila()[factural.base], Decimal(1500));
+    EXPECT_EQ(ficha->fila()[factural.subtotal], Decimal(1760));
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(1535));
+    ASSERT_EQ(ficha->lineas().size(), 2);
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.base], Decimal(1000));
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.total], Decimal(550));
+    EXPECT_EQ(dibujo->pixmap().toImage(), dibujoEuro);
+}
+
 } // namespace
 } // namespace tavorix::test
