@@ -2005,7 +2005,8 @@ TEST_F(FichaFacturaTest, TheLinesFeeCalculatorIsModalAndShowsTheCommission)
 
 // A user who will not overwrite what another workstation stored sees the document as it was stored: its type
 // shows or hides the fiscal number and names the company box, its currency's picture stands beside the list,
-// and a change of currency restates it from the currency it was stored in.
+// the commission's invoiced and pending amounts count its stored lines, and a change of currency restates it
+// from the currency it was stored in.
 TEST_F(FichaFacturaTest, ADocumentTakenFromAnotherWorkstationShowsItsTypeAndIsConvertedFromItsCurrency)
 {
     app.db.execute("UPDATE encargos SET apa_soc = 'J' WHERE codigo = '00001'");
@@ -2017,6 +2018,10 @@ TEST_F(FichaFacturaTest, ADocumentTakenFromAnotherWorkstationShowsItsTypeAndIsCo
     const auto* dibujo = ficha->findChild<QLabel*>("imagen_factura");
     ASSERT_TRUE(sociedad && dibujo);
     const QImage dibujoEuro = dibujo->pixmap().toImage();
+    const auto* facturado = ficha->findChild<QLabel*>("facturado");
+    const auto* pendiente = ficha->findChild<QLabel*>("pendiente");
+    ASSERT_TRUE(facturado && pendiente);
+    ASSERT_EQ(facturado->text(), "Facturado: 1.000,00 Euros");
     ASSERT_TRUE(fiscal->isVisibleTo(ficha.get()));
     auto* notas = qobject_cast<QLineEdit*>(ficha->control(factural.notas)->widget());
     QTest::mouseClick(notas, Qt::LeftButton);
@@ -2026,8 +2031,8 @@ TEST_F(FichaFacturaTest, ADocumentTakenFromAnotherWorkstationShowsItsTypeAndIsCo
     ASSERT_TRUE(succeeds(otro.open(app.db.path())));
     otro.execute(
         "UPDATE factural SET tipo = '1', ordfiscal = '', moneda = 'PTA', cambio = 166.386, notas = 'En pesetas', "
-        "base = 249579, subtotal = 292839, total = 255402 WHERE orden = '2024/00001'");
-    otro.execute("UPDATE facturad SET moneda = 'PTA', cambio = 166.386, base = 166386, total = 201327 "
+        "base = 282856, subtotal = 333104, total = 290676 WHERE orden = '2024/00001'");
+    otro.execute("UPDATE facturad SET moneda = 'PTA', cambio = 166.386, base = 199663, total = 241592 "
                  "WHERE orden = '2024/00001' AND t_concepto = 'H'");
     otro.execute("UPDATE facturad SET moneda = 'PTA', cambio = 166.386, base = 83193, total = 91512 "
                  "WHERE orden = '2024/00001' AND t_concepto = 'G'");
@@ -2040,17 +2045,20 @@ TEST_F(FichaFacturaTest, ADocumentTakenFromAnotherWorkstationShowsItsTypeAndIsCo
     EXPECT_TRUE(comunicar->isVisibleTo(ficha.get()));
     EXPECT_EQ(sociedad->text(), "Propuesta de minuta emitida por la Sociedad Profesional");
     EXPECT_NE(dibujo->pixmap().toImage(), dibujoEuro);
-    EXPECT_EQ(ficha->fila()[factural.base], Decimal(249579));
+    EXPECT_EQ(ficha->fila()[factural.base], Decimal(282856));
+    // The stored fee line now bills 1.200 euros.
+    EXPECT_EQ(facturado->text(), "Facturado: 1.200,00 Euros");
+    EXPECT_EQ(pendiente->text(), "Pendiente: 23.300,50 Euros");
 
     auto* moneda = ficha->control(factural.moneda)->widget();
     moneda->setFocus();
     pulsar(Qt::Key_Up);
     ASSERT_EQ(ficha->fila()[factural.moneda], "Euro");
-    EXPECT_EQ(ficha->fila()[factural.base], Decimal(1500));
-    EXPECT_EQ(ficha->fila()[factural.subtotal], Decimal(1760));
-    EXPECT_EQ(ficha->fila()[factural.total], Decimal(1535));
+    EXPECT_EQ(ficha->fila()[factural.base], Decimal(1700));
+    EXPECT_EQ(ficha->fila()[factural.subtotal], Decimal(2002));
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(1747));
     ASSERT_EQ(ficha->lineas().size(), 2);
-    EXPECT_EQ(ficha->lineas().at(0)[facturad.base], Decimal(1000));
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.base], Decimal(1200));
     EXPECT_EQ(ficha->lineas().at(1)[facturad.total], Decimal(550));
     EXPECT_EQ(dibujo->pixmap().toImage(), dibujoEuro);
 }
