@@ -2063,5 +2063,45 @@ TEST_F(FichaFacturaTest, ADocumentTakenFromAnotherWorkstationShowsItsTypeAndIsCo
     EXPECT_EQ(dibujo->pixmap().toImage(), dibujoEuro);
 }
 
+// Changes given up before another document is picked are given up on the screen too when no document is picked:
+// the card shows its document as stored, with the fiscal number its type gives and its amounts in its currency.
+TEST_F(FichaFacturaTest, ChangesGivenUpForAPickThatIsCancelledLeaveTheScreenAsStored)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
+        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
+        return new Contesta(app, QString());
+    });
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* tipo = qobject_cast<QComboBox*>(ficha->control(factural.tipo)->widget());
+    auto* fiscal = ficha->control(factural.ordfiscal)->widget();
+    auto* moneda = qobject_cast<QComboBox*>(ficha->control(factural.moneda)->widget());
+    auto* base = qobject_cast<QLineEdit*>(ficha->control(factural.base)->widget());
+    ASSERT_TRUE(tipo && moneda && base);
+    ASSERT_EQ(base->text(), "1.500,00");
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[factural.moneda], "PTA");
+    ASSERT_EQ(base->text(), "249.579");
+    tipo->setFocus();
+    pulsar(Qt::Key_Up); // " Propuesta de Minuta"
+    ASSERT_FALSE(fiscal->isVisibleTo(ficha.get()));
+
+    guion.espera("¿Desea grabar la Propuesta de minuta actual?", Respuesta::No);
+    clic(ficha->findChild<QAbstractButton*>("cmdotras"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001");
+    EXPECT_EQ(tipo->currentText(), " Factura");
+    EXPECT_TRUE(fiscal->isVisibleTo(ficha.get()));
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00001-2024");
+    EXPECT_EQ(moneda->currentText().trimmed(), "Euro");
+    EXPECT_EQ(base->text(), "1.500,00");
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.base], Decimal(1000));
+}
+
 } // namespace
 } // namespace tavorix::test
