@@ -1018,6 +1018,12 @@ void FichaFactura::descartar()
     lineas_.revert();
     if (modelo_)
         modelo_->recargar();
+    // The card may stay on its document: it shows it again as stored, in its currency and with its type's
+    // boxes.
+    if (!cursor().isEmpty() && rejilla_) {
+        refrescar();
+        aplicarTipo();
+    }
 }
 
 void FichaFactura::releer()
@@ -1026,6 +1032,11 @@ void FichaFactura::releer()
     lineas_.reread();
     if (modelo_)
         modelo_->recargar();
+    // What is stored now may be of another type, and the commission's stored lines may bill another amount.
+    if (!cursor().isEmpty() && rejilla_) {
+        aplicarTipo();
+        mostrarFacturado();
+    }
 }
 
 void FichaFactura::borrar()

@@ -205,7 +205,10 @@ void FormBarra::aceptar()
         app.ajustes._etiquetasbarra = etiquetas_->isChecked();
         app.alCambiar();
         if (Status guardado = ajustes::guardar(app); !guardado)
-            app.dialogos.error(guardado.error().message, "Barra de Botones");
+            errores::verError(app, {.numero = 1102,
+                                    .metodo = "aceptar",
+                                    .pila = {objectName(), "aceptar"},
+                                    .mensaje = guardado.error().message});
     }
     terminar();
 }

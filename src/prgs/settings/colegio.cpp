@@ -4,6 +4,7 @@
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/database/vistas/directorio.h"
 #include "prgs/settings/archivo_ajustes.h"
+#include "prgs/utiles/errores.h"
 
 namespace tavorix {
 
@@ -85,8 +86,12 @@ bool cambiarDeColegio(Entorno& app, const QString& nombre)
     if (!fila || (!bool((*fila)[vglobal.acceso]) && !app.autorizar(Derecho::Usuarios)))
         return false;
     cargarColegio(app.ajustes, *fila, false);
+    // A settings file that cannot be written is an error of the installation: it is reported and logged.
     if (Status guardado = ajustes::guardar(app); !guardado)
-        app.dialogos.error(guardado.error().message);
+        errores::verError(app, {.numero = 1102,
+                                .metodo = "cambiarColegio",
+                                .pila = {"mibarra", "cambiarColegio"},
+                                .mensaje = guardado.error().message});
     app.alCambiar();
     return true;
 }

@@ -2003,5 +2003,105 @@ TEST_F(FichaFacturaTest, TheLinesFeeCalculatorIsModalAndShowsTheCommission)
     EXPECT_EQ(ficha->fila()[factural.total], Decimal(1535));
 }
 
+// A user who will not overwrite what another workstation stored sees the document as it was stored: its type
+// shows or hides the fiscal number and names the company box, its currency's picture stands beside the list,
+// the commission's invoiced and pending amounts count its stored lines, and a change of currency restates it
+// from the currency it was stored in.
+TEST_F(FichaFacturaTest, ADocumentTakenFromAnotherWorkstationShowsItsTypeAndIsConvertedFromItsCurrency)
+{
+    app.db.execute("UPDATE encargos SET apa_soc = 'J' WHERE codigo = '00001'");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* fiscal = ficha->control(factural.ordfiscal)->widget();
+    auto* comunicar = ficha->control(factural.comunicar)->widget();
+    auto* sociedad = qobject_cast<QCheckBox*>(ficha->control(factural.emitido_sp)->widget());
+    const auto* dibujo = ficha->findChild<QLabel*>("imagen_factura");
+    ASSERT_TRUE(sociedad && dibujo);
+    const QImage dibujoEuro = dibujo->pixmap().toImage();
+    const auto* facturado = ficha->findChild<QLabel*>("facturado");
+    const auto* pendiente = ficha->findChild<QLabel*>("pendiente");
+    ASSERT_TRUE(facturado && pendiente);
+    ASSERT_EQ(facturado->text(), "Facturado: 1.000,00 Euros");
+    ASSERT_TRUE(fiscal->isVisibleTo(ficha.get()));
+    auto* notas = qobject_cast<QLineEdit*>(ficha->control(factural.notas)->widget());
+    QTest::mouseClick(notas, Qt::LeftButton);
+    teclear("Cobrada en marzo");
+
+    Database otro(app.db.schema()); // another workstation, which made it a proposal in pesetas
+    ASSERT_TRUE(succeeds(otro.open(app.db.path())));
+    otro.execute(
+        "UPDATE factural SET tipo = '1', ordfiscal = '', moneda = 'PTA', cambio = 166.386, notas = 'En pesetas', "
+        "base = 282856, subtotal = 333104, total = 290676 WHERE orden = '2024/00001'");
+    otro.execute("UPDATE facturad SET moneda = 'PTA', cambio = 166.386, base = 199663, total = 241592 "
+                 "WHERE orden = '2024/00001' AND t_concepto = 'H'");
+    otro.execute("UPDATE facturad SET moneda = 'PTA', cambio = 166.386, base = 83193, total = 91512 "
+                 "WHERE orden = '2024/00001' AND t_concepto = 'G'");
+    guion.espera("Otra persona ha cambiado los datos", Respuesta::No);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(ficha->fila()[factural.moneda], "PTA");
+    ASSERT_EQ(ficha->fila()[factural.tipo], "1");
+    EXPECT_FALSE(fiscal->isVisibleTo(ficha.get()));
+    EXPECT_TRUE(comunicar->isVisibleTo(ficha.get()));
+    EXPECT_EQ(sociedad->text(), "Propuesta de minuta emitida por la Sociedad Profesional");
+    EXPECT_NE(dibujo->pixmap().toImage(), dibujoEuro);
+    EXPECT_EQ(ficha->fila()[factural.base], Decimal(282856));
+    // The stored fee line now bills 1.200 euros.
+    EXPECT_EQ(facturado->text(), "Facturado: 1.200,00 Euros");
+    EXPECT_EQ(pendiente->text(), "Pendiente: 23.300,50 Euros");
+
+    auto* moneda = ficha->control(factural.moneda)->widget();
+    moneda->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(ficha->fila()[factural.moneda], "Euro");
+    EXPECT_EQ(ficha->fila()[factural.base], Decimal(1700));
+    EXPECT_EQ(ficha->fila()[factural.subtotal], Decimal(2002));
+    EXPECT_EQ(ficha->fila()[factural.total], Decimal(1747));
+    ASSERT_EQ(ficha->lineas().size(), 2);
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.base], Decimal(1200));
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.total], Decimal(550));
+    EXPECT_EQ(dibujo->pixmap().toImage(), dibujoEuro);
+}
+
+// Changes given up before another document is picked are given up on the screen too when no document is picked:
+// the card shows its document as stored, with the fiscal number its type gives and its amounts in its currency.
+TEST_F(FichaFacturaTest, ChangesGivenUpForAPickThatIsCancelledLeaveTheScreenAsStored)
+{
+    app.db.execute(
+        "INSERT INTO factural (orden, ejercicio, n_factura, ordfiscal, tipo, f_factura, cod_expte, cod_prom, "
+        "varias_fac, comunicar, por_par, moneda, cambio, base, subtotal, irpf, total, cobro, banco, cc_banco, "
+        "notas) VALUES ('2024/00002', '2024', '00002', '', '1', '2024-04-01', '00001', '*[4]', 1, 1, 100, "
+        "'Euro', 1, 100, 121, 0, 121, 1, '', '', '')");
+    registro.registrar(pantallas::listaFacturas, [&](Contexto& app, const pantallas::PeticionFacturas&) {
+        return new Contesta(app, QString());
+    });
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    auto* tipo = qobject_cast<QComboBox*>(ficha->control(factural.tipo)->widget());
+    auto* fiscal = ficha->control(factural.ordfiscal)->widget();
+    auto* moneda = qobject_cast<QComboBox*>(ficha->control(factural.moneda)->widget());
+    auto* base = qobject_cast<QLineEdit*>(ficha->control(factural.base)->widget());
+    ASSERT_TRUE(tipo && moneda && base);
+    ASSERT_EQ(base->text(), "1.500,00");
+    moneda->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(ficha->fila()[factural.moneda], "PTA");
+    ASSERT_EQ(base->text(), "249.579");
+    tipo->setFocus();
+    pulsar(Qt::Key_Up); // " Propuesta de Minuta"
+    ASSERT_FALSE(fiscal->isVisibleTo(ficha.get()));
+
+    guion.espera("¿Desea grabar la Propuesta de minuta actual?", Respuesta::No);
+    clic(ficha->findChild<QAbstractButton*>("cmdotras"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00001");
+    EXPECT_EQ(tipo->currentText(), " Factura");
+    EXPECT_TRUE(fiscal->isVisibleTo(ficha.get()));
+    EXPECT_EQ(caja(*ficha, factural.ordfiscal), "00001-2024");
+    EXPECT_EQ(moneda->currentText().trimmed(), "Euro");
+    EXPECT_EQ(base->text(), "1.500,00");
+    EXPECT_EQ(ficha->lineas().at(0)[facturad.base], Decimal(1000));
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QImage>
@@ -35,6 +37,7 @@
 #include <QToolBar>
 
 #include <array>
+#include <functional>
 #include <iostream>
 #include <ranges>
 
@@ -2535,6 +2538,59 @@ TEST_F(Configuracion, AClickOnTheOptionsPageActsOnWhatWasTickedThere)
     QTest::mouseClick(pagina, Qt::LeftButton, {}, QPoint(pagina->width() - 4, pagina->height() - 4));
     EXPECT_EQ(actuacion->currentIndex(), 0);
     EXPECT_THAT(clausula->toPlainText(), Contiene("Responsable: " + miembro));
+}
+
+// A settings file that cannot be rewritten, after the toolbar's settings are accepted or another college is
+// chosen on the toolbar, is reported as an error and kept in the error log.
+TEST_F(ConfiguracionDesdeMenu, ASettingsFileThatCannotBeWrittenFromTheToolbarIsReportedAndLogged)
+{
+    const QString ajustesRuta = app.carpetas.ruta(ajustes::archivoAjustes);
+    const QString log = app.carpetas.ruta("Error.Txt");
+    ASSERT_TRUE(entradaDelMenu("Ventana/Barra de herramientas ..."));
+    auto* barra = ventana->findChild<QToolBar*>("mibarra");
+    ASSERT_TRUE(barra);
+    auto* colegioBarra = barra->findChild<QComboBox*>("ComboColegio");
+    ASSERT_TRUE(colegioBarra);
+    const std::function<void()> pasos[] = {
+        [&] {
+            elegirDelMenu("Ventana/Barra de herramientas ...");
+            QWidget* form = nullptr;
+            for (QWidget* widget : QApplication::allWidgets())
+                if (widget->objectName() == "formbarra" && widget->isVisible())
+                    form = widget;
+            ASSERT_TRUE(form);
+            auto* grande = form->findChild<QCheckBox*>("chkGrande");
+            ASSERT_TRUE(grande);
+            clic(grande);
+            clic(form->findChild<QPushButton*>("cmdaceptar"));
+        },
+        [&] {
+            mostrarActiva(*ventana);
+            colegioBarra->setFocus();
+            while (colegioBarra->currentText() != "TOLEDO" &&
+                   colegioBarra->currentIndex() + 1 < colegioBarra->count())
+                pulsar(Qt::Key_Down);
+            pulsar(Qt::Key_Tab); // the college is switched as the list is left
+        },
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "toolbar settings" : "college");
+        QFile::remove(ajustesRuta);
+        ASSERT_TRUE(QDir().mkpath(ajustesRuta)); // a folder of that name: the file cannot be put in its place
+        QFile::remove(log);
+        guion.espera("Error");
+        pasos[i]();
+        ASSERT_TRUE(guion.cumplido()) << (guion.mensajes.empty() ? ""
+                                                                 : guion.mensajes.back().texto.toStdString());
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        QFile registroDeErrores(log);
+        ASSERT_TRUE(registroDeErrores.open(QIODevice::ReadOnly)) << "the error log holds the failure";
+        EXPECT_TRUE(QString::fromUtf8(registroDeErrores.readAll())
+                        .contains(QFileInfo(ajustesRuta).fileName(), Qt::CaseInsensitive));
+        QDir(ajustesRuta).removeRecursively();
+    }
+    EXPECT_TRUE(app.ajustes._bigbotonesbarra);
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
 }
 
 } // namespace
