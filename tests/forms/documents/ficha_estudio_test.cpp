@@ -502,5 +502,35 @@ TEST_F(FichaEstudioTest, AStudyWithoutATypeIsEditedAsDetailedAndPrintsNothingOnS
     }
 }
 
+// Eliminar asks and deletes the commission's one study, or its one end-of-works sheet; the card's view held no
+// other, so it hands back none, not another commission's. The commission keeps its mark, which only its own
+// deletion reads.
+TEST_F(FichaEstudioTest, EliminarOfACommissionsOnlyRecordHandsBackNoOtherCommissions)
+{
+    app.db.execute("UPDATE encargos SET estudio = 1, f_o_estadi = 1 WHERE codigo = '00002'");
+    app.db.execute("INSERT INTO estudio (cod_expte, tipo, denomina) VALUES ('00001', 2, 'Otro estudio')");
+    app.db.execute("INSERT INTO final_ob (cod_expte) VALUES ('00001')");
+    const struct {
+        Ficha pantalla;
+        const Table& tabla;
+        const FieldBase& encargo;
+        const FieldBase& marca;
+    } casos[] = {{pantallas::fichaEstudio, estudio, estudio.cod_expte, encargos.estudio},
+                 {pantallas::fichaFinalObra, final_ob, final_ob.cod_expte, encargos.f_o_estadi}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Borrar, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        clic(ficha->boton("Cmdeliminar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida().trimmed(), "");
+        EXPECT_FALSE(app.db.first(caso.tabla, where(caso.encargo, "00002")));
+        EXPECT_TRUE(app.db.first(caso.tabla, where(caso.encargo, "00001")));
+        EXPECT_TRUE(delEncargo("00002").value(caso.marca).toLogical());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
