@@ -502,6 +502,28 @@ TEST_F(FichaEstudioTest, AStudyWithoutATypeIsEditedAsDetailedAndPrintsNothingOnS
     }
 }
 
+// Aceptar writes the study's builder into the commission and asks about a denomination that differs from the
+// commission's title even when nothing was typed: the commission was changed elsewhere since the study was
+// stored. Sí renames the current commission.
+TEST_F(FichaEstudioTest, AnUntouchedStudyAcceptedStillGivesTheCommissionItsBuilderAndAsksAboutItsTitle)
+{
+    app.db.execute(
+        "UPDATE estudio SET denomina = 'Reforma de cubierta y desván', construc = 'Tejados Salmantinos' "
+        "WHERE cod_expte = '00002'");
+    app.encargo = {"00002", delEncargo("00002")[encargos.titulo]};
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    guion.espera(
+        "El título del Encargo ha sido modificado\n¿Desea confirmar la modificación del título del Encargo?",
+        Respuesta::Si);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const Record e = delEncargo("00002");
+    EXPECT_EQ(e[encargos.construc], "Tejados Salmantinos");
+    EXPECT_EQ(e[encargos.titulo], "Reforma de cubierta y desván");
+    EXPECT_EQ(app.encargo.titulo, "Reforma de cubierta y desván");
+}
+
 // Eliminar asks and deletes the commission's one study, or its one end-of-works sheet; the card's view held no
 // other, so it hands back none, not another commission's. The commission keeps its mark, which only its own
 // deletion reads.
@@ -529,6 +551,29 @@ TEST_F(FichaEstudioTest, EliminarOfACommissionsOnlyRecordHandsBackNoOtherCommiss
         EXPECT_FALSE(app.db.first(caso.tabla, where(caso.encargo, "00002")));
         EXPECT_TRUE(app.db.first(caso.tabla, where(caso.encargo, "00001")));
         EXPECT_TRUE(delEncargo("00002").value(caso.marca).toLogical());
+    }
+}
+
+// The study's date has no rule of its own on leaving: an old year stays as typed, and a two-digit year rolls
+// over at 60.
+TEST_F(FichaEstudioTest, TheStudysDateIsStoredAsTyped)
+{
+    const std::pair<QString, Date> casos[] = {
+        {"01-01-1850", Date(1850, 1, 1)}, {"05-03-59", Date(2059, 3, 5)}, {"05-03-60", Date(1960, 3, 5)}};
+    for (const auto& [tecleado, guardada] : casos) {
+        SCOPED_TRACE(tecleado.toStdString());
+        auto ficha = abrir(Accion::Editar, "00002");
+        ASSERT_TRUE(ficha);
+        QWidget* caja_ = caja(*ficha, "fecha");
+        QLineEdit* fecha = caja_ ? caja_->findChild<QLineEdit*>() : nullptr;
+        ASSERT_TRUE(fecha);
+        escribirEn(fecha, tecleado);
+        pulsar(Qt::Key_Tab);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(fecha->text(), guardada.toString());
+        clic(ficha->boton("Cmdvalidar1"));
+        EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.fecha], guardada);
+        clic(ficha->boton("Cmdcancelar1"));
     }
 }
 
