@@ -11,6 +11,8 @@
 #include "support/rutas.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -574,6 +576,53 @@ TEST_F(FichaEstudioTest, TheStudysDateIsStoredAsTyped)
         clic(ficha->boton("Cmdvalidar1"));
         EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.fecha], guardada);
         clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
+// A denomination pasted over several lines and stored by Validar straight from its box, which the button
+// leaves where it is, is stored on one line as if the box had been left.
+TEST_F(FichaEstudioTest, ADenominationStoredWithoutLeavingItsBoxIsStoredOnOneLine)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    auto* denomina = qobject_cast<QPlainTextEdit*>(caja(*ficha, "denomina"));
+    ASSERT_TRUE(denomina);
+    QTest::mouseClick(denomina->viewport(), Qt::LeftButton);
+    QApplication::clipboard()->setText("Reforma\r\nde cubierta\nen Béjar");
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_V, Qt::ControlModifier);
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.denomina],
+              "Reforma de cubierta en Béjar");
+}
+
+// The one-line answers of the checklist take no more characters than their fields hold.
+TEST_F(FichaEstudioTest, TheChecklistsShortAnswersTakeNoMoreThanTheirFieldsHold)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    const std::tuple<int, const char*, const FieldBase*> casos[] = {
+        {2, nullptr, &estudio.pro_est_in},      {4, "ed_otro1", &estudio.ed_otro_t1},
+        {4, "ed_otro2", &estudio.ed_otro_t2},   {5, "cons_otrl1", &estudio.cons_otrt1},
+        {5, "const_otr2", &estudio.cons_otrt2},
+    };
+    for (const auto& [pagina, casilla, campo] : casos) {
+        SCOPED_TRACE(campo->name().toStdString());
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+        if (casilla) {
+            auto* marca = paginas->currentWidget()->findChild<QCheckBox*>(casilla);
+            ASSERT_TRUE(marca);
+            if (!marca->isChecked())
+                clic(marca);
+        }
+        auto* linea = paginas->currentWidget()->findChild<QLineEdit*>(campo->name());
+        ASSERT_TRUE(linea);
+        ASSERT_TRUE(linea->isEnabled());
+        escribirEn(linea, QString(30, 'x'));
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila().value(*campo).toText(), QString(campo->width(), 'x'));
     }
 }
 
