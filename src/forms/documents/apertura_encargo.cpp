@@ -83,6 +83,7 @@ AperturaEncargo prepararApertura(Contexto& app, const Apertura& apertura, const 
 AperturaEncargo prepararUnico(Contexto& app, const Apertura& apertura, const UnicoDeEncargo& clase)
 {
     AperturaEncargo p = delEncargo(app, apertura);
+    p.unico = true;
     if (!p.abrir)
         return p;
     const bool existe = !app.db.select(clase.tabla, where(clase.encargo, p.encargo)).empty();

@@ -38,7 +38,8 @@ struct UnicoDeEncargo {
 struct AperturaEncargo {
     Apertura apertura;
     QString encargo;
-    bool abrir = true; ///< false once the user has been told why not
+    bool abrir = true;  ///< false once the user has been told why not
+    bool unico = false; ///< the commission holds at most one such record, keyed by its code
 };
 
 /// Finds the commission (the one given, or the current one), and the record: the one given, the only one,

@@ -17,7 +17,8 @@ FichaSobreEncargo::FichaSobreEncargo(Contexto& app, const Table& tabla, const Ap
                                      Clave clave)
     : FormPlantilla(app, tabla, preparada.apertura, std::move(clave)),
       encargo_(preparada.encargo),
-      encargoCursor_(app.db, encargos)
+      encargoCursor_(app.db, encargos),
+      unico_(preparada.unico)
 {
     // A paper is saved as its view names it: another workstation's change to those columns is a conflict.
     using Papel = std::pair<const Table*, const View*>;
@@ -71,6 +72,10 @@ void FichaSobreEncargo::alSalir(const FieldBase& campo)
 
 QString FichaSobreEncargo::trasEliminar(const QString& borrada)
 {
+    // The commission's one record was all the card's view held: there is no record beside it to answer, and
+    // the next one in the table belongs to another commission.
+    if (unico_)
+        return QString(borrada.size(), ' ');
     return encargoAlEliminar_ ? fila().value(*encargoAlEliminar_).toText()
                               : FormPlantilla::trasEliminar(borrada);
 }

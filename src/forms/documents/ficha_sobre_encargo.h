@@ -63,6 +63,7 @@ protected:
 
 private:
     const FieldBase* encargoAlEliminar_ = nullptr;
+    bool unico_;
 };
 
 } // namespace tavorix

@@ -2274,5 +2274,63 @@ TEST_F(EstudioDesdeMenuTest, ADetailedStudysAnswersThatAreOffWriteNoMore)
     EXPECT_TRUE(columna) << texto.left(900).toStdString();
 }
 
+// On each safety page the button beside the authors of the plan picks into that box alone: a member named
+// there is found among the commission's members and written as the member list holds him.
+TEST_F(DocumentoDesdeMenuTest, ThePlansAuthorsArePickedIntoTheirOwnBox)
+{
+    for (const QString modelo :
+         {"Finalización de la coordinación de seguridad y salud", "Solicitud de libro de incidencias",
+          "Acta de aprobación del plan de seguridad y salud"}) {
+        SCOPED_TRACE(modelo.toStdString());
+        FichaDocumento* ficha = nuevo(modelo);
+        ASSERT_TRUE(ficha);
+        escribir(ficha, "vc_aut_ess", "Andrés Ortega Peña");
+        escribir(ficha, "vc_aut_pla", "BEGOÑA NÚÑEZ ARROYO");
+        QToolButton* autores = nullptr;
+        for (QToolButton* b : pagina(ficha)->findChildren<QToolButton*>())
+            if (b->parentWidget()->isAncestorOf(caja(ficha, "vc_aut_pla")) &&
+                !b->parentWidget()->isAncestorOf(caja(ficha, "vc_aut_ess")))
+                autores = b;
+        ASSERT_TRUE(autores);
+        EXPECT_EQ(autores->toolTip(), "Seleccionar Técnico");
+        bool miembros = false;
+        alAbrirse([&](QWidget& picker) {
+            miembros = picker.findChild<QCheckBox*>("TablaApas")->isChecked();
+            clic(picker.findChild<QAbstractButton*>("Cmdaceptar1"));
+        });
+        clic(autores);
+        EXPECT_TRUE(miembros);
+        EXPECT_EQ(caja(ficha, "vc_aut_pla")->text(), "Begoña Núñez Arroyo");
+        EXPECT_EQ(caja(ficha, "vc_aut_ess")->text(), "Andrés Ortega Peña");
+        EXPECT_EQ(ficha->fila()[documen.vc_aut_pla], "Begoña Núñez Arroyo");
+        clic(ficha->boton("Cmdcancelar1"));
+        ASSERT_FALSE(abierta<FichaDocumento>());
+    }
+}
+
+// An act date typed over stays as typed when a picker is opened from the page before it is left: the card
+// coming back from the picker does not enter the box again.
+TEST_F(DocumentoDesdeMenuTest, AnActDateTypedStaysWhenAPickerIsOpenedBeforeItIsLeft)
+{
+    FichaDocumento* ficha = nuevo("Acta de paralización por decisión del promotor");
+    ASSERT_TRUE(ficha);
+    escribir(ficha, "sl_licenc", "10-01-2024");
+    QLineEdit* fecha = caja(ficha, "fecha");
+    ASSERT_TRUE(fecha);
+    QTest::mouseClick(fecha, Qt::LeftButton);
+    ASSERT_EQ(fecha->text(), app.hoy().toString());
+    fecha->selectAll();
+    teclear("05-02-2024");
+    alAbrirse([&](QWidget&) { pulsar(Qt::Key_Escape); });
+    clic(boton(ficha, "cmdconstructor"));
+    QApplication::setActiveWindow(ficha->window());
+    EXPECT_EQ(caja(ficha, "fecha")->text(), "05-02-2024");
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const Records filas = guardados("22");
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas.front()[documen.fecha], Date(2024, 2, 5));
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -3029,5 +3029,27 @@ TEST_F(FichaDocumentoTest, ANumberSharedByTwoCommissionsOpensEachOwn)
     }
 }
 
+// A stored document accepted or validated without a change still has the empty dates of the other pages made
+// today, as every save of the card does; its own dates stay as stored.
+TEST_F(FichaDocumentoTest, AStoredDocumentAcceptedUntouchedFillsTheOtherPagesDates)
+{
+    for (const char* boton : {"Cmdaceptar1", "Cmdvalidar1"}) {
+        SCOPED_TRACE(boton);
+        app.db.execute("UPDATE documen SET si_fecha = '', vc_fecha = '', si_f_acta = '', sr_fecha = '' "
+                       "WHERE cod_hoja = '00001'");
+        auto ficha = abrir(Accion::Editar, "00002", "00001");
+        ASSERT_TRUE(ficha);
+        ASSERT_EQ(ficha->paginaMostrada(), 25);
+        clic(ficha->boton(boton));
+        ASSERT_TRUE(guion.cumplido());
+        const Record r = app.db.first(documen, where(documen.cod_hoja, "00001")).value();
+        for (const FieldBase* otra :
+             {&documen.si_fecha, &documen.vc_fecha, &documen.si_f_acta, &documen.sr_fecha})
+            EXPECT_EQ(r.value(*otra).toDate(), app.hoy()) << otra->name().toStdString();
+        EXPECT_EQ(r[documen.fecha], Date(2024, 3, 1));
+        EXPECT_EQ(r[documen.fecha_fo], Date(2024, 2, 26));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -11,6 +11,8 @@
 #include "support/rutas.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -499,6 +501,128 @@ TEST_F(FichaEstudioTest, AStudyWithoutATypeIsEditedAsDetailedAndPrintsNothingOnS
         ficha->close();
         ASSERT_TRUE(guion.cumplido());
         guion.mensajes.clear();
+    }
+}
+
+// Aceptar writes the study's builder into the commission and asks about a denomination that differs from the
+// commission's title even when nothing was typed: the commission was changed elsewhere since the study was
+// stored. Sí renames the current commission.
+TEST_F(FichaEstudioTest, AnUntouchedStudyAcceptedStillGivesTheCommissionItsBuilderAndAsksAboutItsTitle)
+{
+    app.db.execute(
+        "UPDATE estudio SET denomina = 'Reforma de cubierta y desván', construc = 'Tejados Salmantinos' "
+        "WHERE cod_expte = '00002'");
+    app.encargo = {"00002", delEncargo("00002")[encargos.titulo]};
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    guion.espera(
+        "El título del Encargo ha sido modificado\n¿Desea confirmar la modificación del título del Encargo?",
+        Respuesta::Si);
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const Record e = delEncargo("00002");
+    EXPECT_EQ(e[encargos.construc], "Tejados Salmantinos");
+    EXPECT_EQ(e[encargos.titulo], "Reforma de cubierta y desván");
+    EXPECT_EQ(app.encargo.titulo, "Reforma de cubierta y desván");
+}
+
+// Eliminar asks and deletes the commission's one study, or its one end-of-works sheet; the card's view held no
+// other, so it hands back none, not another commission's. The commission keeps its mark, which only its own
+// deletion reads.
+TEST_F(FichaEstudioTest, EliminarOfACommissionsOnlyRecordHandsBackNoOtherCommissions)
+{
+    app.db.execute("UPDATE encargos SET estudio = 1, f_o_estadi = 1 WHERE codigo = '00002'");
+    app.db.execute("INSERT INTO estudio (cod_expte, tipo, denomina) VALUES ('00001', 2, 'Otro estudio')");
+    app.db.execute("INSERT INTO final_ob (cod_expte) VALUES ('00001')");
+    const struct {
+        Ficha pantalla;
+        const Table& tabla;
+        const FieldBase& encargo;
+        const FieldBase& marca;
+    } casos[] = {{pantallas::fichaEstudio, estudio, estudio.cod_expte, encargos.estudio},
+                 {pantallas::fichaFinalObra, final_ob, final_ob.cod_expte, encargos.f_o_estadi}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Borrar, {}, "00002"});
+        ASSERT_TRUE(ficha);
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        clic(ficha->boton("Cmdeliminar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida().trimmed(), "");
+        EXPECT_FALSE(app.db.first(caso.tabla, where(caso.encargo, "00002")));
+        EXPECT_TRUE(app.db.first(caso.tabla, where(caso.encargo, "00001")));
+        EXPECT_TRUE(delEncargo("00002").value(caso.marca).toLogical());
+    }
+}
+
+// The study's date has no rule of its own on leaving: an old year stays as typed, and a two-digit year rolls
+// over at 60.
+TEST_F(FichaEstudioTest, TheStudysDateIsStoredAsTyped)
+{
+    const std::pair<QString, Date> casos[] = {
+        {"01-01-1850", Date(1850, 1, 1)}, {"05-03-59", Date(2059, 3, 5)}, {"05-03-60", Date(1960, 3, 5)}};
+    for (const auto& [tecleado, guardada] : casos) {
+        SCOPED_TRACE(tecleado.toStdString());
+        auto ficha = abrir(Accion::Editar, "00002");
+        ASSERT_TRUE(ficha);
+        QWidget* caja_ = caja(*ficha, "fecha");
+        QLineEdit* fecha = caja_ ? caja_->findChild<QLineEdit*>() : nullptr;
+        ASSERT_TRUE(fecha);
+        escribirEn(fecha, tecleado);
+        pulsar(Qt::Key_Tab);
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(fecha->text(), guardada.toString());
+        clic(ficha->boton("Cmdvalidar1"));
+        EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.fecha], guardada);
+        clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
+// A denomination pasted over several lines and stored by Validar straight from its box, which the button
+// leaves where it is, is stored on one line as if the box had been left.
+TEST_F(FichaEstudioTest, ADenominationStoredWithoutLeavingItsBoxIsStoredOnOneLine)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    auto* denomina = qobject_cast<QPlainTextEdit*>(caja(*ficha, "denomina"));
+    ASSERT_TRUE(denomina);
+    QTest::mouseClick(denomina->viewport(), Qt::LeftButton);
+    QApplication::clipboard()->setText("Reforma\r\nde cubierta\nen Béjar");
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_V, Qt::ControlModifier);
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_EQ(app.db.first(estudio, where(estudio.cod_expte, "00002")).value()[estudio.denomina],
+              "Reforma de cubierta en Béjar");
+}
+
+// The one-line answers of the checklist take no more characters than their fields hold.
+TEST_F(FichaEstudioTest, TheChecklistsShortAnswersTakeNoMoreThanTheirFieldsHold)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    const std::tuple<int, const char*, const FieldBase*> casos[] = {
+        {2, nullptr, &estudio.pro_est_in},      {4, "ed_otro1", &estudio.ed_otro_t1},
+        {4, "ed_otro2", &estudio.ed_otro_t2},   {5, "cons_otrl1", &estudio.cons_otrt1},
+        {5, "const_otr2", &estudio.cons_otrt2},
+    };
+    for (const auto& [pagina, casilla, campo] : casos) {
+        SCOPED_TRACE(campo->name().toStdString());
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+        if (casilla) {
+            auto* marca = paginas->currentWidget()->findChild<QCheckBox*>(casilla);
+            ASSERT_TRUE(marca);
+            if (!marca->isChecked())
+                clic(marca);
+        }
+        auto* linea = paginas->currentWidget()->findChild<QLineEdit*>(campo->name());
+        ASSERT_TRUE(linea);
+        ASSERT_TRUE(linea->isEnabled());
+        escribirEn(linea, QString(30, 'x'));
+        pulsar(Qt::Key_Tab);
+        EXPECT_EQ(ficha->fila().value(*campo).toText(), QString(campo->width(), 'x'));
     }
 }
 
