@@ -106,7 +106,11 @@ FactNueva::FactNueva(Contexto& app, const QString& encargo)
     numero_->installEventFilter(this);
     leerAnio();
     connect(ejercicio_, &QSpinBox::valueChanged, this, &FactNueva::leerAnio);
-    connect(numero_, &QLineEdit::editingFinished, this, [this] { salirDeNumero(); });
+    // A refused number goes back to what the box held, and the user goes where he was going.
+    foco_.vigilar(numero_, {.salir = [this] {
+                      salirDeNumero();
+                      return true;
+                  }});
     alEntrar_ = numero_->text();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clases/foco.h"
 #include "clases/formulario.h"
 #include "prgs/facturas/numeros.h"
 
@@ -49,6 +50,8 @@ private:
     QCheckBox* primerPago_;
     QCheckBox* liquidacion_;
     QCheckBox* pagoUnico_;
+    /// The number is checked as its box is left for another control, not as the dialog closes.
+    Foco foco_{*this};
 };
 
 } // namespace tavorix

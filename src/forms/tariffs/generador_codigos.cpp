@@ -86,7 +86,7 @@ GeneradorCodigos::GeneradorCodigos(Contexto& app, Familia familia)
         identidad->addRow("Tipo de Tarifa:", versiones_);
     }
     cajasDeIdentidad(2, 50);
-    connect(tarifa_, &QLineEdit::editingFinished, this, &GeneradorCodigos::codigoEditado);
+    vigilarCodigo([this] { codigoEditado(); });
     identidad->addRow("Tarifa:", tarifa_);
     identidad->addRow("Denominación:", denominacion_);
 

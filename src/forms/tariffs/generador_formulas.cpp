@@ -53,7 +53,7 @@ GeneradorFormulas::GeneradorFormulas(Contexto& app, Clase clase)
             [this] { elegirVersion(versiones_->currentData().toString()); });
 
     cajasDeIdentidad(10, 60);
-    connect(tarifa_, &QLineEdit::editingFinished, this, &GeneradorFormulas::codigoEditado);
+    vigilarCodigo([this] { codigoEditado(); });
 
     auto* parametros = new QGridLayout;
     const auto marca = [&](const char* campo, const QString& texto) {

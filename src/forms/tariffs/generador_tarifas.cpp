@@ -142,6 +142,15 @@ void GeneradorDeTarifas::cajasDeIdentidad(int anchoCodigo, int anchoNombre)
     editables_.insert(editables_.end(), {tarifa_, denominacion_});
 }
 
+void GeneradorDeTarifas::vigilarCodigo(std::function<void()> alDejarlo)
+{
+    foco_.vigilar(tarifa_, {.salir = [alDejarlo = std::move(alDejarlo)] {
+                      alDejarlo();
+                      return true;
+                  }});
+    connect(tarifa_, &QLineEdit::textEdited, this, [this] { foco_.editando(tarifa_); });
+}
+
 void GeneradorDeTarifas::cajaDeFormula()
 {
     formula_ = new QLineEdit;
@@ -348,6 +357,11 @@ void GeneradorDeTarifas::montar(QLayout* identidad, QLayout* parametros, QLayout
     todo->addLayout(centro);
     todo->addWidget(marcoFormula);
     todo->addLayout(barra);
+    // Editar while adding or editing drops the changes: as the library's Cancelar, a click takes the focus to
+    // no other control of the screen, so that a code about to be dropped is neither refused nor renamed on the
+    // way.
+    if (QPushButton* editar = boton("Editar"))
+        editar->setFocusPolicy(Qt::TabFocus);
 }
 
 } // namespace tavorix

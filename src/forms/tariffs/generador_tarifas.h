@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clases/foco.h"
 #include "clases/formulario.h"
 #include "platform/db/cursor.h"
 #include "prgs/tarifas/generador.h"
@@ -56,6 +57,9 @@ protected:
 
     /// The code box, `anchoCodigo` characters at most, and the name box, `anchoNombre`: both open to editing.
     void cajasDeIdentidad(int anchoCodigo, int anchoNombre);
+    /// What leaving the code box does, each time it is left for another control of the screen once the user
+    /// has typed in it; not as the screen closes, nor as Editar drops the changes.
+    void vigilarCodigo(std::function<void()> alDejarlo);
     /// The formula box, open to editing.
     void cajaDeFormula();
     /// What a symbol, operand or number button writes: at the formula's caret, over the text marked there when
@@ -114,6 +118,9 @@ protected:
     std::vector<QWidget*> editables_;
     QLabel* dibujoMoneda_ = nullptr;
     QComboBox* monedaDibujada_ = nullptr;
+    /// The code is checked as its box is left for another control of the screen, not as the screen closes or
+    /// its window frame takes the focus.
+    Foco foco_{*this};
     void dibujarMoneda(const QString& abreviado);
 };
 

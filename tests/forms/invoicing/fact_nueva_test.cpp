@@ -217,6 +217,45 @@ TEST_F(FactNuevaTest, CancelGivesNoNumber)
     EXPECT_FALSE(respuesta(dynamic_cast<FactNueva&>(*otra)));
 }
 
+// A hand-typed number the year already holds is not told of when the user gives up with it still in its box:
+// Cancelar clicked, Esc or the close box shut the dialog without a word and give no number. Leaving the box for
+// another control still refuses it.
+TEST_F(FactNuevaTest, GivingUpWithARefusedNumberInItsBoxClosesWithoutAWord)
+{
+    std::ranges::find(app.ajustes._acontador, QString("VRFACTURASEJERCICIO"), &Contador::lista)->automatico =
+        false;
+    enum class Como { Cancelar, Esc, CajaDeCierre, OtraCaja };
+    for (const Como como : {Como::Cancelar, Como::Esc, Como::CajaDeCierre, Como::OtraCaja}) {
+        SCOPED_TRACE(static_cast<int>(como));
+        auto pantalla = abrir(pantallas::factNueva, QString("00001"));
+        auto& dialogo = dynamic_cast<FactNueva&>(*pantalla);
+        mostrarActiva(dialogo);
+        ASSERT_EQ(QApplication::focusWidget(), dialogo.numero());
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("1"); // the sample invoice 2024/00001
+        switch (como) {
+        case Como::Cancelar: clic(dialogo.findChild<QPushButton*>("Cmdcancelar")); break;
+        case Como::Esc: pulsar(Qt::Key_Escape); break;
+        case Como::CajaDeCierre: dialogo.close(); break;
+        case Como::OtraCaja:
+            guion.espera("El Código 00001 ya existe");
+            pulsar(Qt::Key_Tab);
+            break;
+        }
+        QApplication::processEvents();
+        if (como == Como::OtraCaja) {
+            EXPECT_TRUE(guion.cumplido());
+            EXPECT_EQ(dialogo.numero()->text(), "00002");
+            EXPECT_TRUE(dialogo.isVisible());
+        } else {
+            EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+            EXPECT_FALSE(dialogo.isVisible());
+        }
+        EXPECT_FALSE(respuesta(dialogo));
+        guion.mensajes.clear();
+    }
+}
+
 // Aceptar taken by its access key while the user is still in a hand-typed number he has emptied is refused as
 // no number, and leaves him in the number box; once he has typed one, it is handed back.
 TEST_F(FactNuevaTest, AnEmptiedNumberIsRefusedWithTheUserInTheNumberBox)

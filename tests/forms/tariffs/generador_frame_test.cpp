@@ -37,6 +37,57 @@ void escribirOtroCodigo(GeneradorDeTarifas& generador, Guion& guion, const QStri
     guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", lineas);
 }
 
+/// Edits the tariff shown and types a code over its own, then gives up with the box still holding it: by Esc or
+/// by the close box, answering No to keeping the changes, or by Editar, which drops them. Nothing else is
+/// asked, the code is neither refused nor renamed, and the stored code stays. Leaving the emptied box for the
+/// next one still refuses it and keeps the user there.
+void abandonarConElCodigo(GeneradorDeTarifas& generador, Guion& guion)
+{
+    enum class Como { Esc, CajaDeCierre, Editar };
+    const QString guardado = generador.caja("tarifa")->text();
+    for (const QString codigo : {"", "ZZ"})
+        for (const Como como : {Como::Esc, Como::CajaDeCierre, Como::Editar}) {
+            SCOPED_TRACE((codigo + " " + QString::number(static_cast<int>(como))).toStdString());
+            mostrarActiva(generador);
+            clic(generador.boton("Editar"));
+            ASSERT_EQ(generador.modo(), GeneradorDeTarifas::Modo::Edicion);
+            QLineEdit* caja = generador.caja("tarifa");
+            QTest::mouseClick(caja, Qt::LeftButton);
+            caja->selectAll();
+            pulsar(Qt::Key_Delete);
+            teclear(codigo);
+            if (como != Como::Editar)
+                guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+            switch (como) {
+            case Como::Esc: pulsar(Qt::Key_Escape); break;
+            case Como::CajaDeCierre: generador.close(); break;
+            case Como::Editar: clic(generador.boton("Editar")); break;
+            }
+            QApplication::processEvents();
+            EXPECT_TRUE(guion.cumplido());
+            for (const auto& mensaje : guion.mensajes)
+                EXPECT_EQ(mensaje.titulo, "Registro en edición") << mensaje.texto.toStdString();
+            EXPECT_EQ(generador.modo(), GeneradorDeTarifas::Modo::Consulta);
+            if (como == Como::Editar)
+                EXPECT_EQ(generador.caja("tarifa")->text(), guardado);
+            else
+                EXPECT_FALSE(generador.isVisible());
+            guion.mensajes.clear();
+        }
+
+    mostrarActiva(generador);
+    clic(generador.boton("Editar"));
+    QTest::mouseClick(generador.caja("tarifa"), Qt::LeftButton);
+    generador.caja("tarifa")->selectAll();
+    pulsar(Qt::Key_Delete);
+    guion.espera("Tarifa desconocida");
+    pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(enfocado(), "tarifa");
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador.close();
+}
+
 class GeneradorDesdeElMenu : public ConVentana {
 protected:
     GeneradorDesdeElMenu()
@@ -657,6 +708,16 @@ TEST_F(GeneradorDesdeElMenu, RenamingAsksAndNoKeepsTheOldCode)
     EXPECT_EQ(guion.mensajes[1].porDefecto, Respuesta::No);
     EXPECT_FALSE(generador->isVisible());
     EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HB")));
+}
+
+// Giving up an edit with the code emptied or changed in its box neither refuses the code nor asks about the
+// tables' lines.
+TEST_F(GeneradorDesdeElMenu, GivingUpWithTheCodeStillInItsBoxAsksOnlyAboutTheChanges)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    abandonarConElCodigo(*generador, guion);
+    EXPECT_TRUE(app.db.exists(hono_tab.tarifa, "HA"));
 }
 
 // A tariff renamed with its lines is shown again under its new code, in its new place among the others.
@@ -1314,6 +1375,15 @@ TEST_F(GeneradorDesdeElMenu, ACollegesTariffRenamesTheLinesOfItsListThree)
         lineas << linea[hono_t3.hasta] + ":" + linea[hono_t3.tarifa].trimmed();
     EXPECT_EQ(lineas, QStringList({"De ninguno:HC", "Del colegio:HK"}));
     generador->close();
+}
+
+// The premium generator gives up an edit the same way.
+TEST_F(GeneradorDePrimas, GivingUpWithTheCodeStillInItsBoxAsksOnlyAboutTheChanges)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    abandonarConElCodigo(*generador, guion);
+    EXPECT_TRUE(app.db.exists(seguro_t.tarifa, "A"));
 }
 
 } // namespace
