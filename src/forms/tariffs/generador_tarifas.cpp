@@ -110,8 +110,13 @@ bool GeneradorDeTarifas::puedeCerrar()
     if (modo_ == Modo::Consulta)
         return true;
     if (app.dialogos.preguntar("¿Desea grabar los cambios realizados?", "Registro en edición", Icono::Pregunta,
-                               Respuesta::No))
-        return guardar();
+                               Respuesta::No)) {
+        // A code typed over an existing one and not left yet is dealt with first, as leaving its box does: a
+        // tariff saved under a new code without its lines would leave them stored under the old one.
+        if (!isBlank(tarifa_->text()))
+            foco_.completar();
+        return modo_ == Modo::Consulta || guardar();
+    }
     descartar();
     ajustarModo(Modo::Consulta);
     return true;

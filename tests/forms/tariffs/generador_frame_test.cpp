@@ -720,6 +720,35 @@ TEST_F(GeneradorDesdeElMenu, GivingUpWithTheCodeStillInItsBoxAsksOnlyAboutTheCha
     EXPECT_TRUE(app.db.exists(hono_tab.tarifa, "HA"));
 }
 
+// Closing with a new code still in its box and keeping the changes asks about the tables' lines before the
+// save, as leaving the box does: Sí takes them along to the new code, No keeps the old code for the tariff and
+// its lines.
+TEST_F(GeneradorDesdeElMenu, ClosingWithANewCodeInItsBoxAsksAboutTheLinesBeforeTheSave)
+{
+    for (const Respuesta lineas : {Respuesta::Si, Respuesta::No}) {
+        SCOPED_TRACE(lineas == Respuesta::Si ? "Sí" : "No");
+        GeneradorFormulas* generador = honorarios();
+        ASSERT_TRUE(generador);
+        const QString antes = generador->caja("tarifa")->text().trimmed();
+        const QString despues = antes == "HA" ? "HZ" : "HA";
+        clic(generador->boton("Editar"));
+        QLineEdit* codigo = generador->caja("tarifa");
+        QTest::mouseClick(codigo, Qt::LeftButton);
+        codigo->selectAll();
+        teclear(despues);
+        guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+        guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", lineas);
+        generador->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(generador->isVisible());
+        const QString guardada = lineas == Respuesta::Si ? despues : antes;
+        EXPECT_TRUE(app.db.exists(hono_tab.tarifa, guardada));
+        EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, guardada)), 1) << "the lines follow the tariff";
+        guion.mensajes.clear();
+    }
+}
+
 // A tariff renamed with its lines is shown again under its new code, in its new place among the others.
 TEST_F(GeneradorDesdeElMenu, ARenamedTariffIsShownInItsNewPlace)
 {
