@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -727,7 +728,7 @@ TEST_F(GeneradorDesdeElMenu, ClosingWithANewCodeInItsBoxAsksAboutTheLinesBeforeT
 {
     for (const Respuesta lineas : {Respuesta::Si, Respuesta::No}) {
         SCOPED_TRACE(lineas == Respuesta::Si ? "Sí" : "No");
-        GeneradorFormulas* generador = honorarios();
+        const QPointer<GeneradorFormulas> generador = honorarios();
         ASSERT_TRUE(generador);
         const QString antes = generador->caja("tarifa")->text().trimmed();
         const QString despues = antes == "HA" ? "HZ" : "HA";
@@ -741,7 +742,7 @@ TEST_F(GeneradorDesdeElMenu, ClosingWithANewCodeInItsBoxAsksAboutTheLinesBeforeT
         generador->close();
         QApplication::processEvents();
         EXPECT_TRUE(guion.cumplido());
-        EXPECT_FALSE(generador->isVisible());
+        EXPECT_TRUE(!generador || !generador->isVisible()) << "the screen closed";
         const QString guardada = lineas == Respuesta::Si ? despues : antes;
         EXPECT_TRUE(app.db.exists(hono_tab.tarifa, guardada));
         EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, guardada)), 1) << "the lines follow the tariff";
