@@ -29,6 +29,16 @@ class EconomicosTest : public ConPantallas {
 protected:
     EconomicosTest() { cargarReferencia(app); }
 
+    /// The settings of college 42, whose visa rights come off the quota.
+    void colegio42()
+    {
+        app.ajustes._ncolegio = 42;
+        app.ajustes._cip = 1;
+        app.ajustes._visados = 4;
+        app.ajustes._vis_do = 0;
+        app.ajustes._vis_urg = 0;
+    }
+
     /// The quota calculator answers `cuota`, and the same calculator on the visa tariffs answers `derechos`.
     void calculadoraCuota(Decimal cuota, Decimal derechos)
     {
@@ -107,11 +117,7 @@ TEST_F(EconomicosTest, College42TakesTheRightsOffTheQuotaOnceHoweverOftenTheyAre
 // computing them again in the new currency still takes them off once.
 TEST_F(EconomicosTest, College42TakesTheRightsOffOnceAlsoAfterAChangeOfCurrency)
 {
-    app.ajustes._ncolegio = 42;
-    app.ajustes._cip = 1;
-    app.ajustes._visados = 4;
-    app.ajustes._vis_do = 0;
-    app.ajustes._vis_urg = 0;
+    colegio42();
     app.ajustes._costemodo = 0;
     app.db.execute("UPDATE encargos SET colegio = 42, t_interv = '05', moneda = 'Euro' WHERE codigo = '00001'");
     // Asked in pesetas, the calculator answers in pesetas what it answers in euros otherwise.
@@ -142,11 +148,7 @@ TEST_F(EconomicosTest, College42TakesTheRightsOffOnceAlsoAfterAChangeOfCurrency)
 // rights come off.
 TEST_F(EconomicosTest, College42TakesTheRightsOffTheQuotaAnotherWorkstationStored)
 {
-    app.ajustes._ncolegio = 42;
-    app.ajustes._cip = 1;
-    app.ajustes._visados = 4;
-    app.ajustes._vis_do = 0;
-    app.ajustes._vis_urg = 0;
+    colegio42();
     app.db.execute("UPDATE encargos SET colegio = 42, t_interv = '31', promotor = '1', moneda = 'Euro' "
                    "WHERE codigo = '00001'");
     calculadoraCuota(500, 80);
@@ -173,11 +175,7 @@ TEST_F(EconomicosTest, College42TakesTheRightsOffTheQuotaAnotherWorkstationStore
 // for which the card offers the quota first.
 TEST_F(EconomicosTest, College42TakesTheRightsOffAQuotaTypedOrEmptiedByACopy)
 {
-    app.ajustes._ncolegio = 42;
-    app.ajustes._cip = 1;
-    app.ajustes._visados = 4;
-    app.ajustes._vis_do = 0;
-    app.ajustes._vis_urg = 0;
+    colegio42();
     app.ajustes._costemodo = 0;
     app.db.execute("UPDATE encargos SET colegio = 42, t_interv = '05', moneda = 'Euro' WHERE codigo = '00001'");
     calculadoraCuota(500, 80);
@@ -1203,11 +1201,7 @@ TEST_F(EconomicosTest, TheVisaTariffsTakeTheStoredTariffAndTheSurchargesAddTheBa
 // rights above the quota leave no quota at all.
 TEST_F(EconomicosTest, College42OffersTheQuotaWhenThereIsNoneAndRightsAboveItLeaveNone)
 {
-    app.ajustes._ncolegio = 42;
-    app.ajustes._cip = 1;
-    app.ajustes._visados = 4;
-    app.ajustes._vis_do = 0;
-    app.ajustes._vis_urg = 0;
+    colegio42();
     app.db.execute("UPDATE encargos SET colegio = 42, t_interv = '05', cuota_i_p = 0 WHERE codigo = '00001'");
     calculadoraCuota(500, 600);
     {
@@ -1398,11 +1392,7 @@ TEST_F(EconomicosTest, TheBudgetInThousandsRoundsHalvesAwayFromZero)
 // off it. A cancelled visa calculation asks nothing and changes nothing.
 TEST_F(EconomicosTest, College42ComputesTheMissingQuotaOnYesLessTheRightsJustFound)
 {
-    app.ajustes._ncolegio = 42;
-    app.ajustes._cip = 1;
-    app.ajustes._visados = 4;
-    app.ajustes._vis_do = 0;
-    app.ajustes._vis_urg = 0;
+    colegio42();
     app.db.execute("UPDATE encargos SET colegio = 42, t_interv = '05', cuota_i_p = 0, cuota_vis = 0, "
                    "vtarifac = '', tarifa_cip = '' WHERE codigo = '00001'");
     calculadoraCuota(500, 80);
