@@ -252,6 +252,7 @@ void CostesTramitacion::ver()
     if (filas_.isEmpty()) {
         app.dialogos.mostrar({"No hay coste para editar", "Editar coste", Icono::Pregunta, Botones::Aceptar,
                               std::nullopt, std::chrono::seconds(3)});
+        rejilla_->setFocus(); // as after every line by hand
         return;
     }
     const int fila = filaActual();
@@ -274,6 +275,7 @@ void CostesTramitacion::borrar()
     if (filas_.isEmpty()) {
         app.dialogos.mostrar({"No hay coste para eliminar", "Eliminar coste", Icono::Pregunta, Botones::Aceptar,
                               std::nullopt, std::chrono::seconds(3)});
+        rejilla_->setFocus(); // as after every line by hand
         return;
     }
     const int fila = filaActual();

@@ -108,7 +108,8 @@ TEST_F(CostesDelEncargo, AceptarWithNothingComputedAsksBeforeLeaving)
     EXPECT_EQ(app.db.count(costes_col, where(costes_col.codigo, "00001")), 2);
 }
 
-// With every row deleted, Editar and Eliminar say there is no cost and open nothing.
+// With every row deleted, Editar and Eliminar say there is no cost, open nothing and leave the keyboard in the
+// grid, as every line by hand does.
 TEST_F(CostesDelEncargo, EditAndDeleteOnAnEmptyGridSaySo)
 {
     auto peticion = parametros;
@@ -129,11 +130,13 @@ TEST_F(CostesDelEncargo, EditAndDeleteOnAnEmptyGridSaySo)
                                                {"CmdBorrar", "No hay coste para eliminar", "Eliminar coste"}}) {
         SCOPED_TRACE(boton);
         guion.espera(texto);
+        costes.boton(boton)->setFocus();
         clic(costes.boton(boton));
         ASSERT_FALSE(guion.mensajes.empty());
         EXPECT_EQ(guion.mensajes.back().titulo, titulo);
         EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
         EXPECT_EQ(guion.mensajes.back().plazo, std::chrono::seconds(3));
+        EXPECT_EQ(costes.focusWidget(), rejilla(costes)) << "the keyboard is back in the grid";
     }
     EXPECT_FALSE(abierta);
     costes.reject();
