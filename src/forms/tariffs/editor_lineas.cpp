@@ -194,6 +194,14 @@ void ModeloEdicion::titular(int columna, const QString& cabecera)
     emit headerDataChanged(Qt::Horizontal, columna, columna);
 }
 
+void ModeloEdicion::dejar(const QModelIndex& celda)
+{
+    if (soloLectura_ || !celda.isValid() || celda.row() >= rowCount({}) || celda.column() >= columnCount({}))
+        return;
+    if (editor_.dejar(enCursor(celda.row()), *columnas_.at(celda.column()).campo))
+        emit dataChanged(index(celda.row(), 0), index(celda.row(), columnCount() - 1));
+}
+
 void ModeloEdicion::refrescar(const std::function<void()>& cambio)
 {
     // The grid lets go of every row, and of a cell being typed into, before the rows change under it.
@@ -421,6 +429,9 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
                 if (actual.isValid())
                     filas_.moveTo(modelo_->enCursor(actual.row()));
             });
+    // Leaving a cell fills in the other currency of its amount, also where nothing was typed into it.
+    connect(rejilla_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex&, const QModelIndex& anterior) { modelo_->dejar(anterior); });
 }
 
 void EditorLineas::volverAlPrincipio(int fila)

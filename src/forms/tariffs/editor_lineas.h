@@ -125,6 +125,8 @@ public:
     /// Shows the rows again; `cambio`, where given, changes them meanwhile, while the grid holds none of them.
     void refrescar(const std::function<void()>& cambio = {});
     void titular(int columna, const QString& cabecera);
+    /// The cursor has left `celda`: an amount it holds gives its pair's other currency where that is missing.
+    void dejar(const QModelIndex& celda);
 
     /// The rows shown, as places in the cursor; every row when nothing chooses.
     void mostrarSolo(std::function<bool(const Record&)> visible);

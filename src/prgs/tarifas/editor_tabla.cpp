@@ -53,6 +53,34 @@ bool EditorTabla::editar(int fila, const FieldBase& campo, const Value& valor)
     return true;
 }
 
+bool EditorTabla::dejar(int fila, const FieldBase& campo)
+{
+    if (fila < 0 || fila >= filas_.size())
+        return false;
+    Record& r = filas_.at(fila);
+    bool cambiada = false;
+    for (const ParDeMonedas& par : configuracion_.pares) {
+        const Decimal pesetas = r.value(*par.pesetas).toNumber();
+        const Decimal euros = r.value(*par.euros).toNumber();
+        // Only an amount missing in the other currency is filled in: two amounts already given stay as they
+        // are, so passing through never turns 84 pesetas into the 83 of their 0.50 euros.
+        if (&campo == par.pesetas && par.eurosDePesetas() && euros.isZero() && !pesetas.isZero()) {
+            const Decimal otra = aEuros(pesetas);
+            if (otra > par.maximoEuros && par.rehusarExceso)
+                continue;
+            r.setValue(*par.euros, std::min(otra, par.maximoEuros));
+            cambiada = true;
+        } else if (&campo == par.euros && par.pesetasDeEuros() && pesetas.isZero() && !euros.isZero()) {
+            const Decimal otra = aPesetas(euros);
+            if (otra > par.maximoPesetas && par.rehusarExceso)
+                continue;
+            r.setValue(*par.pesetas, std::min(otra, par.maximoPesetas));
+            cambiada = true;
+        }
+    }
+    return cambiada;
+}
+
 Record& EditorTabla::agregar()
 {
     Record& fila = filas_.append();

@@ -35,10 +35,15 @@ class EditorTabla {
 public:
     EditorTabla(Entorno& app, Cursor& filas, ConfiguracionEditor configuracion);
 
-    /// A value typed into a cell. Only the cell edited recomputes its pair: passing through a cell changes
-    /// nothing, so 84 pesetas stay 84 after their 0.50 euros were shown. False, with the row unchanged, for
-    /// an amount its pair refuses.
+    /// A value typed into a cell. Only the cell edited recomputes its pair: passing through a cell (`dejar`)
+    /// changes no amount already given, so 84 pesetas stay 84 after their 0.50 euros were shown. False, with
+    /// the row unchanged, for an amount its pair refuses.
     [[nodiscard]] bool editar(int fila, const FieldBase& campo, const Value& valor);
+
+    /// A cell left without a value typed into it: where the row holds the cell's amount and nothing in the
+    /// other currency of its pair, as a row stored with one of them only, the other is worked out from it.
+    /// True when a value changed.
+    bool dejar(int fila, const FieldBase& campo);
 
     Record& agregar();
     bool borrar(int fila); ///< after the question; the first row becomes current
