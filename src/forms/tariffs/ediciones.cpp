@@ -494,6 +494,8 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
                     return i;
             return filas.isEmpty() ? -1 : 0;
         };
+        // A deletion, too, leaves the grid on the first line of the tariff shown.
+        edicion.trasBorrar = edicion.situar;
         edicion.columnas = {{&segurot3.desde, "Límite (Ptas.)", 0},
                             {&segurot3.hasta, "Hasta", 0},
                             {&segurot3.importe, "Coef. C", 2}};

@@ -542,7 +542,8 @@ void EditorLineas::borrar()
                                                         : filas_.position();
     if (editor_.borrar(fila)) {
         modelo_->refrescar();
-        rejilla_->setCurrentIndex(modelo_->index(0, edicion_.columnaTrasBorrar));
+        const int primera = edicion_.trasBorrar ? modelo_->visible(edicion_.trasBorrar(filas_)) : 0;
+        rejilla_->setCurrentIndex(modelo_->index(std::max(primera, 0), edicion_.columnaTrasBorrar));
     } else if (rejilla_->currentIndex().isValid()) {
         rejilla_->setCurrentIndex(modelo_->index(rejilla_->currentIndex().row(), 0)); // back on its key
     }

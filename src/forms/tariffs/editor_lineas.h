@@ -98,6 +98,8 @@ struct Edicion {
     std::optional<Selector> selector;
     /// The column the cursor stands in, on the first row, after a row is deleted.
     int columnaTrasBorrar = 0;
+    /// The row to stand on after a deletion, where the first shown is not the tariff's own first.
+    std::function<int(const Cursor&)> trasBorrar;
     /// The cursor goes to the grid once the editor has opened, after its list of tariffs where it offers one.
     bool rejillaAlAbrir = false;
     /// The cursor goes to the grid whenever the window comes up, not only where the editor opens.

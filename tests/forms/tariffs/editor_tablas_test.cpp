@@ -456,6 +456,35 @@ TEST_F(EditorDeTramos, TableEFromTheMenuListsEveryLineAndDeletesTheOnePicked)
         << "the new line takes the tariff's code";
 }
 
+// Table E opened for a tariff lists every tariff's lines and stands on that tariff's first line, at opening and
+// after a deletion, even where other tariffs' lines come before it.
+TEST_F(EditorDeTramos, TableEOfATariffStandsOnItsFirstLineAfterADeletion)
+{
+    fila(segurot3, {{"tarifa", "PB"}, {"desde", 501}, {"hasta", 900}, {"importe", 8.5_d}});
+    auto ventana = abrir(pantallas::tablasE, {.tarifa = "PB", .tabla = 3});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    QTableView& rejilla = *tabla.rejilla();
+    ASSERT_EQ(rejilla.model()->rowCount(), 3) << "PA's line, then PB's two";
+    EXPECT_EQ(rejilla.currentIndex().row(), 1);
+
+    clicCelda(&rejilla, 2, 2);
+    guion.espera("¿Desea eliminar el registro seleccionado?\n\nTarifa: PB     \nCoeficiente:       8.50",
+                 Respuesta::Si);
+    clic(tabla.boton("CmdBorrar"));
+    ASSERT_EQ(rejilla.model()->rowCount(), 2);
+    EXPECT_EQ(rejilla.currentIndex().row(), 1) << "PB's first line, not PA's";
+    EXPECT_EQ(rejilla.currentIndex().column(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), &rejilla);
+
+    // With none of its lines left, the grid goes to the first line listed.
+    guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si);
+    clic(tabla.boton("CmdBorrar"));
+    ASSERT_EQ(rejilla.model()->rowCount(), 1);
+    EXPECT_EQ(rejilla.currentIndex().row(), 0);
+    clic(tabla.boton("Cmdcancelar"));
+    EXPECT_EQ(app.db.count(segurot3, where(segurot3.tarifa, "PB")), 2);
+}
+
 // Table E names its key column by the tariff's own label, and leaves it blank when the tariff has none.
 TEST_F(EditorDeTramos, TableENamesItsKeyColumnByTheTariffsLabel)
 {
