@@ -4,6 +4,7 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -351,6 +352,55 @@ TEST_F(DerechosDeUnColegio, TheRightsByTariffWriteEurosWithTheSettingsDecimalPoi
         EXPECT_EQ(rejilla->model()->index(0, 3).data().toString().trimmed(), euros);
         clic(ventana->findChild<QPushButton*>("Cmdcancelar"));
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Opened to choose the college, each table follows the college picked: its rows from the first, the cursor in
+// the list, and a row added belongs to it.
+TEST_F(DerechosDeUnColegio, ACollegePickedShowsItsRowsFromTheFirst)
+{
+    const auto elegirColegio = [&](auto pantalla, const char* tabla, const QString& filas) {
+        SCOPED_TRACE(tabla);
+        // The college after the one the picker starts on, given two rows of its own.
+        const int otro = [&] {
+            std::unique_ptr<Formulario> vista = abrir(pantalla, {.elegirColegio = true});
+            auto* colegios = vista->findChild<QComboBox*>("Selector");
+            return colegios ? colegios->itemData(colegios->currentIndex() + 1).toInt() : 0;
+        }();
+        ASSERT_GT(otro, 0);
+        app.db.execute(QString("DELETE FROM %1 WHERE colegio = ?").arg(tabla), {otro});
+        app.db.execute(QString(filas).arg(tabla), {otro, otro});
+
+        std::unique_ptr<Formulario> ventana = abrir(pantalla, {.elegirColegio = true});
+        QApplication::setActiveWindow(ventana.get());
+        auto* colegios = ventana->findChild<QComboBox*>("Selector");
+        auto* rejilla = ventana->findChild<QTableView*>("Grid1");
+        ASSERT_TRUE(colegios && rejilla);
+        colegios->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(colegios->currentData().toInt(), otro);
+        EXPECT_EQ(rejilla->model()->rowCount(), 2);
+        EXPECT_EQ(rejilla->currentIndex().row(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), rejilla);
+        clic(ventana->findChild<QPushButton*>("CmdNuevo"));
+        clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+        EXPECT_EQ(app.db.select(QString("SELECT count(*) FROM %1 WHERE colegio = ?").arg(tabla), {otro})
+                      .at(0)
+                      .value(0)
+                      .toNumber(),
+                  3);
+    };
+    elegirColegio(pantallas::tablaDI, "d_visado",
+                  "INSERT INTO %1 (colegio, hastaptas, hastaeuro, importeptas, importeeuro) "
+                  "VALUES (?, 3000, 18.03, 100, 0.6), (?, 4000, 24.04, 200, 1.2)");
+    elegirColegio(pantallas::tablaDV, "dtvisado",
+                  "INSERT INTO %1 (colegio, tarifa, denominacion, importeptas, importeeuro) "
+                  "VALUES (?, 'TIP-11', 'Otro', 100, 0.6), (?, 'TIP-12', 'Otro', 200, 1.2)");
 }
 
 } // namespace
