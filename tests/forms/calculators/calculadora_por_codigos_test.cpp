@@ -296,6 +296,7 @@ TEST_F(CalculoPorCodigos, CollegeNineAsksWhetherTheMemberIsExempt)
     EXPECT_EQ(guion.mensajes[0].porDefecto, Respuesta::Cancelar);
     EXPECT_EQ(textoDeCaja(*ventana, "Cuota"), "0,00");
     EXPECT_EQ(textoDeCaja(*ventana, "Teoricos"), "300,00") << "the fees stay";
+    EXPECT_EQ(ventana->focusWidget()->objectName(), "Arbol") << "back in the tree after the question too";
 
     guion.espera(pregunta, Respuesta::Cancelar);
     clic(ventana->findChild<QPushButton*>("Calcular"));

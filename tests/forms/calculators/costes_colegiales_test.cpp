@@ -205,6 +205,7 @@ TEST_F(CostesColegiales, CollegeNineAsksAboutTheVisaQuotaOfSomeInterventions)
         SCOPED_TRACE(codigo);
         auto ventana =
             abrir(pantallas::calCip, {.encargo = "00001", .moneda = "Euro", .tarifa = codigo, .ambito = "T"});
+        QApplication::setActiveWindow(ventana.get());
         const std::size_t antes = guion.mensajes.size();
         if (pregunta_)
             guion.espera(pregunta, Respuesta::Aceptar);
@@ -220,6 +221,7 @@ TEST_F(CostesColegiales, CollegeNineAsksAboutTheVisaQuotaOfSomeInterventions)
         }
         EXPECT_EQ(textoDeCaja(*ventana, "Importe"), pregunta_ ? "0,00" : "40,00");
         EXPECT_EQ(textoDeCaja(*ventana, "Minimo"), "10,00");
+        EXPECT_EQ(ventana->focusWidget()->objectName(), "Arbol") << "back in the tree after the question too";
     }
 }
 
