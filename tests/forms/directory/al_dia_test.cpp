@@ -1,0 +1,61 @@
+// What the directory's screens read again as the user comes back to a page or a box.
+#include "clases/pantallas/directorio.h"
+#include "forms/directory/ficha_colegiado.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/tarifas.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace tavorix::test {
+namespace {
+
+class AlDiaTest : public ConPantallas {};
+
+QStringList textos(const QComboBox& lista)
+{
+    QStringList todos;
+    for (int i = 0; i < lista.count(); ++i)
+        todos << lista.itemText(i);
+    return todos;
+}
+
+// The guarantee tiers may be changed in their own table while a member's card stands open: turning to the
+// page of the guarantee, and entering its box, offer the year's tiers as they are now, with the member's own
+// guarantee still the one shown.
+TEST_F(AlDiaTest, TheGuaranteesAreReadAgainAsTheirPageIsShownAndTheirBoxEntered)
+{
+    app.db.execute("DELETE FROM segurotg");
+    app.db.execute("INSERT INTO segurotg (garantia, garan_euro, anualidad) VALUES (25000000, 150253.03, 2024)");
+    app.db.execute("UPDATE personal SET garantia_e = 150253.03, garantia_a = 2024 WHERE codigo = '00002'");
+    auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar, "00002"});
+    ASSERT_TRUE(ficha);
+    QComboBox* garantias = ficha->garantias();
+    ASSERT_EQ(textos(*garantias), QStringList{"150,253.03"});
+
+    app.db.execute("INSERT INTO segurotg (garantia, garan_euro, anualidad) VALUES (50000000, 300506.05, 2024)");
+    QTabBar* pestanas = ficha->findChild<QTabWidget*>()->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+    EXPECT_EQ(textos(*garantias), (QStringList{"150,253.03", "300,506.05"}));
+    EXPECT_EQ(garantias->currentText(), "150,253.03");
+
+    app.db.execute("INSERT INTO segurotg (garantia, garan_euro, anualidad) VALUES (10000000, 60101.21, 2024)");
+    ficha->control(personal.garantia_a)->widget()->setFocus();
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), garantias);
+    EXPECT_EQ(textos(*garantias), (QStringList{"60,101.21", "150,253.03", "300,506.05"}));
+    EXPECT_EQ(garantias->currentText(), "150,253.03");
+
+    // The tier chosen from what is offered now brings its own pesetas.
+    pulsar(Qt::Key_Up);
+    EXPECT_EQ(ficha->fila()[personal.garantia], 10000000);
+    EXPECT_EQ(ficha->fila()[personal.garantia_e], *Decimal::parse(std::string_view("60101.21")));
+}
+
+} // namespace
+} // namespace tavorix::test
