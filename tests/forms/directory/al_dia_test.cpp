@@ -51,9 +51,20 @@ TEST_F(AlDiaTest, TheGuaranteesAreReadAgainAsTheirPageIsShownAndTheirBoxEntered)
     EXPECT_EQ(textos(*garantias), (QStringList{"60,101.21", "150,253.03", "300,506.05"}));
     EXPECT_EQ(garantias->currentText(), "150,253.03");
 
+    // Entered with the mouse, the box drops the list it has just read.
+    app.db.execute("INSERT INTO segurotg (garantia, garan_euro, anualidad) VALUES (5000000, 30050.61, 2024)");
+    ficha->control(personal.garantia_a)->widget()->setFocus();
+    QTest::mouseClick(garantias, Qt::LeftButton);
+    EXPECT_EQ(garantias->count(), 4);
+    EXPECT_EQ(garantias->itemText(0), "30,050.61");
+    garantias->hidePopup();
+    ASSERT_EQ(QApplication::focusWidget(), garantias);
+    EXPECT_EQ(garantias->currentText(), "150,253.03");
+
     // The tier chosen from what is offered now brings its own pesetas.
     pulsar(Qt::Key_Up);
     EXPECT_EQ(ficha->fila()[personal.garantia], 10000000);
+    EXPECT_EQ(garantias->currentText(), "60,101.21");
     EXPECT_EQ(ficha->fila()[personal.garantia_e], *Decimal::parse(std::string_view("60101.21")));
 }
 
