@@ -5,8 +5,11 @@
 #include "prgs/database/tablas/tarifas.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -66,6 +69,43 @@ TEST_F(AlDiaTest, TheGuaranteesAreReadAgainAsTheirPageIsShownAndTheirBoxEntered)
     EXPECT_EQ(ficha->fila()[personal.garantia], 10000000);
     EXPECT_EQ(garantias->currentText(), "60,101.21");
     EXPECT_EQ(ficha->fila()[personal.garantia_e], *Decimal::parse(std::string_view("60101.21")));
+}
+
+// Every button of the directory's screens shows the hand as the mouse passes over it, as the framework's own
+// buttons do: the cards', the lists' and the buttons beside a box alike. The registers' navigation bar and the
+// arrows of a row of tabs keep their own pointers.
+TEST_F(AlDiaTest, EveryButtonOfTheDirectoryShowsTheHand)
+{
+    app.db.execute(
+        "INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2) VALUES ('00001', 'Elena', 'Marcos', "
+        "'Vidal')");
+    app.ajustes._vistamaps = true;
+    std::vector<std::pair<QString, std::unique_ptr<Formulario>>> pantallasAbiertas;
+    for (const Ficha& ficha :
+         {pantallas::fichaColegiado, pantallas::fichaSociedad, pantallas::fichaSocio, pantallas::fichaCliente,
+          pantallas::fichaContrata, pantallas::fichaTecnico, pantallas::fichaColProfesional})
+        pantallasAbiertas.emplace_back(ficha.nombre, abrir(ficha, Apertura{Accion::Editar, "00001"}));
+    for (const Pantalla<>& registro : {pantallas::colProfesionales, pantallas::cPostal, pantallas::colegios,
+                                       pantallas::municip, pantallas::tablaClientes, pantallas::tablaTecnicos})
+        pantallasAbiertas.emplace_back(registro.nombre, abrir(registro));
+    pantallasAbiertas.emplace_back("buscar_c", abrir(pantallas::buscarC, {"CLIENTE"}));
+    pantallasAbiertas.emplace_back("buscarcp", abrir(pantallas::buscarcp, {"37002"}));
+    const QStringList barra{"cmdTop",   "cmdPrev", "cmdNext", "cmdEnd",    "cmdFind",
+                            "cmdPrint", "cmdAdd",  "cmdEdit", "cmdDelete", "cmdExit"};
+    int vistos = 0;
+    for (const auto& [nombre, pantalla] : pantallasAbiertas) {
+        SCOPED_TRACE(nombre.toStdString());
+        ASSERT_TRUE(pantalla);
+        for (QAbstractButton* boton : pantalla->findChildren<QAbstractButton*>()) {
+            if (boton->objectName().isEmpty() || qobject_cast<QCheckBox*>(boton) ||
+                qobject_cast<QRadioButton*>(boton) || qobject_cast<QTabBar*>(boton->parentWidget()) ||
+                barra.contains(boton->objectName()))
+                continue;
+            EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor) << boton->objectName().toStdString();
+            ++vistos;
+        }
+    }
+    EXPECT_GT(vistos, 40);
 }
 
 } // namespace
