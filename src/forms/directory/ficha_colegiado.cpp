@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -172,10 +173,14 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
         });
     soloCifras(control(personal.cod_postal), 5);
     limitar(control(personal.provincia), 15);
+    // The tiers may have changed in their own table meanwhile: their page and their box read them again.
     connect(paginas(), &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (cuota_ && paginas()->tabText(pagina) == "Datos Colegiales")
+        if (cuota_ && paginas()->tabText(pagina) == "Datos Colegiales") {
+            llenarGarantias();
             mostrarCuota(colegioConCuotas());
+        }
     });
+    garantias_->installEventFilter(this);
     // Leaving these boxes writes what follows from them, typed in or not, as the college box's change does too.
     alSalir(personal.n_premaat, [this] { fila().set(personal.premaat, fila()[personal.n_premaat] != 0); });
     alSalir(personal.colegio, [this] {
@@ -336,6 +341,17 @@ void FichaColegiado::llenarGarantias()
     // A guarantee that is none of the year's tiers is still the member's: the box shows it, unlisted.
     garantias_->setPlaceholderText(textoDeGarantia(actual));
     garantias_->setToolTip(textoDeGarantia(actual) + " Euros");
+}
+
+bool FichaColegiado::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Back from its own drop-down list or from another window, the box is still on what it listed.
+    if (objeto == garantias_ && evento->type() == QEvent::FocusIn) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason)
+            llenarGarantias();
+    }
+    return FormPlantilla::eventFilter(objeto, evento);
 }
 
 void FichaColegiado::elegirGarantia(int fila)

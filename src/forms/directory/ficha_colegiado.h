@@ -26,6 +26,7 @@ protected:
     void alCambiar(const FieldBase& campo) override;
     void alMostrar() override;
     void alActivarse() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     struct Inicio {
