@@ -844,7 +844,12 @@ void FichaFactura::nuevaLinea()
 {
     if (!editable())
         return;
-    rellenarLinea(lineas_.append(), fila(), app.ajustes._iva);
+    Record& linea = lineas_.append();
+    rellenarLinea(linea, fila(), app.ajustes._iva);
+    // A line is worth what its currency is worth now against the commission's, whatever ratio the header kept
+    // from the day it was made: the commission's currency or the rates may have changed since.
+    linea.set(facturad.cambio,
+              razonDeMoneda(leerMonedas(app.db), encargo_fila_[encargos.moneda], fila()[factural.moneda]));
     modelo_->recargar();
     // A new line sums the document again, which also ends the converted sums a change of currency left.
     sumar();
