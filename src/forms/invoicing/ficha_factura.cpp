@@ -365,7 +365,8 @@ void FichaFactura::nuevaCabecera(const NuevaFactura& nueva)
     const QString primerCliente =
         clientesEncargo_.empty() ? QString() : clientesEncargo_.front()[enc_clie.cliente_id];
     rellenarCabecera(fila(), {nueva, encargo_, clientes_, colegiados_, primerCliente, app.ajustes._monedatxt,
-                              razonCambio(tasaEncargo, tasaDe(monedas, app.ajustes._monedatxt)), app.hoy()});
+                              razonDeMoneda(monedas, encargo_fila_[encargos.moneda], app.ajustes._monedatxt),
+                              app.hoy()});
     // A new document starts with no lines, whatever another workstation stored meanwhile under the number
     // proposed; one that had no number keeps its own. Its number is taken when it is saved, and its lines
     // follow it.
