@@ -365,7 +365,8 @@ void FichaFactura::nuevaCabecera(const NuevaFactura& nueva)
     const QString primerCliente =
         clientesEncargo_.empty() ? QString() : clientesEncargo_.front()[enc_clie.cliente_id];
     rellenarCabecera(fila(), {nueva, encargo_, clientes_, colegiados_, primerCliente, app.ajustes._monedatxt,
-                              razonCambio(tasaEncargo, tasaDe(monedas, app.ajustes._monedatxt)), app.hoy()});
+                              razonDeMoneda(monedas, encargo_fila_[encargos.moneda], app.ajustes._monedatxt),
+                              app.hoy()});
     // A new document starts with no lines, whatever another workstation stored meanwhile under the number
     // proposed; one that had no number keeps its own. Its number is taken when it is saved, and its lines
     // follow it.
@@ -844,7 +845,12 @@ void FichaFactura::nuevaLinea()
 {
     if (!editable())
         return;
-    rellenarLinea(lineas_.append(), fila(), app.ajustes._iva);
+    Record& linea = lineas_.append();
+    rellenarLinea(linea, fila(), app.ajustes._iva);
+    // A line is worth what its currency is worth now against the commission's, whatever ratio the header kept
+    // from the day it was made: the commission's currency or the rates may have changed since.
+    linea.set(facturad.cambio,
+              razonDeMoneda(leerMonedas(app.db), encargo_fila_[encargos.moneda], fila()[factural.moneda]));
     modelo_->recargar();
     // A new line sums the document again, which also ends the converted sums a change of currency left.
     sumar();

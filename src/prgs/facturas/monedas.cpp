@@ -49,6 +49,12 @@ Decimal tasaDe(const std::vector<Divisa>& monedas, const QString& abreviado)
     return m ? tasa(m->cambio) : Decimal(1);
 }
 
+Decimal razonDeMoneda(const std::vector<Divisa>& monedas, const QString& encargo, const QString& documento)
+{
+    const Divisa* m = buscarMoneda(monedas, documento);
+    return m ? tasaDe(monedas, encargo) / tasa(m->cambio) : Decimal(1);
+}
+
 Decimal convertir(const std::vector<Divisa>& monedas, Decimal importe, const QString& desde,
                   const QString& hacia)
 {

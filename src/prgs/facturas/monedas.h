@@ -35,6 +35,10 @@ const Divisa* buscarMoneda(const std::vector<Divisa>& monedas, const QString& ab
 /// The rate of a currency, 1 when it is missing or holds 0.
 Decimal tasaDe(const std::vector<Divisa>& monedas, const QString& abreviado);
 
+/// The rate ratio of a document in currency `documento` of a commission kept in `encargo`: the commission's
+/// rate over the document's, each 0 counting as 1; 1 when the document's currency is missing from the table.
+Decimal razonDeMoneda(const std::vector<Divisa>& monedas, const QString& encargo, const QString& documento);
+
 /// `importe` in currency `desde`, in currency `hacia`, rounded to the decimals of `hacia`.
 Decimal convertir(const std::vector<Divisa>& monedas, Decimal importe, const QString& desde,
                   const QString& hacia);

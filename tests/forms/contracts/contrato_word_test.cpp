@@ -95,5 +95,35 @@ TEST_F(ContratoEnWord, EachDocumentRebuildsTheWorkCopyOfTheContractTemplate)
     EXPECT_EQ(leida(), QByteArray("plantilla segunda"));
 }
 
+// A template and a work copy that came with other capitals, as files copied from another system do, are the
+// same files: the work copy is made from that template over the one left there, and no second copy appears.
+TEST_F(ContratoEnWord, TheTemplateAndItsWorkCopyAreFoundWhateverTheirCapitals)
+{
+    Record guardado = *contratoNuevo(app, "00002", "contrato02", "Coordinación de seguridad y salud");
+    guardado.set(contrato.fecha_cont, Date(2024, 3, 5));
+    guardarContrato(app, guardado).require();
+    const QDir doc(QDir(app.carpetas.trabajo).filePath("Doc"));
+    QDir().mkpath(doc.path());
+    for (const auto& [nombre, datos] : {std::pair{"CONTRW97.DOC", "plantilla"}, {"Contrato.DOC", "anterior"}}) {
+        QFile archivo(doc.filePath(nombre));
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(datos);
+    }
+    auto ficha =
+        abrir(pantallas::fichaContrato, pantallas::aperturaDeContrato({"00002", "contrato02", 0, 1, {}, true}));
+    auto& card = dynamic_cast<FichaContrato&>(*ficha);
+    ASSERT_FALSE(card.cerradoAlAbrir());
+    const QString destino = test::outputFolder("samples") + "/contrato_plantilla_mayusculas.doc";
+    alGuardarComo(destino);
+    clic(card.boton("cmdword"));
+    EXPECT_TRUE(QFileInfo::exists(destino));
+    EXPECT_EQ(QDir(app.carpetas.trabajo).entryList({"doc"}, QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{"Doc"});
+    EXPECT_EQ(doc.entryList(QDir::Files, QDir::Name), QStringList({"CONTRW97.DOC", "Contrato.DOC"}));
+    const auto copia = os::readFile(doc.filePath("Contrato.DOC"));
+    ASSERT_TRUE(copia);
+    EXPECT_EQ(*copia, QByteArray("plantilla"));
+}
+
 } // namespace
 } // namespace tavorix::test

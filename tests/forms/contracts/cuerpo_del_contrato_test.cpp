@@ -324,5 +324,57 @@ TEST_F(CuerpoDelContrato, AnAddressWithoutItsStreetTypeKeepsItsBlank)
          "Cliente)"});
 }
 
+// The three ways of numbering, ticked and unticked on the card, are those the document is written with: the
+// card keeps them with the contract it saves before writing, declarations in words, stipulations in figures and
+// without their heading lines.
+TEST_F(CuerpoDelContrato, TheNumberingTickedOnTheCardIsThatOfTheDocument)
+{
+    app.db.execute(
+        "INSERT INTO contrato (contrato, cod_orden, tipo_contr, cod_expte, fecha_cont, lugar_cont, denomina, "
+        "moneda, ordd_letra, orde_letra, resumen) VALUES ('contrato02', '00002-0002', 'Coordinación de seguridad y "
+        "salud', '00002', '2024-03-05', 'Béjar', 'Reforma de cubierta en Béjar', 'Euros', 0, 1, 1)");
+    auto ficha = abrirFicha<FichaContrato>(
+        pantallas::fichaContrato, pantallas::aperturaDeContrato({"00002", "contrato02", 0, 1, {}, true}));
+    ASSERT_TRUE(ficha);
+    for (const char* nombre : {"ordd_letra", "orde_letra", "resumen"}) {
+        auto* caja = ficha->findChild<QAbstractButton*>(nombre);
+        ASSERT_TRUE(caja) << nombre;
+        clic(caja);
+    }
+    const QString destino = test::outputFolder("samples") + "/numeracion_marcada.doc";
+    QFile::remove(destino);
+    alGuardarComo(destino);
+    clic(ficha->boton("cmdword"));
+    const Record guardado = app.db.find(contrato.cod_orden, "00002-0002").value();
+    EXPECT_TRUE(guardado[contrato.ordd_letra]);
+    EXPECT_FALSE(guardado[contrato.orde_letra]);
+    EXPECT_FALSE(guardado[contrato.resumen]);
+
+    QFile escrito(destino);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    wordproc::leerRtf(escrito.readAll(), documento);
+    const QStringList lineas = documento.toPlainText().split('\n');
+    const qsizetype declaraciones = lineas.indexOf("DECLARACIONES:");
+    const qsizetype estipulaciones = lineas.indexOf("ESTIPULACIONES:");
+    ASSERT_GE(declaraciones, 0);
+    ASSERT_GT(estipulaciones, declaraciones);
+    QStringList numeros;
+    for (qsizetype i = declaraciones + 1; i < lineas.size(); ++i) {
+        if (lineas[i].startsWith("Conformes"))
+            break;
+        if (i != estipulaciones && !lineas[i].isEmpty()) {
+            numeros << lineas[i].section(' ', 0, 0);
+            EXPECT_FALSE(con(lineas[i], true)) << "no heading line: " << lineas[i].toStdString();
+        }
+    }
+    const qsizetype primeraEstipulacion = numeros.indexOf("1.-");
+    ASSERT_GT(primeraEstipulacion, 0) << numeros.join(' ').toStdString();
+    for (qsizetype i = 0; i < primeraEstipulacion; ++i)
+        EXPECT_TRUE(numeros[i].endsWith(':')) << "a declaration in words: " << numeros[i].toStdString();
+    EXPECT_EQ(numeros[0], "PRIMERA:");
+    for (qsizetype i = primeraEstipulacion; i < numeros.size(); ++i)
+        EXPECT_EQ(numeros[i], QString::number(i - primeraEstipulacion + 1) + ".-");
+}
+
 } // namespace
 } // namespace tavorix::test

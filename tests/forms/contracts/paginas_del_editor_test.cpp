@@ -167,5 +167,35 @@ TEST_F(PaginasDelEditor, AfterOrdenarTheEditorStandsOnTheClauseItWasOn)
     EXPECT_EQ(e.rejilla()->model()->index(2, 1).data().toString().trimmed(), "Condición del técnico");
 }
 
+// A stipulation typed whole in the editor, as the user writes it, is stored under the model and the kind
+// chosen, with the position typed and a short description of no more than its 60 characters.
+TEST_F(PaginasDelEditor, AClauseTypedInTheEditorIsStoredUnderItsModelAndKind)
+{
+    Clausula& e = editor();
+    e.elegirTipo(1);
+    const int antes = int(clausulasDe(app.db, "contrato01", "E").size());
+    clic(e.boton("cmdAdd"));
+    ASSERT_TRUE(e.agregando());
+    ASSERT_EQ(enfocado(), "clausula");
+    teclear("Las visitas de obra serán semanales.");
+    QTest::mouseClick(e.control(clausul.orden)->widget(), Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("7");
+    QTest::mouseClick(e.control(clausul.textsimple)->widget(), Qt::LeftButton);
+    teclear(QString(65, 'v'));
+    clic(e.boton("cmdAdd"));
+    ASSERT_FALSE(e.agregando());
+
+    const Records clausulas = clausulasDe(app.db, "contrato01", "E");
+    ASSERT_EQ(int(clausulas.size()), antes + 1);
+    const auto nueva = std::ranges::find(clausulas, QString("Las visitas de obra serán semanales."),
+                                         [](const Record& r) { return QString(r[clausul.clausula]); });
+    ASSERT_NE(nueva, clausulas.end());
+    EXPECT_EQ((*nueva)[clausul.orden], 7);
+    EXPECT_EQ((*nueva)[clausul.textsimple], QString(60, 'v'));
+    EXPECT_EQ((*nueva)[clausul.tipo], "E");
+    EXPECT_EQ((*nueva)[clausul.contrato], "contrato01");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -123,6 +123,22 @@ TEST_F(FichaFacturaTest, ANewInvoiceStartsWithItsFeeLineAndIsStoredWithItsFiscal
 // Once the peseta is made the base on the currency screen, a new document is written in pesetas: its rate
 // ratio is the commission's euro against the peseta, its fee line is the commission's fees at that rate, and
 // its print offers the information in euros.
+// A base currency that the table of currencies lacks is worth as much as the commission's: a new document in
+// it, and its first line, are at the ratio 1 whatever the commission's currency.
+TEST_F(FichaFacturaTest, ANewDocumentInABaseCurrencyTheTableLacksIsAtRatioOne)
+{
+    app.db.execute("UPDATE encargos SET moneda = 'PTA' WHERE codigo = '00002'");
+    app.ajustes._monedatxt = "XYZ  ";
+    numerarComo(2);
+    auto ficha = abrirFactura(Accion::Nuevo, {}, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_FALSE(ficha->cerradoAlAbrir());
+    EXPECT_EQ(ficha->fila()[factural.moneda].trimmed(), "XYZ");
+    EXPECT_EQ(Decimal(ficha->fila()[factural.cambio]), Decimal(1));
+    ASSERT_EQ(ficha->lineas().size(), 1);
+    EXPECT_EQ(Decimal(ficha->lineas().at(0)[facturad.cambio]), Decimal(1));
+}
+
 TEST_F(FichaFacturaTest, WithThePesetaAsTheBaseANewDocumentIsInPesetas)
 {
     {

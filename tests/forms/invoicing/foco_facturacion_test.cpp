@@ -1,4 +1,5 @@
 // Where the invoicing screens leave the user as they open and after their buttons.
+#include "clases/pantallas/calculadoras.h"
 #include "clases/pantallas/facturas.h"
 #include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/fact_ban.h"
@@ -244,6 +245,41 @@ TEST_F(FocoFacturacion, ComingBackToABookPutsTheUserInItsGridUnlessItReadsNothin
             EXPECT_EQ(QApplication::focusWidget(), libro.ejercicio());
         otra.hide();
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The calculator is offered while the user types in a base, and he is back in that cell when it closes: the
+// cell shows the amount worked out, and leaving it keeps that amount rather than what he had typed before.
+TEST_F(FocoFacturacion, TheAmountOfTheCalculatorStaysInTheBaseCellTheUserLeaves)
+{
+    constexpr int base = 2;
+    registro.registrar(pantallas::calHono, [](Contexto& app, const pantallas::PeticionCalculadora&) {
+        return new Contesta(app, std::optional<honorarios::ResultadoCalculadora>{
+                                     honorarios::ResultadoCalculadora{600, "EUR", "A", "H-1", "Honorarios"}});
+    });
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    QTableView* lineas = ficha->rejillaLineas();
+    ASSERT_GE(lineas->model()->rowCount(), 2);
+    clicCelda(lineas, 1, base);
+    teclear("7");
+    auto* calculadora = ficha->findChild<QAbstractButton*>("cmdcalhono");
+    ASSERT_TRUE(calculadora);
+    ASSERT_TRUE(calculadora->isVisible());
+    clic(calculadora);
+    mostrarActiva(*ficha);
+    auto* celda = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(celda) << "the user is still in the base cell";
+    EXPECT_EQ(celda->text(), "600,00");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.base], Decimal(600));
+    EXPECT_EQ(ficha->lineas().at(1)[facturad.total], Decimal(660));
 }
 
 } // namespace

@@ -328,6 +328,42 @@ TEST_F(PasosFactura, AnotherDocumentConvertsFromItsOwnCurrency)
     EXPECT_EQ(ficha->fila()[factural.total], Decimal(850));
 }
 
+// A new line is worth what the document's currency is worth now against the commission's: after the commission
+// has gone over to pesetas, a line added to its invoice in euros is at the peseta's rate over the euro's, and
+// stored so, whatever ratio the header kept from the day it was made; in a currency the table lacks, at 1.
+TEST_F(PasosFactura, ANewLineTakesTheRatioOfItsCurrencyAsItStandsNow)
+{
+    const Decimal euro =
+        *Decimal::parse(app.db.scalar("SELECT cambio FROM moneda WHERE abreviado = 'Euro'").toText());
+    const Decimal peseta =
+        *Decimal::parse(app.db.scalar("SELECT cambio FROM moneda WHERE abreviado = 'PTA'").toText());
+    const struct {
+        const char* moneda;
+        Decimal razon;
+    } casos[] = {{"Euro", peseta / euro}, {"XYZ", 1}};
+    app.db.execute("UPDATE encargos SET moneda = 'PTA' WHERE codigo = '00001'");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.moneda);
+        app.db.execute("UPDATE factural SET moneda = ?, cambio = 1 WHERE orden = '2024/00001'",
+                       {QString(caso.moneda)});
+        app.db.execute("UPDATE facturad SET moneda = ? WHERE orden = '2024/00001'", {QString(caso.moneda)});
+        auto ficha = editar();
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        const int antes = ficha->lineas().size();
+        clic(ficha->findChild<QAbstractButton*>("cmdnuevalinea"));
+        ASSERT_EQ(ficha->lineas().size(), antes + 1);
+        teclear("Visita de obra");
+        pulsar(Qt::Key_Tab);
+        clic(ficha->boton("Cmdaceptar1"));
+        const Records lineas = app.db.select(facturad, where(facturad.concepto, "Visita de obra"));
+        ASSERT_EQ(lineas.size(), 1u);
+        EXPECT_EQ(QString(lineas.front()[facturad.moneda]).trimmed(), caso.moneda);
+        EXPECT_EQ(lineas.front()[facturad.cambio].rounded(8), caso.razon.rounded(8));
+        app.db.execute("DELETE FROM facturad WHERE concepto = 'Visita de obra'");
+    }
+}
+
 // A date typed with two digits of year is of this century up to 59 and of the last one from 60 on.
 TEST_F(PasosFactura, TwoDigitYearsRollOverAtSixty)
 {
