@@ -920,6 +920,10 @@ void FichaFactura::borrarLinea()
         return;
     lineas_.remove(actual);
     modelo_->recargar();
+    // The grid stays on a line, the one that took the deleted one's place or, for the last, the one before,
+    // so that another deletion has a line to ask about.
+    if (!lineas_.isEmpty())
+        rejilla_->setCurrentIndex(modelo_->index(std::min(actual, lineas_.size() - 1), Concepto));
     sumar();
 }
 

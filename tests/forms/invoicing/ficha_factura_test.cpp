@@ -900,6 +900,46 @@ TEST_F(FichaFacturaTest, TheCellsOfALineTakeWhatTheirFieldsAllow)
     EXPECT_EQ(ficha->lineas().size(), 2);
 }
 
+// A line deleted leaves the grid on a line still there, the one that took its place or, for the last, the one
+// before, so that Borrar concepto asks about it in turn; only a grid with no line says there is none.
+TEST_F(FichaFacturaTest, ADeletedLineLeavesTheGridOnALineThatBorrarConceptoAsksAbout)
+{
+    app.db.execute("INSERT INTO facturad (orden, cod_expte, concepto, t_concepto, base, iva, total, cambio, "
+                   "moneda) VALUES ('2024/00001', '00001', 'Copias', 'O', 100, 21, 121, 1, 'Euro')");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    QTableView* rejilla = ficha->rejillaLineas();
+    ASSERT_EQ(rejilla->model()->rowCount(), 3);
+    auto* borrar = ficha->findChild<QAbstractButton*>("cmdborrarlinea");
+    const auto concepto = [&] { return rejilla->currentIndex().siblingAtColumn(0).data().toString(); };
+
+    clicCelda(rejilla, 1, 0);
+    guion.espera("¿Confirma la eliminación del concepto siguiente?\n\nConcepto: Desplazamientos",
+                 Respuesta::Si);
+    clic(borrar);
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(rejilla->model()->rowCount(), 2);
+    EXPECT_EQ(rejilla->currentIndex().row(), 1) << "the line that took its place";
+    EXPECT_EQ(concepto().trimmed(), "Copias");
+
+    guion.espera("¿Confirma la eliminación del concepto siguiente?\n\nConcepto: Copias", Respuesta::Si);
+    clic(borrar);
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(rejilla->model()->rowCount(), 1);
+    EXPECT_EQ(rejilla->currentIndex().row(), 0) << "the one before the last";
+
+    guion.espera("¿Confirma la eliminación del concepto siguiente?\n\nConcepto: Primer pago", Respuesta::Si);
+    clic(borrar);
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_EQ(rejilla->model()->rowCount(), 0);
+
+    guion.espera("No se ha seleccionado concepto a eliminar");
+    clic(borrar);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR: Concepto inexistente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Pregunta);
+    EXPECT_TRUE(ficha->lineas().isEmpty());
+}
+
 // A line may be free of VAT: the practice's own is offered on entering the cell, and a 0 typed over it stays,
 // on the screen and in the stored line, however often the line is worked out again meanwhile.
 TEST_F(FichaFacturaTest, AVatOfZeroTypedOnALineStays)
@@ -1475,7 +1515,8 @@ TEST_F(FichaFacturaTest, AfterTheLastLineIsDeletedBorrarSaysThereIsNone)
     QApplication::setActiveWindow(ficha.get());
     for (int i = lineas - 1; i >= 0; --i) {
         clicCelda(rejilla, i, 0);
-        pulsar(Qt::Key_Escape);
+        if (QApplication::focusWidget() != rejilla)
+            pulsar(Qt::Key_Escape); // out of the cell's editor the click opened
         guion.espera("¿Confirma la eliminación del concepto siguiente?", Respuesta::Si);
         clic(ficha->findChild<QAbstractButton*>("cmdborrarlinea"));
         ASSERT_TRUE(guion.cumplido());

@@ -696,6 +696,54 @@ TEST_F(TablasFacturacion, CurrenciesAreDeletedAndRebasedByTheirRules)
     EXPECT_EQ(buscarMoneda(ahora, "Euro")->cambio, Decimal(1));
 }
 
+// Deleted from the list page, a currency leaves the list's highlight on the next one, or on the one before when
+// it was the last, the highlight and the record the bar stands on being the same row.
+TEST_F(TablasFacturacion, ACurrencyDeletedFromTheListLeavesItsNeighbourHighlighted)
+{
+    app.db.execute("INSERT INTO moneda (codigo, moneda, abreviado, cambio, decimal) VALUES "
+                   "(9, 'Dólar', 'USD', 0.9, 2), (10, 'Yen', 'YEN', 0.006, 2)");
+    VentanaPrincipal ventana(app);
+    mostrarActiva(ventana);
+    ASSERT_TRUE(elegirEnMenu(*ventana.menuBar(), {"Mantenimiento", "Moneda"}));
+    QApplication::processEvents();
+    auto* monedas = dynamic_cast<FormMonedas*>(ventana.activa());
+    ASSERT_TRUE(monedas);
+    auto* paginas = monedas->findChild<QTabWidget*>("Pageframe1");
+    ASSERT_TRUE(paginas);
+    int lista = -1;
+    for (int i = 0; i < paginas->count(); ++i)
+        if (paginas->widget(i)->isAncestorOf(monedas->rejilla()))
+            lista = i;
+    ASSERT_GE(lista, 0);
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(lista).center());
+    QAbstractItemView* rejilla = monedas->rejilla();
+    const auto filaDe = [&](const QString& codigo) {
+        for (int fila = 0; fila < monedas->cursor().size(); ++fila)
+            if (monedas->cursor().at(fila)[moneda.abreviado].trimmed() == codigo)
+                return fila;
+        return -1;
+    };
+    // In the screen's order the dollar stands between other currencies and the yen last.
+    const int enMedio = filaDe("USD");
+    ASSERT_GE(enMedio, 1);
+    ASSERT_EQ(filaDe("YEN"), monedas->cursor().size() - 1);
+    ASSERT_EQ(enMedio + 1, filaDe("YEN"));
+    const QString anterior = monedas->cursor().at(enMedio - 1)[moneda.abreviado];
+
+    for (const auto& [codigo, queda] :
+         {std::pair{QString("USD"), QString("YEN")}, {QString("YEN"), anterior}}) {
+        SCOPED_TRACE(codigo.toStdString());
+        clicCelda(rejilla, filaDe(codigo), 0);
+        guion.espera("¿Desea eliminar este registro?", Respuesta::Si);
+        clic(monedas->boton("cmdDelete"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(app.db.count(moneda, where(moneda.abreviado, codigo)), 0);
+        EXPECT_EQ(monedas->fila()[moneda.abreviado], queda);
+        EXPECT_EQ(rejilla->currentIndex().row(), monedas->cursor().position()) << "the row highlighted";
+        EXPECT_EQ(rejilla->model()->rowCount(), monedas->cursor().size());
+    }
+}
+
 // Only the peseta and the euro may be the base: ticking another says so and clears the box.
 TEST_F(TablasFacturacion, OnlyAFixedCurrencyMayBeTickedAsTheBase)
 {
