@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -796,6 +797,61 @@ TEST_F(ListaEncargosTest, AHiddenColumnStaysInTheRowsAndOnlyTheSearchFlagTakesIt
     lista->findChild<QLineEdit*>("TextoBuscar")->setText("béjar");
     EXPECT_TRUE(lista->dataconsulta());
     EXPECT_EQ(codigos(*lista), QStringList{"00002"});
+}
+
+// The list of columns, right-clicked below the rows, hides a column that is shown and shows one that is hidden,
+// each by a click on its entry; a search sets the grid up again, each column as the file says.
+TEST_F(ListaEncargosTest, TheColumnListHidesAndShowsAColumnUntilTheNextSearch)
+{
+    QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write("[encargos]\nnCampos=3\ncampo1=<Código><codigo><C><60>\n"
+                  "campo2=<Título><titulo><C><300><><.F.><.T.>\ncampo3=<Municipio><e_muni><C><100>\n");
+    archivo.close();
+    auto lista = abrirLista();
+    ASSERT_FALSE(lista->cerradoAlAbrir());
+    Rejilla* rejilla = lista->rejilla();
+    const auto elegirColumna = [&](const QString& titulo) {
+        bool elegida = false;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* accion : menu->actions())
+                if (accion->text() == titulo) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(accion).center());
+                    elegida = true;
+                    return;
+                }
+            menu->close();
+        });
+        const QRect ultima = rejilla->visualRect(rejilla->model()->index(rejilla->model()->rowCount() - 1, 0));
+        const QPoint debajo(ultima.center().x(), ultima.bottom() + 10);
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, debajo, rejilla->viewport()->mapToGlobal(debajo));
+        QApplication::sendEvent(rejilla->viewport(), &evento);
+        return elegida;
+    };
+    ASSERT_TRUE(rejilla->isColumnHidden(1));
+    ASSERT_TRUE(elegirColumna("Municipio"));
+    EXPECT_TRUE(rejilla->isColumnHidden(2));
+    ASSERT_TRUE(elegirColumna("Título"));
+    EXPECT_FALSE(rejilla->isColumnHidden(1));
+    ASSERT_TRUE(elegirColumna("Municipio"));
+    EXPECT_FALSE(rejilla->isColumnHidden(2));
+    ASSERT_TRUE(elegirColumna("Código"));
+    EXPECT_TRUE(rejilla->isColumnHidden(0));
+
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Título");
+    QTest::mouseClick(lista->findChild<QLineEdit*>("TextoBuscar"), Qt::LeftButton);
+    teclear("jar");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(codigos(*lista), QStringList{"00002"});
+    EXPECT_FALSE(rejilla->isColumnHidden(0));
+    EXPECT_TRUE(rejilla->isColumnHidden(1));
+    EXPECT_FALSE(rejilla->isColumnHidden(2));
 }
 
 // The visibility and search texts of a column are evaluated when they hold two points, as the constants do:
