@@ -210,6 +210,17 @@ void Rejilla::ordenar(int columna)
     setFocus(Qt::OtherFocusReason);
 }
 
+void Rejilla::olvidarOrden()
+{
+    if (model() && modoOrden_ == Orden::ColumnaVigente)
+        for (const auto& [columna, orden] : ordenes_)
+            model()->setHeaderData(columna, Qt::Horizontal, QVariant(), Qt::BackgroundRole);
+    ordenes_.clear();
+    columnaOrdenada_ = -1;
+    ordenVigente_ = Qt::AscendingOrder;
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
 void Rejilla::buscar(int columna, const QString& empiezo)
 {
     if (!model() || columna < 0 || model()->rowCount() == 0)

@@ -52,6 +52,9 @@ public:
     void buscar(int columna, const QString& empiezo = {});
     void buscarSiguiente();
     void ordenar(int columna);
+    /// Rows read in an order of their own leave no column sorted: the headers lose their marks, and the next
+    /// click on any column is its first sort.
+    void olvidarOrden();
 
     void setModel(QAbstractItemModel* modelo) override;
 

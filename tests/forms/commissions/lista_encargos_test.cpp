@@ -1349,6 +1349,46 @@ TEST_F(ListaEncargosTest, EachColumnReversesItsOwnLastSortWhateverWasSortedBetwe
     EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder) << "the dates reverse theirs";
 }
 
+// A search or the restore fills the list with rows of their own order: the header sorted before no longer
+// marks them, and the next click on it sorts it ascending, as a first sort. The opening list that a card
+// brings back then comes by code, as it opens.
+TEST_F(ListaEncargosTest, ASearchOrTheRestoreLeavesNoColumnMarkedAsSorted)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    QHeaderView* cabecera = lista->rejilla()->horizontalHeader();
+    const QStringList porTituloDescendente{"00004", "00002", "00003", "00001"};
+    const QStringList porCodigo{"00001", "00002", "00003", "00004"};
+    ficha = [](const Apertura&) { return QString("00003"); };
+    for (const bool restaurar : {true, false}) {
+        SCOPED_TRACE(restaurar ? "restore" : "search");
+        clicCabecera(cabecera, 1);
+        if (cabecera->sortIndicatorOrder() == Qt::AscendingOrder)
+            clicCabecera(cabecera, 1);
+        ASSERT_EQ(codigos(*lista), porTituloDescendente);
+        if (restaurar) {
+            clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
+            EXPECT_EQ(codigos(*lista), porCodigo) << "the stored order";
+        } else {
+            buscarTitulo(*lista, "e");
+            EXPECT_EQ(codigos(*lista), QStringList({"00001", "00003", "00002", "00004"}))
+                << "by the title sought";
+        }
+        EXPECT_EQ(cabecera->sortIndicatorSection(), -1);
+
+        clic(lista->boton("cmd_nueva"));
+        mostrarActiva(*lista);
+        EXPECT_EQ(codigos(*lista), porCodigo);
+        EXPECT_EQ(lista->codigoActual(), "00003");
+        EXPECT_EQ(cabecera->sortIndicatorSection(), -1);
+
+        clicCabecera(cabecera, 1);
+        EXPECT_EQ(codigos(*lista), QStringList({"00001", "00003", "00002", "00004"})) << "a first sort";
+        EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::AscendingOrder);
+        clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
+    }
+}
+
 // The register closed by its close box, on another row than the current commission's, hands back nothing and
 // leaves the current commission and its file as they were.
 TEST_F(ListaEncargosTest, TheCloseBoxHandsBackNothingAndLeavesTheCurrentCommission)
