@@ -72,12 +72,12 @@ protected:
 
 private:
     QSize preferido_;
-    void recordarMostrados();
+    void recordarMostrado(int columna);
     void buscarEnLasFilasNuevas();
 
     Dialogos& dialogos_;
     std::map<int, BusquedaEnColumna> busquedas_;
-    std::map<int, QStringList> mostradosAntes_; ///< each search's match shown last, while the rows are refilled
+    std::map<int, QStringList> mostradosAntes_; ///< the texts of each search's match shown last
     std::vector<QMetaObject::Connection> conexiones_;
     std::set<int> noBuscables_;
     bool conBusqueda_ = true;
