@@ -350,6 +350,9 @@ void ListaFormulario::llenar(const Sentencia& sentencia)
         app.dialogos.error(fallo.what(), "Error en la carga de datos");
         return;
     }
+    // The rows come in the statement's order: a header sorted before marks them no longer, and the opening
+    // list that a card brings back comes in its own order again.
+    rejilla()->olvidarOrden();
     configurarRejilla();
     rejilla()->irA(0);
 }

@@ -210,6 +210,17 @@ void Rejilla::ordenar(int columna)
     setFocus(Qt::OtherFocusReason);
 }
 
+void Rejilla::olvidarOrden()
+{
+    if (model() && modoOrden_ == Orden::ColumnaVigente)
+        for (const auto& [columna, orden] : ordenes_)
+            model()->setHeaderData(columna, Qt::Horizontal, QVariant(), Qt::BackgroundRole);
+    ordenes_.clear();
+    columnaOrdenada_ = -1;
+    ordenVigente_ = Qt::AscendingOrder;
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
 void Rejilla::buscar(int columna, const QString& empiezo)
 {
     if (!model() || columna < 0 || model()->rowCount() == 0)
@@ -233,6 +244,7 @@ void Rejilla::buscar(int columna, const QString& empiezo)
         return;
     const std::vector<int> aciertos =
         busqueda.buscar(*model(), columna, dialogo.criterio(), columna == columnaOrdenada_);
+    recordarMostrado(columna);
     if (aciertos.empty()) {
         QApplication::beep();
         dialogos_.informar(" No se encontró : " + nombreDelBuscado(buscado), "Aviso");
@@ -247,22 +259,23 @@ void Rejilla::setModel(QAbstractItemModel* modelo)
         disconnect(conexion);
     conexiones_.clear();
     QTableView::setModel(modelo);
-    // A list read again (after a card has closed, or a search) keeps its searches: their matches are found
-    // again among the new rows, so that F3 steps on from the match shown last and never onto a row gone.
-    if (dynamic_cast<ModeloLista*>(modelo)) {
-        conexiones_.push_back(
-            connect(modelo, &QAbstractItemModel::modelAboutToBeReset, this, &Rejilla::recordarMostrados));
+    // A list read again (after a card has closed, a search, or a row added or deleted in a register) keeps its
+    // searches: their matches are found again among the new rows, so that F3 steps on from the match shown
+    // last and never onto a row gone, nor onto one that took its place.
+    if (modelo)
         conexiones_.push_back(
             connect(modelo, &QAbstractItemModel::modelReset, this, &Rejilla::buscarEnLasFilasNuevas));
-    }
 }
 
-void Rejilla::recordarMostrados()
+void Rejilla::recordarMostrado(int columna)
 {
-    mostradosAntes_.clear();
-    for (const auto& [numero, busqueda] : busquedas_)
-        if (const std::optional<int> fila = busqueda.mostrado(); fila && *fila < model()->rowCount())
-            mostradosAntes_[numero] = textosDeFila(*model(), *fila);
+    // Read as it is shown: a register's rows may have changed under the grid before it is told so.
+    const auto busqueda = busquedas_.find(columna);
+    const std::optional<int> fila = busqueda != busquedas_.end() ? busqueda->second.mostrado() : std::nullopt;
+    if (fila && *fila < model()->rowCount())
+        mostradosAntes_[columna] = textosDeFila(*model(), *fila);
+    else
+        mostradosAntes_.erase(columna);
 }
 
 void Rejilla::buscarEnLasFilasNuevas()
@@ -272,8 +285,10 @@ void Rejilla::buscarEnLasFilasNuevas()
             continue;
         const std::vector<int> aciertos =
             busqueda.buscar(*model(), numero, busqueda.criterio(), numero == columnaOrdenada_);
-        if (aciertos.empty())
+        if (aciertos.empty()) {
+            mostradosAntes_.erase(numero);
             continue;
+        }
         // The match shown last when it is still there; otherwise F3 starts again from the first.
         int seguir = aciertos.back();
         if (const auto antes = mostradosAntes_.find(numero); antes != mostradosAntes_.end())
@@ -283,8 +298,8 @@ void Rejilla::buscarEnLasFilasNuevas()
                     break;
                 }
         busqueda.seguirEn(seguir);
+        recordarMostrado(numero);
     }
-    mostradosAntes_.clear();
 }
 
 void Rejilla::buscarSiguiente()
@@ -293,8 +308,10 @@ void Rejilla::buscarSiguiente()
     const auto busqueda = busquedas_.find(currentIndex().column());
     if (busqueda == busquedas_.end())
         return;
-    if (const std::optional<int> siguiente = busqueda->second.siguiente())
+    if (const std::optional<int> siguiente = busqueda->second.siguiente()) {
         irA(*siguiente);
+        recordarMostrado(busqueda->first);
+    }
 }
 
 void Rejilla::keyPressEvent(QKeyEvent* tecla)

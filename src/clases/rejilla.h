@@ -52,6 +52,9 @@ public:
     void buscar(int columna, const QString& empiezo = {});
     void buscarSiguiente();
     void ordenar(int columna);
+    /// Rows read in an order of their own leave no column sorted: the headers lose their marks, and the next
+    /// click on any column is its first sort.
+    void olvidarOrden();
 
     void setModel(QAbstractItemModel* modelo) override;
 
@@ -69,12 +72,12 @@ protected:
 
 private:
     QSize preferido_;
-    void recordarMostrados();
+    void recordarMostrado(int columna);
     void buscarEnLasFilasNuevas();
 
     Dialogos& dialogos_;
     std::map<int, BusquedaEnColumna> busquedas_;
-    std::map<int, QStringList> mostradosAntes_; ///< each search's match shown last, while the rows are refilled
+    std::map<int, QStringList> mostradosAntes_; ///< the texts of each search's match shown last
     std::vector<QMetaObject::Connection> conexiones_;
     std::set<int> noBuscables_;
     bool conBusqueda_ = true;

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -313,6 +314,60 @@ TEST_F(TablasDeRegistro, ASearchInAnyListMovesTheRecordOnlyWhenItFinds)
             EXPECT_EQ(habilitados(*tabla), busqueda.aviso ? "0011111" : "1111111");
             clicPagina(*tabla, paginaLista(*tabla));
         }
+        guion.mensajes.clear();
+    }
+}
+
+// F3 steps through the rows the last search found: after one of them is deleted from the list it goes on to
+// the next of those left, and never to a row that does not match.
+TEST_F(TablasDeRegistro, F3AfterADeletionStepsOnlyThroughTheMatchesLeft)
+{
+    for (const Tabla& caso : tablas) {
+        SCOPED_TRACE(caso.pantalla);
+        FormTabla* tabla = abrirTabla(caso);
+        ASSERT_TRUE(tabla);
+        ASSERT_EQ(tabla->cursor().size(), 4);
+        clicPagina(*tabla, paginaLista(*tabla));
+        Rejilla* rejilla = tabla->rejilla();
+        int columna = -1;
+        for (int c = 0; c < rejilla->model()->columnCount(); ++c)
+            if (rejilla->model()->index(2, c).data().toString().trimmed() == "Tres")
+                columna = c;
+        ASSERT_GE(columna, 0);
+        const auto mostrada = [&] {
+            return rejilla->model()->index(rejilla->currentIndex().row(), columna).data().toString().trimmed();
+        };
+        // "o" anywhere: Uno, Dos and Cuatro, not Tres.
+        clicCelda(rejilla, 0, columna);
+        alAbrirse([](QWidget& caja) {
+            auto* posicion = caja.findChild<QCheckBox*>("chkPosicion");
+            if (!posicion->isChecked())
+                clic(posicion);
+            clic(caja.findChild<QAbstractButton*>("Cmdbuscar1"));
+        });
+        teclear("o");
+        QApplication::setActiveWindow(tabla);
+        QApplication::processEvents();
+        const QString borrada = mostrada();
+        ASSERT_TRUE(borrada.contains('o')) << borrada.toStdString();
+        guion.espera("", Respuesta::Si);
+        clic(tabla->boton("cmdDelete"));
+        ASSERT_EQ(tabla->cursor().size(), 3);
+        rejilla->setFocus();
+        QStringList vistas;
+        for (int i = 0; i < 3; ++i) {
+            pulsar(Qt::Key_F3);
+            vistas << mostrada();
+        }
+        // The matches left, as the list shows them: F3 goes from the first to the second and back to the first.
+        QStringList quedan;
+        for (int fila = 0; fila < rejilla->model()->rowCount(); ++fila)
+            if (const QString texto = rejilla->model()->index(fila, columna).data().toString().trimmed();
+                texto.contains('o'))
+                quedan << texto;
+        ASSERT_EQ(quedan.size(), 2);
+        EXPECT_FALSE(quedan.contains(borrada));
+        EXPECT_EQ(vistas, QStringList({quedan[0], quedan[1], quedan[0]}));
         guion.mensajes.clear();
     }
 }

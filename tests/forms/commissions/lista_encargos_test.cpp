@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -798,6 +799,61 @@ TEST_F(ListaEncargosTest, AHiddenColumnStaysInTheRowsAndOnlyTheSearchFlagTakesIt
     EXPECT_EQ(codigos(*lista), QStringList{"00002"});
 }
 
+// The list of columns, right-clicked below the rows, hides a column that is shown and shows one that is hidden,
+// each by a click on its entry; a search sets the grid up again, each column as the file says.
+TEST_F(ListaEncargosTest, TheColumnListHidesAndShowsAColumnUntilTheNextSearch)
+{
+    QFile archivo(app.carpetas.ruta("TavorixConsultas.ini"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write("[encargos]\nnCampos=3\ncampo1=<Código><codigo><C><60>\n"
+                  "campo2=<Título><titulo><C><300><><.F.><.T.>\ncampo3=<Municipio><e_muni><C><100>\n");
+    archivo.close();
+    auto lista = abrirLista();
+    ASSERT_FALSE(lista->cerradoAlAbrir());
+    Rejilla* rejilla = lista->rejilla();
+    const auto elegirColumna = [&](const QString& titulo) {
+        bool elegida = false;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* accion : menu->actions())
+                if (accion->text() == titulo) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(accion).center());
+                    elegida = true;
+                    return;
+                }
+            menu->close();
+        });
+        const QRect ultima = rejilla->visualRect(rejilla->model()->index(rejilla->model()->rowCount() - 1, 0));
+        const QPoint debajo(ultima.center().x(), ultima.bottom() + 10);
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, debajo, rejilla->viewport()->mapToGlobal(debajo));
+        QApplication::sendEvent(rejilla->viewport(), &evento);
+        return elegida;
+    };
+    ASSERT_TRUE(rejilla->isColumnHidden(1));
+    ASSERT_TRUE(elegirColumna("Municipio"));
+    EXPECT_TRUE(rejilla->isColumnHidden(2));
+    ASSERT_TRUE(elegirColumna("Título"));
+    EXPECT_FALSE(rejilla->isColumnHidden(1));
+    ASSERT_TRUE(elegirColumna("Municipio"));
+    EXPECT_FALSE(rejilla->isColumnHidden(2));
+    ASSERT_TRUE(elegirColumna("Código"));
+    EXPECT_TRUE(rejilla->isColumnHidden(0));
+
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Título");
+    QTest::mouseClick(lista->findChild<QLineEdit*>("TextoBuscar"), Qt::LeftButton);
+    teclear("jar");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(codigos(*lista), QStringList{"00002"});
+    EXPECT_FALSE(rejilla->isColumnHidden(0));
+    EXPECT_TRUE(rejilla->isColumnHidden(1));
+    EXPECT_FALSE(rejilla->isColumnHidden(2));
+}
+
 // The visibility and search texts of a column are evaluated when they hold two points, as the constants do:
 // one that comes out false hides the column, or takes it off the search fields.
 TEST_F(ListaEncargosTest, AColumnsTextsOfTwoPointsAreEvaluated)
@@ -1291,6 +1347,46 @@ TEST_F(ListaEncargosTest, EachColumnReversesItsOwnLastSortWhateverWasSortedBetwe
     EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder);
     clicCabecera(cabecera, fecha);
     EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::DescendingOrder) << "the dates reverse theirs";
+}
+
+// A search or the restore fills the list with rows of their own order: the header sorted before no longer
+// marks them, and the next click on it sorts it ascending, as a first sort. The opening list that a card
+// brings back then comes by code, as it opens.
+TEST_F(ListaEncargosTest, ASearchOrTheRestoreLeavesNoColumnMarkedAsSorted)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    QHeaderView* cabecera = lista->rejilla()->horizontalHeader();
+    const QStringList porTituloDescendente{"00004", "00002", "00003", "00001"};
+    const QStringList porCodigo{"00001", "00002", "00003", "00004"};
+    ficha = [](const Apertura&) { return QString("00003"); };
+    for (const bool restaurar : {true, false}) {
+        SCOPED_TRACE(restaurar ? "restore" : "search");
+        clicCabecera(cabecera, 1);
+        if (cabecera->sortIndicatorOrder() == Qt::AscendingOrder)
+            clicCabecera(cabecera, 1);
+        ASSERT_EQ(codigos(*lista), porTituloDescendente);
+        if (restaurar) {
+            clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
+            EXPECT_EQ(codigos(*lista), porCodigo) << "the stored order";
+        } else {
+            buscarTitulo(*lista, "e");
+            EXPECT_EQ(codigos(*lista), QStringList({"00001", "00003", "00002", "00004"}))
+                << "by the title sought";
+        }
+        EXPECT_EQ(cabecera->sortIndicatorSection(), -1);
+
+        clic(lista->boton("cmd_nueva"));
+        mostrarActiva(*lista);
+        EXPECT_EQ(codigos(*lista), porCodigo);
+        EXPECT_EQ(lista->codigoActual(), "00003");
+        EXPECT_EQ(cabecera->sortIndicatorSection(), -1);
+
+        clicCabecera(cabecera, 1);
+        EXPECT_EQ(codigos(*lista), QStringList({"00001", "00003", "00002", "00004"})) << "a first sort";
+        EXPECT_EQ(cabecera->sortIndicatorOrder(), Qt::AscendingOrder);
+        clic(lista->findChild<QToolButton*>("CmdRestaurarLista"));
+    }
 }
 
 // The register closed by its close box, on another row than the current commission's, hands back nothing and
