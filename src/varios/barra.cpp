@@ -238,8 +238,8 @@ void BarraHerramientas::aplicarAjustes()
 
 bool BarraHerramientas::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // The list opens under the arrow beside the button, not under the button's own part; the side it opens
-    // on, below or above, and a screen's edge stay as the toolkit chose.
+    // The list opens under the arrow beside the button, not under the button's own part nor beside it, where
+    // the toolbar stands on a side of the window; above it only where the screen has no room below.
     if (objeto == calcular_->menu() && evento->type() == QEvent::Show) {
         QMenu* lista = calcular_->menu();
         QStyleOptionToolButton opcion;
@@ -248,11 +248,14 @@ bool BarraHerramientas::eventFilter(QObject* objeto, QEvent* evento)
         opcion.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
         const QRect flecha = calcular_->style()->subControlRect(QStyle::CC_ToolButton, &opcion,
                                                                 QStyle::SC_ToolButtonMenu, calcular_);
-        int x = calcular_->mapToGlobal(flecha.topLeft()).x();
-        if (const QScreen* pantalla = calcular_->screen())
-            x = std::max(std::min(x, pantalla->availableGeometry().right() + 1 - lista->width()),
-                         pantalla->availableGeometry().left());
-        lista->move(x, lista->y());
+        QPoint esquina = calcular_->mapToGlobal(QPoint(flecha.left(), calcular_->height()));
+        if (const QScreen* pantalla = calcular_->screen()) {
+            const QRect area = pantalla->availableGeometry();
+            if (esquina.y() + lista->height() > area.bottom() + 1)
+                esquina.setY(calcular_->mapToGlobal(QPoint(0, 0)).y() - lista->height());
+            esquina.setX(std::max(std::min(esquina.x(), area.right() + 1 - lista->width()), area.left()));
+        }
+        lista->move(esquina);
     }
     // An action without a tip of its own would show its text, so the tips are kept from showing at all.
     if (evento->type() == QEvent::ToolTip && !app_.ajustes._etiquetasbarra)

@@ -89,6 +89,9 @@ protected:
         QApplication::processEvents();
     }
 
+    /// Opens the list with the arrow and holds where it shows.
+    void abrirBajoLaFlecha();
+
     QToolButton* calcular = nullptr;
 };
 
@@ -151,11 +154,21 @@ TEST_F(Calculos, EachEntryOfTheListGivesTheButtonItsTipAndStatusText)
     }
 }
 
-// The calculations list opens right under the arrow beside the button: its top-left corner on the arrow's
-// bottom-left one.
+// The calculations list opens right under the arrow beside the button, its top-left corner on the arrow's
+// bottom-left one, wherever the toolbar stands: at the top of the window or on one of its sides.
 TEST_F(Calculos, TheListOpensUnderTheArrow)
 {
     ASSERT_TRUE(calcular);
+    for (const Qt::ToolBarArea lado : {Qt::TopToolBarArea, Qt::LeftToolBarArea}) {
+        SCOPED_TRACE(int(lado));
+        ventana->addToolBar(lado, ventana->barra());
+        QApplication::processEvents();
+        abrirBajoLaFlecha();
+    }
+}
+
+void Calculos::abrirBajoLaFlecha()
+{
     QStyleOptionToolButton opcion;
     opcion.initFrom(calcular);
     opcion.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
