@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace tavorix::test {
 namespace {
 
@@ -86,6 +88,35 @@ TEST_F(EntreVentanas, TheMailOfAnExportHoldsOffTheMenusMailEntries)
     EXPECT_FALSE(correoAbierto());
     EXPECT_TRUE(entradaDelMenu("Archivo/Enviar e-mail")->isEnabled());
     EXPECT_TRUE(entradaDelMenu("Ayuda/Solicitar Asistencia Técnica ...")->isEnabled());
+}
+
+// The listings launcher holds no document of its own: the toolbar's print button and the menu's Cerrar and
+// Guardar tell the user so, and leave it open on the listing chosen.
+TEST_F(EntreVentanas, TheLaunchersFrontHoldsNoDocumentToPrintSaveOrClose)
+{
+    elegirDelMenu("Archivo/Imprimir Listados");
+    auto* lanzador = abierta<LanzadorListados>();
+    ASSERT_TRUE(lanzador);
+    auto* arbol = lanzador->findChild<QTreeWidget*>("arbol");
+    QTreeWidgetItem* clientes =
+        arbol->findItems("Listado de Clientes", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_TRUE(clientes);
+    clicNodo(arbol, clientes);
+    const std::function<void()> ordenes[] = {
+        [&] { ventana->barra()->findChild<QAction*>("CmdImprimir")->trigger(); },
+        [&] { elegirDelMenu("Archivo/Cerrar"); },
+        [&] { elegirDelMenu("Archivo/Guardar"); },
+    };
+    for (const auto& orden : ordenes) {
+        guion.espera("No hay documento activo para para imprimir");
+        orden();
+        QApplication::processEvents();
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, "Vista preliminar-Imprimir");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        EXPECT_TRUE(lanzador->isVisible());
+        EXPECT_EQ(arbol->currentItem(), clientes);
+    }
 }
 
 } // namespace
