@@ -13,6 +13,9 @@
 #include <QFocusEvent>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 namespace tavorix {
@@ -196,6 +199,7 @@ BarraHerramientas::BarraHerramientas(Contexto& app, Escritorio& escritorio)
                 lista->addAction(iconoDiferido(calculos[n].icono), calculos[n].nombre, this,
                                  [this, n] { elegirCalculo(n); });
             calcular_->setMenu(lista);
+            lista->installEventFilter(this);
             connect(calcular_, &QToolButton::clicked, this, [this] { elegirCalculo(calculo_); });
             addWidget(calcular_);
         }
@@ -234,6 +238,25 @@ void BarraHerramientas::aplicarAjustes()
 
 bool BarraHerramientas::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // The list opens under the arrow beside the button, not under the button's own part nor beside it, where
+    // the toolbar stands on a side of the window; above it only where the screen has no room below.
+    if (objeto == calcular_->menu() && evento->type() == QEvent::Show) {
+        QMenu* lista = calcular_->menu();
+        QStyleOptionToolButton opcion;
+        opcion.initFrom(calcular_);
+        opcion.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+        opcion.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+        const QRect flecha = calcular_->style()->subControlRect(QStyle::CC_ToolButton, &opcion,
+                                                                QStyle::SC_ToolButtonMenu, calcular_);
+        QPoint esquina = calcular_->mapToGlobal(QPoint(flecha.left(), calcular_->height()));
+        if (const QScreen* pantalla = calcular_->screen()) {
+            const QRect area = pantalla->availableGeometry();
+            if (esquina.y() + lista->height() > area.bottom() + 1)
+                esquina.setY(calcular_->mapToGlobal(QPoint(0, 0)).y() - lista->height());
+            esquina.setX(std::max(std::min(esquina.x(), area.right() + 1 - lista->width()), area.left()));
+        }
+        lista->move(esquina);
+    }
     // An action without a tip of its own would show its text, so the tips are kept from showing at all.
     if (evento->type() == QEvent::ToolTip && !app_.ajustes._etiquetasbarra)
         return true;

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
@@ -37,10 +39,23 @@ bool cambiaElTexto(const QByteArray& orden)
     return orden == "cut" || orden == "paste" || orden == "del" || orden == "undo" || orden == "redo";
 }
 
+/// The box whose text a command acts on: a box with arrows, or a list that takes typing, holds its text in a
+/// line box of its own, which the focus stands beside and never in.
+QWidget* cajaDeTexto(QWidget* caja)
+{
+    if (qobject_cast<QAbstractSpinBox*>(caja))
+        if (auto* linea = caja->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            return linea;
+    if (auto* lista = qobject_cast<QComboBox*>(caja); lista && lista->isEditable() && lista->lineEdit())
+        return lista->lineEdit();
+    return caja;
+}
+
 } // namespace
 
 bool ordenDeEdicion(QWidget* caja, const char* orden)
 {
+    caja = cajaDeTexto(caja);
     const QByteArray que(orden);
     // A line box cuts, pastes and clears even when read-only, and a text box's cursor clears too.
     if (cambiaElTexto(que) && soloLectura(caja))

@@ -251,6 +251,8 @@ void ConfigWord::elegirDestino()
                        .guardar = true,
                        .nombre = vacio ? QString() : destino.fileName(),
                        .extension = "DOC"});
+    // Back from the file dialog, as whenever the dialog comes to the front, the user is in the destination.
+    destino_->setFocus();
 }
 
 void ConfigWord::aceptar()

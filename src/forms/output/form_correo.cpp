@@ -1,5 +1,6 @@
 #include "forms/output/form_correo.h"
 
+#include "clases/controles/botones.h"
 #include "clases/diseno.h"
 #include "clases/pantallas/salida.h"
 #include "clases/registro.h"
@@ -77,7 +78,9 @@ FormCorreo::FormCorreo(Contexto& app, const PeticionCorreo& peticion, Enviadores
         errores_->setObjectName("CheckErrores");
         errores_->setChecked(true);
         auto* verErrores = boton("cmdVerErrores", "document-preview", "Ver archivo", "Ver archivo de errores");
-        auto* info = boton("Cmdhelp1", "help-about", {}, "Ver información adjunta");
+        // The library's help button, with the texts of this request.
+        QPushButton* info = botonDescripcion("Cmdhelp1");
+        info->setToolTip("Ver información adjunta");
         info->setAccessibleName("Información");
         info->setStatusTip("Ver información que se adjunta a la solicitud de asistencia técnica");
         connect(verErrores, &QPushButton::clicked, this, [this] {

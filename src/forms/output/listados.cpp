@@ -196,6 +196,9 @@ void LanzadorListados::ejecutar()
     completarEdicion();
     if (!actual_ || texto(*actual_, listados.ficheros).isEmpty()) {
         app.dialogos.aviso("Debe seleccionar una opción", "Opción desconocida");
+        // Back from the message the user is in the tree, where the launcher puts him whenever it comes to the
+        // front, to choose a listing.
+        arbol_->setFocus();
         return;
     }
     const int fila = *actual_;

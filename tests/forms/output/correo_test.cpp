@@ -857,6 +857,23 @@ TEST_F(ConfigWordTest, APickedFontOrSizeIsTriedOnTheSampleLineAndTheDestinationH
     EXPECT_EQ(enfocado(), "destino");
 }
 
+// Back from the file button's dialog the user is in the destination, as whenever the dialog comes to the front
+// again: there he sees, and may correct, the path chosen, or types one where the dialog was cancelled.
+TEST_F(ConfigWordTest, BackFromTheFileButtonTheDestinationHasTheFocus)
+{
+    auto dialogo = abrir(pantallas::configword, {.docname = "Informe", .docdestino = carpeta.path()});
+    auto* logo = hijo<QCheckBox>(*dialogo, "logo");
+    for (const QStringList& elegido : {QStringList{carpeta.filePath("Otro.DOC")}, QStringList{}}) {
+        SCOPED_TRACE(elegido.value(0).toStdString());
+        QTest::mouseClick(logo, Qt::LeftButton, {}, QPoint(8, logo->height() / 2));
+        ASSERT_EQ(enfocado(), "logo");
+        guion.elige(elegido);
+        clic(hijo<QToolButton>(*dialogo, "cmdArchivo"));
+        EXPECT_EQ(hijo<QLineEdit>(*dialogo, "destino")->text(), elegido.value(0));
+        EXPECT_EQ(enfocado(), "destino");
+    }
+}
+
 // The file button starts in the destination's folder with its name, or at the root folder when the box is
 // empty, and gives a typed name the extension DOC.
 TEST_F(ConfigWordTest, TheFileButtonStartsAtTheDestinationOrTheRoot)

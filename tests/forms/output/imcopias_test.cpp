@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -1206,6 +1207,35 @@ TEST_F(ImcopiasTest, CancelarAndTheCloseBoxLeaveAFalseResult)
         EXPECT_FALSE(dialogo->isVisible());
         EXPECT_FALSE(std::any_cast<bool>(dialogo->resultado()));
     }
+}
+
+// What Aceptar refuses it says in full, with its icon and title: a printer that is not ready closes the dialog
+// with nothing printed, and a commission note of a college without its layout keeps it open on the code.
+TEST_F(ImcopiasTest, ARefusedPrintSaysWhyInFullWithItsIconAndTitle)
+{
+    {
+        auto dialogo = abrirDialogo(clientes());
+        dialogo->elegirSalida(Salida::Impresora);
+        guion.espera("fuera de linea");
+        clic(hijo<QPushButton>(*dialogo, "aceptar"));
+        ASSERT_FALSE(guion.mensajes.empty());
+        EXPECT_EQ(guion.mensajes.back().texto, "Impresora " + QPrinterInfo::defaultPrinter().printerName() +
+                                                   " fuera de linea\nCompruebe la configuración y estado de la "
+                                                   "Impresora");
+        EXPECT_EQ(guion.mensajes.back().titulo, "ERROR de Impresora");
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+        EXPECT_FALSE(dialogo->isVisible());
+    }
+    QFile(app.carpetas.ruta("REPORTS/i_nota.FRX")).open(QIODevice::WriteOnly);
+    auto dialogo = abrirDialogo({.archivo = "i_nota", .dato = "99999"});
+    guion.espera("La Nota-Encargo seleccionada no existe");
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    EXPECT_EQ(guion.mensajes.back().texto,
+              "La Nota-Encargo seleccionada no existe\nCompruebe el código de la nota_encargo");
+    EXPECT_EQ(guion.mensajes.back().titulo, "Nota-encargo inexistente");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_TRUE(dialogo->corridas.isEmpty());
 }
 
 } // namespace

@@ -65,6 +65,23 @@ TEST_F(ListadosTest, SinFilaElegidaOEnUnGrupoNoHayNadaQueImprimir)
     clic(lanzador->findChild<QPushButton*>("cmdcontinuar"));
 }
 
+// Told there is nothing to print, the user is back in the tree, where the launcher always puts him when it
+// comes to the front again, to choose a listing there.
+TEST_F(ListadosTest, WithNothingToPrintTheUserIsBackInTheTree)
+{
+    QApplication::setActiveWindow(lanzador);
+    for (const char* boton : {"cmdcontinuar", "ejecutar"}) {
+        SCOPED_TRACE(boton);
+        auto* ejecutar = lanzador->findChild<QAbstractButton*>(boton);
+        ASSERT_TRUE(ejecutar);
+        ejecutar->setFocus();
+        guion.espera("Debe seleccionar una opción");
+        clic(ejecutar);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(enfocado(), "arbol");
+    }
+}
+
 TEST_F(ListadosTest, ConLasTeclasSeEligeUnListadoYReturnLoLanza)
 {
     // The first node is selected on opening but not chosen: Continuar still asks for one.

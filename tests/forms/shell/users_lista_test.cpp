@@ -377,6 +377,37 @@ TEST_F(RegistroDeUsuarios, TheRegisterAccessOfAnAdministratorIsChangedByItsBox)
     EXPECT_EQ(bool((*acceso::cuenta(app.db, "ANALISTA"))[users.super]), !antes);
 }
 
+// The register access of a user that is not an administrator cannot be changed while he is edited, whatever
+// his type; an administrator's can. Discarded, neither change is stored.
+TEST_F(RegistroDeUsuarios, OnlyAnAdministratorsRegisterAccessIsChangedWhileEditing)
+{
+    ASSERT_TRUE(tabla);
+    auto* acceso = tabla->findChild<QCheckBox*>("super");
+    ASSERT_TRUE(acceso);
+    const struct {
+        const char* id;
+        bool cambia;
+    } casos[] = {{"ANALISTA", true}, {"DELINEANTE", false}, {"VISITANTE", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.id);
+        ASSERT_EQ(id(), caso.id);
+        clic(tabla->boton("cmdEdit"));
+        ASSERT_TRUE(tabla->editable());
+        // Leaving his id for the box offers to reset his password.
+        if (caso.cambia)
+            guion.espera("vuelva a ser su nombre de usuario", Respuesta::No);
+        EXPECT_EQ(acceso->isEnabled(), caso.cambia);
+        const bool antes = acceso->isChecked();
+        clic(acceso);
+        EXPECT_EQ(acceso->isChecked(), caso.cambia ? !antes : antes);
+        clic(tabla->boton("cmdEdit")); // discards
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_FALSE(tabla->editable());
+        EXPECT_EQ(bool((*acceso::cuenta(app.db, caso.id))[users.super]), false) << "nothing stored";
+        clic(tabla->boton("cmdNext"));
+    }
+}
+
 // A user registered with an id of eight letters logs in at the login screen with his id as his password, and
 // goes in as an administrator: register access, every right, no expiry, dated today.
 TEST_F(RegistroDeUsuarios, ANewUserLogsInAtTheLoginScreenWithHisIdAsAnAdministrator)
