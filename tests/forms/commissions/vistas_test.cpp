@@ -1,6 +1,9 @@
-// How the commission's screens keep what the user chose while he changes how they show it.
+// How the commission's screens keep what the user chose when he changes the view or opens one screen from another.
 #include "clases/pantallas/encargos.h"
+#include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "forms/commissions/ficha_nueva.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QAbstractItemView>
@@ -56,6 +59,35 @@ TEST_F(VistasTest, TheLaunchersEntryStaysChosenWhenTheViewChanges)
             if (ventana->objectName().isEmpty() && qobject_cast<Formulario*>(ventana))
                 ventana->deleteLater();
     }
+}
+
+// The register of commissions waits for the user; a commission he opens from it to look at is his to look
+// through and leave with Salir, and he is back in the register.
+TEST_F(VistasTest, ACommissionLookedAtFromTheRegisterCanBeWorkedIn)
+{
+    cargarReferencia(app);
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QString vista;
+    bool volvio = false;
+    alAbrirse([&](QWidget& lista) {
+        alAbrirse([&](QWidget& ficha) {
+            if (auto* encargo = qobject_cast<FichaEncargo*>(&ficha)) {
+                vista = encargo->fila()[encargos.codigo];
+                clic(encargo->findChild<QPushButton*>("Cmdsalir1"));
+            }
+        });
+        clic(lista.findChild<QPushButton*>("cmd_ver"));
+        QApplication::processEvents();
+        volvio = QApplication::activeModalWidget() == &lista;
+        clic(lista.findChild<QPushButton*>("CmdCancelar"));
+    });
+    ventana.accion("Documentos/Encargo de Intervención Profesional/Gestión de Encargos")->trigger();
+    EXPECT_EQ(vista, "00002");
+    EXPECT_TRUE(volvio);
 }
 
 } // namespace
