@@ -102,6 +102,8 @@ FichaNueva::FichaNueva(Contexto& app, const SinDatos&)
     iconos_->setResizeMode(QListView::Adjust);
     detalles_->setObjectName("ListView1Detalles");
     detalles_->setModel(orden_);
+    // The four views are one list shown four ways: the entry chosen in one stays chosen in the others.
+    detalles_->setSelectionModel(iconos_->selectionModel());
     detalles_->setRootIsDecorated(false);
     detalles_->header()->setSortIndicatorShown(true);
     detalles_->header()->setSectionsClickable(true);

@@ -500,6 +500,26 @@ TEST_F(ListaEncargosTest, DeletingLeavesTheListOnTheCodeHandedBackOrMakesItsLast
     EXPECT_EQ(enfocado(), "CmdAceptar");
 }
 
+// Sorted by a column's header, the list's last row is the last one the user sees: a deletion that hands
+// back no code makes that one current, and the list keeps the order it was shown in.
+TEST_F(ListaEncargosTest, AfterADeletionInASortedListTheLastRowShownIsCurrent)
+{
+    anadirEncargos();
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto lista = abrirLista();
+    QHeaderView* cabecera = lista->rejilla()->horizontalHeader();
+    clicCabecera(cabecera, 1);
+    clicCabecera(cabecera, 1);
+    const QStringList descendentes{"00004", "00002", "00003", "00001"};
+    ASSERT_EQ(codigos(*lista), descendentes) << "the titles, descending";
+    ficha = [](const Apertura&) { return QString(); };
+    clic(lista->boton("cmd_borrar"));
+    EXPECT_EQ(codigos(*lista), descendentes);
+    EXPECT_EQ(lista->codigoActual(), "00001");
+    EXPECT_EQ(app.encargo.codigo, "00001");
+    EXPECT_EQ(lista->rejilla()->currentIndex().row(), 3);
+}
+
 // Deleting the only commission leaves an empty list and no current commission at all; Editar then only says
 // there is nothing to edit.
 TEST_F(ListaEncargosTest, DeletingTheOnlyCommissionLeavesNoCurrentOne)

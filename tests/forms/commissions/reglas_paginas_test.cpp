@@ -100,6 +100,40 @@ TEST_F(ReglasPaginasTest, TheSaveEmptiesTheInsurersOfTheMissingMembersUpToTheFou
     EXPECT_EQ(guardado[encargos.src_c4], "Caser");
 }
 
+// The insurer boxes of the members insured with MUSAAT are the members' records' and are not typed over; a box
+// the user fills himself stays his to change, whatever he types into it, until the card opens it again.
+TEST_F(ReglasPaginasTest, AnInsurerTypedStaysOpenToTheUserWhateverHeTypes)
+{
+    completar("00002");
+    app.db.execute("UPDATE encargos SET src_c = 'MUSAAT' WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    pagina(*ficha, 2);
+    EXPECT_FALSE(ficha->control(encargos.src_c)->widget()->isEnabled()) << "the insured member's own";
+    QWidget* caja = ficha->control(encargos.src_c2)->widget();
+    ASSERT_TRUE(caja->isEnabled());
+    QApplication::setActiveWindow(ficha.get());
+    caja->setFocus();
+    teclear("MUSAAT");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[encargos.src_c2], "MUSAAT");
+    EXPECT_TRUE(caja->isEnabled());
+    pagina(*ficha, 0);
+    pagina(*ficha, 2);
+    ASSERT_TRUE(caja->isEnabled());
+    caja->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Mapfre");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(ficha->fila()[encargos.src_c2], "Mapfre");
+
+    // Stored as MUSAAT, the box is taken for a member's when the card opens again.
+    app.db.execute("UPDATE encargos SET src_c2 = 'MUSAAT' WHERE codigo = '00002'");
+    auto otra = abrirEncargo(Accion::Editar, "00002");
+    pagina(*otra, 2);
+    EXPECT_FALSE(otra->control(encargos.src_c2)->widget()->isEnabled());
+}
+
 // The site's map button, offered only when maps are switched on, shows the site's address in capitals with
 // the province of the commission's college.
 TEST_F(ReglasPaginasTest, TheSitesMapButtonShowsTheAddressOfTheSite)

@@ -64,6 +64,7 @@ void FichaEncargo::copiarEncargo()
         lineas->moveTo(0);
     }
     cargarSocios(colegiados_.isEmpty() ? QString() : colegiados_.at(0)[enc_apas.soc_id]);
+    fijarAseguradoras();
     aplicarClase();
     aplicarColegio();
     refrescar();

@@ -100,6 +100,7 @@ FichaEncargo::FichaEncargo(Contexto& app, const Resuelta& resuelta)
         ponerLogotipo();
     }
     cargarLineas(accion() == Accion::Nuevo ? ningunEncargo : fila()[encargos.codigo]);
+    fijarAseguradoras();
     recordarCambio();
 
     titulo("Datos del Encargo", encargos.titulo);
@@ -224,6 +225,7 @@ void FichaEncargo::descartar()
     for (Cursor* lineas : lineas_)
         lineas->revert();
     otraClase_.clear();
+    fijarAseguradoras();
     if (!cursor().isEmpty()) {
         aplicarClase();
         recordarCambio();
@@ -243,6 +245,7 @@ void FichaEncargo::releer()
     cursor().reread();
     ponerLogotipo();
     cargarLineas(fila()[encargos.codigo]);
+    fijarAseguradoras();
     // What is stored now may stand in another currency and another costs mode than the ones the user had on
     // the screen, and its quota is the one the rights of college 42 come off.
     if (!cursor().isEmpty()) {
@@ -548,11 +551,10 @@ bool FichaEncargo::campoEditable(const FieldBase& campo) const
         const int tipo = e[encargos.tipo_visad];
         return tipo >= 2 && tipo <= 4;
     }
-    // An insurer that comes from the member's own record is not typed over.
-    for (const Text* aseguradora :
-         {&encargos.src_c, &encargos.src_c1, &encargos.src_c2, &encargos.src_c3, &encargos.src_c4})
-        if (&campo == aseguradora)
-            return e[*aseguradora] != "MUSAAT";
+    // An insurer that comes from the member's own record is not typed over; one the user typed stays his.
+    for (int i = 0; i < 5; ++i)
+        if (&campo == aseguradoras()[i])
+            return !aseguradorasFijas_[i];
     return true;
 }
 

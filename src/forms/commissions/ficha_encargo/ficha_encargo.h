@@ -87,6 +87,8 @@ private:
     void cambiarClientePromotor();
     void aplicarClase();
     void rellenarAseguradoras(const FieldBase* clave = nullptr);
+    void fijarAseguradoras();
+    static const std::array<const Text*, 5>& aseguradoras();
     QString clase() const;
 
     // Page 2
@@ -137,8 +139,11 @@ private:
     Lineas activa_ = Colegiados;    ///< the list whose buttons the user last went to
     std::vector<Record> otraClase_; ///< member lines of the class not chosen, kept while the card is open
     bool nuevoSocio_ = true;        ///< the members' new button for class J
-    Decimal cambioMoneda_ = 1;      ///< the rate of the currency shown
-    Decimal derechosRestados_;      ///< college 42: the rights already taken off the quota
+    /// The insurers' boxes that hold "MUSAAT" from a member's record: set as the commission is loaded and as
+    /// the members change, never by what the user types into a box.
+    std::array<bool, 5> aseguradorasFijas_{};
+    Decimal cambioMoneda_ = 1; ///< the rate of the currency shown
+    Decimal derechosRestados_; ///< college 42: the rights already taken off the quota
     QComboBox* municipio_ = nullptr;
     QComboBox* intervenciones_ = nullptr;
     QLabel* provincia_ = nullptr;

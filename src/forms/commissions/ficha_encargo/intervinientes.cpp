@@ -242,22 +242,38 @@ void FichaEncargo::rellenarAseguradoras(const FieldBase* clave)
     // The insurer of the first five members goes by place: "MUSAAT" when the member's record says so,
     // otherwise an empty box for the user to fill. A member added or edited sets only his own box; a
     // removal or a company moves the members along, so every box is written again.
-    const std::array<const Text*, 5> campos{&encargos.src_c, &encargos.src_c1, &encargos.src_c2,
-                                            &encargos.src_c3, &encargos.src_c4};
+    const std::array<const Text*, 5>& campos = aseguradoras();
     const Value valor = clave && !colegiados_.isEmpty() ? colegiados_.current().value(*clave) : Value();
     for (int i = 0; i < 5; ++i) {
         if (i >= colegiados_.size()) {
-            if (!clave)
+            if (!clave) {
                 fila().set(*campos[i], "");
+                aseguradorasFijas_[i] = false;
+            }
             continue;
         }
         const Record& linea = colegiados_.at(i);
         if (clave && linea.value(*clave) != valor)
             continue;
         fila().set(*campos[i], linea[enc_apas.musaat] ? "MUSAAT" : "");
+        aseguradorasFijas_[i] = linea[enc_apas.musaat];
         if (clave)
             return;
     }
+}
+
+const std::array<const Text*, 5>& FichaEncargo::aseguradoras()
+{
+    static const std::array<const Text*, 5> campos{&encargos.src_c, &encargos.src_c1, &encargos.src_c2,
+                                                   &encargos.src_c3, &encargos.src_c4};
+    return campos;
+}
+
+void FichaEncargo::fijarAseguradoras()
+{
+    // As the commission is loaded a box that holds "MUSAAT" is taken to come from the member's record.
+    for (int i = 0; i < 5; ++i)
+        aseguradorasFijas_[i] = !cursor().isEmpty() && fila()[*aseguradoras()[i]] == "MUSAAT";
 }
 
 void FichaEncargo::lineaColegiado(int operacion)

@@ -1,0 +1,91 @@
+// Where the commission card puts the user: as it opens, after Validar, after a save it refuses.
+#include "clases/pantallas/encargos.h"
+#include "clases/rejilla_lineas.h"
+#include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "prgs/database/tablas/encargos.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace tavorix::test {
+namespace {
+
+class FocoTest : public ConVentana {
+protected:
+    FocoTest()
+    {
+        cargarReferencia(app);
+        // What the block of flats lacks to be stored without a question.
+        app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1', tipo_obra = '11', destino = '12' "
+                       "WHERE codigo = '00001'");
+    }
+
+    std::unique_ptr<FichaEncargo> abrirEncargo(Accion accion, const QString& codigo)
+    {
+        return abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {accion, codigo});
+    }
+};
+
+// Validar stores the lists and keeps each grid on the line the user stood on.
+TEST_F(FocoTest, ValidarLeavesEachListOnTheLineTheUserStoodOn)
+{
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    ASSERT_TRUE(ficha);
+    for (auto cual : {FichaEncargo::Clientes, FichaEncargo::Colegiados})
+        clicCelda(ficha->rejilla(cual), 1);
+    clic(ficha->findChild<QPushButton*>("Cmdvalidar1"));
+    ASSERT_TRUE(ficha->isVisible());
+    ASSERT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    for (auto cual : {FichaEncargo::Clientes, FichaEncargo::Colegiados}) {
+        SCOPED_TRACE(cual);
+        EXPECT_EQ(ficha->rejilla(cual)->filaActual(), 1);
+        EXPECT_EQ(ficha->rejilla(cual)->currentIndex().row(), 1);
+    }
+}
+
+// The main menu's Guardar and Cerrar run the card's own save: a refusal keeps the card open on the page and in
+// the box it names, as Validar does.
+TEST_F(FocoTest, ARefusalOfTheMenusSaveLeavesTheUserInTheBoxItNames)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    elegirDelMenu("Documentos/Encargo de Intervención Profesional/Editar Encargo actual");
+    QPointer<FichaEncargo> ficha = abierta<FichaEncargo>();
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>("Pageframe1");
+    clicPestana(*ficha, 1, "Pageframe1");
+    QWidget* objeto = ficha->control(encargos.ob_trabajo)->widget();
+    QApplication::setActiveWindow(ficha->window());
+    objeto->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    clicPestana(*ficha, 0, "Pageframe1");
+    for (const char* entrada : {"Archivo/Guardar", "Archivo/Cerrar"}) {
+        SCOPED_TRACE(entrada);
+        guion.espera("Tipo Intervención Profesional/Objeto del Encargo desconocido");
+        elegirDelMenu(entrada);
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_TRUE(ficha && ficha->isVisible());
+        EXPECT_EQ(paginas->currentIndex(), 1);
+        EXPECT_EQ(enfocado(), "Objeto_trabajo");
+        clicPestana(*ficha, 0, "Pageframe1");
+    }
+}
+
+// Shown, or to be deleted, the card has no Aceptar and no code to type: the user starts in the members' list,
+// the list the card names as the last one worked on when it opens.
+TEST_F(FocoTest, AShownOrDeletedCommissionOpensInItsMembersList)
+{
+    for (Accion accion : {Accion::Ver, Accion::Borrar}) {
+        SCOPED_TRACE(int(accion));
+        auto ficha = abrirEncargo(accion, "00001");
+        ASSERT_TRUE(ficha);
+        QApplication::processEvents();
+        EXPECT_EQ(enfocado(), "Grid2");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
