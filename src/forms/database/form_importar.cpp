@@ -90,7 +90,8 @@ void FormImportar::aceptar()
 {
     bool importada = false;
     // The import runs with the form out of sight, and the form then closes.
-    const copias::Desde hecho = copias::importarDesde(app, carpeta_->text(), importada, [this] { hide(); });
+    const copias::Desde hecho =
+        copias::importarDesde(app, carpeta_->text(), importada, [this] { fueraDeVista(true); });
     if (hecho == copias::Desde::CarpetaNoValida)
         carpeta_->clear();
     if (hecho != copias::Desde::Hecho)

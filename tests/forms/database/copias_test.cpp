@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -880,7 +881,14 @@ TEST_F(CopiasDesdeMenu, TheScreenIsHiddenWhileItsOperationRuns)
 {
     std::vector<std::pair<QString, bool>> vistos; ///< each message and progress, and whether the screen showed
     QPointer<QWidget> pantalla;
-    guion.alVer = [&](const QString& texto) { vistos.emplace_back(texto, pantalla && pantalla->isVisible()); };
+    // Inside the main window the user sees the screen's frame: an empty frame left on the desk counts as shown.
+    const auto seVe = [&] {
+        if (!pantalla)
+            return false;
+        auto* marco = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget());
+        return pantalla->isVisible() || (marco && marco->isVisible());
+    };
+    guion.alVer = [&](const QString& texto) { vistos.emplace_back(texto, seVe()); };
     const auto conPantalla = [&](const QString& empieza) {
         for (const auto& [texto, visible] : vistos)
             if (texto.startsWith(empieza))
