@@ -104,7 +104,7 @@ FormGenindex::FormGenindex(Contexto& app) : Formulario(app), listas_(new MoverLi
 {
     setObjectName("genindex");
     setWindowTitle("Generar Indices");
-    setWindowIcon(QIcon::fromTheme("help-faq"));
+    setWindowIcon(QIcon::fromTheme("view-refresh")); // the picture of its menu entry
     setAyuda("Generar índices");
     listas_->ofrecer(mantenimiento::titulosDeTablas(app));
     auto* todo = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "clases/pantallas/datos.h"
 #include "forms/database/form_backup.h"
+#include "forms/database/form_importar.h"
 #include "inicio/ventana_principal.h"
 #include "platform/archive/archive.h"
 #include "platform/os/paths.h"
@@ -687,6 +688,24 @@ TEST_F(CopiasDesdeMenu, TheToolbarsButtonOpensTheBackupScreen)
     EXPECT_TRUE(hijo<QRadioButton>(*copia, "optRealizar")->isChecked());
     EXPECT_TRUE(hijo<QRadioButton>(*copia, "optZip")->isChecked());
 }
+
+// The index screen bears the picture of its menu entry, beside the others inside the main window, rather than
+// the toolkit's own.
+TEST_F(CopiasDesdeMenu, TheIndexScreenBearsThePictureOfItsMenuEntry)
+{
+    QAction* entrada = entradaDelMenu("Varios/Generar indices");
+    ASSERT_TRUE(entrada);
+    elegirDelMenu("Varios/Generar indices");
+    auto* indices = abierta<FormGenindex>();
+    ASSERT_TRUE(indices);
+    EXPECT_FALSE(indices->windowIcon().isNull());
+    EXPECT_EQ(indices->windowIcon().name(), entrada->icon().name());
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(indices->parentWidget())) {
+        EXPECT_EQ(marco->windowIcon().name(), entrada->icon().name());
+    }
+    clic(hijo<QPushButton>(*indices, "CmdCancelar"));
+}
+
 // The backup screen is modeless and leaves the toolbar as it stood: every button keeps its state while it is
 // open, its own included, whether the menu or the button opened it; the menu still opens other screens beside
 // it.
