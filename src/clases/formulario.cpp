@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
@@ -150,10 +151,22 @@ void Formulario::apartarseMientras(const std::function<void()>& accion)
 {
     const bool ocultar = windowModality() == Qt::NonModal && isVisible();
     if (ocultar)
-        hide();
+        fueraDeVista(true);
     accion();
     if (ocultar)
-        show();
+        fueraDeVista(false);
+}
+
+void Formulario::fueraDeVista(bool fuera)
+{
+    auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!marco) {
+        setVisible(!fuera);
+        return;
+    }
+    marco->setVisible(!fuera);
+    if (!fuera && marco->mdiArea())
+        marco->mdiArea()->setActiveSubWindow(marco);
 }
 
 bool Formulario::event(QEvent* event)

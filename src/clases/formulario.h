@@ -93,6 +93,10 @@ protected:
     /// typed in it, when the other closes.
     void apartarseMientras(const std::function<void()>& accion);
 
+    /// Takes the screen out of sight, or brings it back. One inside the main window goes with the frame that
+    /// hosts it, which would otherwise stay on the desk, empty, and comes back as the screen worked in.
+    void fueraDeVista(bool fuera);
+
     /// The status texts of a screen in a window of its own go to the window it was opened over, so that the
     /// main window's status bar shows them as it does for the screens inside it.
     bool event(QEvent* event) override;

@@ -10,11 +10,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+
+#include <optional>
 
 namespace tavorix::test {
 namespace {
@@ -246,6 +249,29 @@ TEST_F(SegunElEstado, TheCompaniesListEditsTheCompanyChosenInIt)
     EXPECT_EQ(nombre, "FormSociedad");
     EXPECT_EQ(codigo, "00002");
     EXPECT_TRUE(editable);
+}
+
+// A list inside the main window steps aside with its frame while the card it opened is in front, so that no
+// empty frame is left on the desk, and comes back as the screen worked in, with the keyboard in its grid.
+TEST_F(SegunElEstado, AListStepsAsideWithItsFrameWhileItsCardIsOpen)
+{
+    elegir("Mantenimiento/Clientes");
+    auto* lista = dynamic_cast<FormLista*>(ultimaAbierta());
+    ASSERT_TRUE(lista);
+    auto* marco = qobject_cast<QMdiSubWindow*>(lista->parentWidget());
+    ASSERT_TRUE(marco) << "a list from the menu stands inside the main window";
+    std::optional<bool> marcoVisible;
+    alAbrirse([&](QWidget& ficha) {
+        marcoVisible = marco->isVisible();
+        clic(ficha.findChild<QPushButton*>("Cmdcancelar1"));
+    });
+    clic(lista->boton("cmd_nueva"));
+    ASSERT_TRUE(marcoVisible);
+    EXPECT_FALSE(*marcoVisible);
+    EXPECT_TRUE(marco->isVisible());
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(marco->mdiArea()->activeSubWindow(), marco);
+    EXPECT_EQ(lista->focusWidget(), lista->rejilla());
 }
 
 } // namespace

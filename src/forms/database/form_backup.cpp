@@ -209,7 +209,7 @@ void FormBackup::aceptar()
         return;
     }
     // Past its first checks the operation runs with the screen out of sight, and the screen then closes.
-    const auto apartar = [this] { hide(); };
+    const auto apartar = [this] { fueraDeVista(true); };
     const copias::Fin fin = restaurando()
                                 ? copias::restaurarCopia(app, ruta, tipo(), apartar)
                                 : copias::realizarCopia(app, {ruta, tipo(), listas_->elegidos(), apartar});

@@ -90,7 +90,8 @@ void FormImportar::aceptar()
 {
     bool importada = false;
     // The import runs with the form out of sight, and the form then closes.
-    const copias::Desde hecho = copias::importarDesde(app, carpeta_->text(), importada, [this] { hide(); });
+    const copias::Desde hecho =
+        copias::importarDesde(app, carpeta_->text(), importada, [this] { fueraDeVista(true); });
     if (hecho == copias::Desde::CarpetaNoValida)
         carpeta_->clear();
     if (hecho != copias::Desde::Hecho)
@@ -103,7 +104,7 @@ FormGenindex::FormGenindex(Contexto& app) : Formulario(app), listas_(new MoverLi
 {
     setObjectName("genindex");
     setWindowTitle("Generar Indices");
-    setWindowIcon(QIcon::fromTheme("help-faq"));
+    setWindowIcon(QIcon::fromTheme("view-refresh")); // the picture of its menu entry
     setAyuda("Generar índices");
     listas_->ofrecer(mantenimiento::titulosDeTablas(app));
     auto* todo = new QVBoxLayout(this);

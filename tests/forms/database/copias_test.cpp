@@ -1,5 +1,6 @@
 #include "clases/pantallas/datos.h"
 #include "forms/database/form_backup.h"
+#include "forms/database/form_importar.h"
 #include "inicio/ventana_principal.h"
 #include "platform/archive/archive.h"
 #include "platform/os/paths.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -686,6 +688,24 @@ TEST_F(CopiasDesdeMenu, TheToolbarsButtonOpensTheBackupScreen)
     EXPECT_TRUE(hijo<QRadioButton>(*copia, "optRealizar")->isChecked());
     EXPECT_TRUE(hijo<QRadioButton>(*copia, "optZip")->isChecked());
 }
+
+// The index screen bears the picture of its menu entry, beside the others inside the main window, rather than
+// the toolkit's own.
+TEST_F(CopiasDesdeMenu, TheIndexScreenBearsThePictureOfItsMenuEntry)
+{
+    QAction* entrada = entradaDelMenu("Varios/Generar indices");
+    ASSERT_TRUE(entrada);
+    elegirDelMenu("Varios/Generar indices");
+    auto* indices = abierta<FormGenindex>();
+    ASSERT_TRUE(indices);
+    EXPECT_FALSE(indices->windowIcon().isNull());
+    EXPECT_EQ(indices->windowIcon().name(), entrada->icon().name());
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(indices->parentWidget())) {
+        EXPECT_EQ(marco->windowIcon().name(), entrada->icon().name());
+    }
+    clic(hijo<QPushButton>(*indices, "CmdCancelar"));
+}
+
 // The backup screen is modeless and leaves the toolbar as it stood: every button keeps its state while it is
 // open, its own included, whether the menu or the button opened it; the menu still opens other screens beside
 // it.
@@ -880,7 +900,14 @@ TEST_F(CopiasDesdeMenu, TheScreenIsHiddenWhileItsOperationRuns)
 {
     std::vector<std::pair<QString, bool>> vistos; ///< each message and progress, and whether the screen showed
     QPointer<QWidget> pantalla;
-    guion.alVer = [&](const QString& texto) { vistos.emplace_back(texto, pantalla && pantalla->isVisible()); };
+    // Inside the main window the user sees the screen's frame: an empty frame left on the desk counts as shown.
+    const auto seVe = [&] {
+        if (!pantalla)
+            return false;
+        auto* marco = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget());
+        return pantalla->isVisible() || (marco && marco->isVisible());
+    };
+    guion.alVer = [&](const QString& texto) { vistos.emplace_back(texto, seVe()); };
     const auto conPantalla = [&](const QString& empieza) {
         for (const auto& [texto, visible] : vistos)
             if (texto.startsWith(empieza))
