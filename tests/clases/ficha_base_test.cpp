@@ -198,11 +198,14 @@ TEST_F(FichaBase, AnUnknownCodeIsToldAndAShownRecordOffersOnlySalir)
     EXPECT_EQ(guion.mensajes.size(), 3u);
 }
 
-// Validar stores and leaves the card open; another change and Validar again stores that one too.
+// Validar stores and leaves the card open; another change and Validar again stores that one too, also when it
+// types back what the record held before the first.
 TEST_F(FichaBase, ValidarStoresEachTimeAndKeepsTheCardOpen)
 {
+    const QString antes = app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre];
+    ASSERT_FALSE(antes.isEmpty());
     auto ficha = abrirFicha({Accion::Editar, "00002"});
-    for (const QString nombre : {"Primero", "Segundo"}) {
+    for (const QString& nombre : {QString("Primero"), QString("Segundo"), antes}) {
         ficha->control(clientes.p_nombre)->widget()->setFocus();
         pulsar(Qt::Key_A, Qt::ControlModifier);
         teclear(nombre);

@@ -94,6 +94,7 @@ Status Database::open(const QString& path, Mode mode)
         return Error{error.message()};
     }
     path_ = path;
+    ++openings_;
     return {};
 }
 
@@ -219,8 +220,9 @@ Value Database::scalar(const QString& sql, const Values& parameters)
 
 Database::Generation Database::generation()
 {
-    // The engine counts the rows this connection changed, and the commits that other connections made.
-    Generation generation{sqlite3_total_changes64(handle()), 0};
+    // The engine counts the rows this connection changed, and the commits that other connections made, both
+    // from the opening of the file: another file put in its place, as a restore does, starts them again.
+    Generation generation{sqlite3_total_changes64(handle()), 0, openings_};
     Statement& version = cached("PRAGMA data_version");
     version.run({}, [&] { generation.elsewhere = version.integer(0); });
     return generation;

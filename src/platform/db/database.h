@@ -133,6 +133,7 @@ public:
     struct Generation {
         qint64 here = -1;
         qint64 elsewhere = -1;
+        qint64 opening = -1; ///< the engine's counts start again with each opening of a file
         bool operator==(const Generation&) const = default;
     };
     Generation generation();
@@ -159,6 +160,7 @@ private:
     const Schema& schema_;
     sqlite3* connection_ = nullptr;
     QString path_;
+    qint64 openings_ = 0;
     std::function<Value(QStringView)> variables_;
     QHash<QString, std::shared_ptr<Statement>> statements_;
     QHash<const Table*, std::vector<Insertion>> insertions_;

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -869,6 +870,48 @@ TEST_F(TablasFacturacion, SavingTheBaseRowWritesItsSettingsAgainAndAnotherRowNon
     const std::vector<Divisa> despues = leerMonedas(app.db);
     for (const Divisa& d : antes)
         EXPECT_EQ(buscarMoneda(despues, d.abreviado)->cambio, d.cambio) << d.abreviado.toStdString();
+}
+
+// Saving the base row copies it into the settings and writes their file also when nothing was typed, or a
+// change was typed back: settings that drifted from the row (an older file, another workstation) follow it
+// again.
+TEST_F(TablasFacturacion, SavingTheBaseRowUntouchedStillWritesItsSettings)
+{
+    FormMonedas monedas(app);
+    monedas.show();
+    QApplication::setActiveWindow(&monedas);
+    QApplication::processEvents();
+    clic(monedas.boton("cmdTop"));
+    for (int i = 0; i < 4 && !monedas.fila()[moneda.base]; ++i)
+        clic(monedas.boton("cmdNext"));
+    ASSERT_TRUE(monedas.fila()[moneda.base]);
+    const QString plural = monedas.fila()[moneda.plural].trimmed();
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    for (const bool tecleadoYDeshecho : {false, true}) {
+        SCOPED_TRACE(tecleadoYDeshecho);
+        app.ajustes._monedaplr = "Otras";
+        app.ajustes._monedadec = 5;
+        QFile::remove(archivo);
+        clic(monedas.boton("cmdEdit"));
+        ASSERT_TRUE(monedas.editable());
+        if (tecleadoYDeshecho) {
+            auto* caja = qobject_cast<QLineEdit*>(monedas.control(moneda.plural)->widget());
+            QTest::mouseClick(caja, Qt::LeftButton);
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear("Coronas");
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear(plural);
+            pulsar(Qt::Key_Tab);
+        }
+        clic(monedas.boton("cmdAdd"));
+        ASSERT_FALSE(monedas.editable());
+        EXPECT_EQ(app.ajustes._monedaplr, plural);
+        EXPECT_EQ(app.ajustes._monedadec, monedas.fila()[moneda.decimal]);
+        ASSERT_TRUE(QFileInfo::exists(archivo));
+        app.ajustes._monedaplr = "";
+        ajustes::var_leer(app, false);
+        EXPECT_EQ(app.ajustes._monedaplr, plural);
+    }
 }
 
 // With no concept stored, Agregar proposes 00001 in the code box; a

@@ -5,8 +5,10 @@
 #include "prgs/utiles/claves.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -215,6 +217,52 @@ TEST_F(RegistroDeUsuarios, ResettingAPasswordToTheIdKeepsTheDateOfTheLastChange)
     ASSERT_TRUE(fila);
     EXPECT_TRUE(claveCorrecta((*fila)[users.password], "DELINEANTE"));
     EXPECT_EQ(Date((*fila)[users.fecha_pass]), Date(2023, 1, 10));
+}
+
+// Every choice of a type, also of the type the user already has, gives him its presets and restarts his
+// password's lifetime from today: rights that drifted from the type are set again.
+TEST_F(RegistroDeUsuarios, ChoosingATypeEvenTheSameOneSetsItsPresetsAndTheDateOfTheChange)
+{
+    ASSERT_TRUE(tabla);
+    struct Caso {
+        const char* tipo;
+        const char* codigo;
+        bool imprimir;
+    };
+    for (const Caso& c : {Caso{"Usuario", "3", true}, Caso{"Invitado", "4", false}}) {
+        SCOPED_TRACE(c.tipo);
+        app.db.execute("UPDATE users SET user_print = ?, user_caduc = 30, fecha_pass = '2023-01-10' "
+                       "WHERE userid = 'DELINEANTE'",
+                       {!c.imprimir});
+        pantalla.reset();
+        pantalla = abrir(pantallas::usersLista);
+        tabla = dynamic_cast<FormTabla*>(pantalla.get());
+        clic(tabla->boton("cmdNext"));
+        ASSERT_EQ(id(), "DELINEANTE");
+        clic(tabla->boton("cmdEdit"));
+        auto* lista = tabla->findChild<QComboBox*>("user_tipo");
+        ASSERT_TRUE(lista);
+        lista->setFocus(Qt::MouseFocusReason);
+        lista->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView* opciones = lista->view();
+        ASSERT_TRUE(opciones->isVisible());
+        const int fila = lista->findText(c.tipo);
+        ASSERT_GE(fila, 0);
+        QTest::mouseClick(opciones->viewport(), Qt::LeftButton, {},
+                          opciones->visualRect(opciones->model()->index(fila, 0)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(lista->currentText(), c.tipo);
+        clic(tabla->boton("cmdAdd"));
+        ASSERT_FALSE(tabla->editable());
+        const std::optional<Record> guardada = acceso::cuenta(app.db, "DELINEANTE");
+        ASSERT_TRUE(guardada);
+        EXPECT_EQ(QString((*guardada)[users.user_tipo]), c.codigo);
+        EXPECT_EQ(bool((*guardada)[users.user_print]), c.imprimir);
+        EXPECT_EQ((*guardada)[users.user_caduc], 60);
+        EXPECT_TRUE(bool((*guardada)[users.user_pasw]));
+        EXPECT_EQ(Date((*guardada)[users.fecha_pass]), app.hoy());
+    }
 }
 
 // A password reset goes only with the save it was meant for: after a new user is discarded, or a reset agreed

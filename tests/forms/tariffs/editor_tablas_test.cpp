@@ -299,6 +299,41 @@ TEST_F(EditorDeUnaTabla, ACodeNotStoredIsANewTariffWhoseLinesAloneAreStored)
     EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "TI")));
 }
 
+// Whatever table a tariff generator opens for a code it has not stored, the one line of the code shown at
+// opening is stored by Aceptar although nothing was typed into it, and no tariff is.
+TEST_F(EditorDeUnaTabla, TheFirstLineOfACodeNotStoredIsStoredUntouched)
+{
+    const struct {
+        pantallas::EditorDeTabla pantalla;
+        const char* lineas;
+        const char* clave;
+        const char* maestro;
+    } casos[] = {
+        {pantallas::tablah1, "hono_t1", "tarifa", "hono_tab"},
+        {pantallas::tablah2, "hono_t2", "tarifa", "hono_tab"},
+        {pantallas::tablah3, "hono_t3", "tarifa", "hono_tab"},
+        {pantallas::tablac1, "cuota_t1", "tarifa", "cuota_ip"},
+        {pantallas::tablac2, "cuota_t2", "tarifa", "cuota_ip"},
+        {pantallas::tablac3, "cuota_t3", "tarifa", "cuota_ip"},
+        {pantallas::tablatC, "t_honotc", "tarifa", "t_hono_t"},
+        {pantallas::tablatK, "t_honot1", "tabla", "t_hono_t"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        const auto cuantas = [&](const char* tabla, const char* clave) {
+            return app.db.scalar(QString("SELECT count(*) FROM %1 WHERE trim(%2) = 'ZZ'").arg(tabla, clave));
+        };
+        auto ventana = abrir(caso.pantalla, {.tarifa = "ZZ", .ambito = "A"});
+        auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+        ASSERT_EQ(tabla.windowTitle(), "Nueva tabla para la Tarifa ZZ");
+        ASSERT_EQ(tabla.rejilla()->model()->rowCount(), 1);
+        clic(tabla.boton("Cmdaceptar"));
+        EXPECT_FALSE(tabla.isVisible());
+        EXPECT_EQ(cuantas(caso.lineas, caso.clave), Value(1));
+        EXPECT_EQ(cuantas(caso.maestro, "tarifa"), Value(0));
+    }
+}
+
 // The college's own versions name the tariff and the college, and list only the college's lines.
 TEST_F(EditorDeUnaTabla, TheCollegesVersionNamesTheCollegeAndListsItsLinesOnly)
 {

@@ -2,6 +2,7 @@
 
 #include "support/prueba.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -186,6 +187,25 @@ TEST_F(Escritura, TheGenerationMovesOnWithEveryWriteHereOrElsewhere)
     ASSERT_EQ(sqlite3_exec(otra, "DELETE FROM partidas", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_NE(db.generation(), escrita);
     sqlite3_close(otra);
+}
+
+// A file opened afresh, as after a restore puts another file in its place, is another generation, also when
+// neither connection had changed a row yet: what was read from the old file is not kept.
+TEST_F(Escritura, AFileOpenedAgainIsAnotherGeneration)
+{
+    const Database::Generation antes = db.generation();
+    {
+        Database otra(esquema);
+        otra.open(carpeta.filePath("copia.dbc"), Database::Mode::Create).require();
+        otra.executeScript(partidas.definition());
+        otra.insert(partidas, nueva("00009", "Restaurada"));
+    }
+    db.close();
+    ASSERT_TRUE(QFile::remove(carpeta.filePath("datos.dbc")));
+    ASSERT_TRUE(QFile::rename(carpeta.filePath("copia.dbc"), carpeta.filePath("datos.dbc")));
+    db.open(carpeta.filePath("datos.dbc")).require();
+    ASSERT_EQ(db.count(partidas), 1);
+    EXPECT_NE(db.generation(), antes);
 }
 
 // A date field that takes a null stores one for its empty date, whether the row is inserted, updated or set;

@@ -248,6 +248,25 @@ TEST_F(MonedasEnUso, TheChangeToTheEuroTakesOnlyTheRowNamedEuro)
         for (const char* linea : {"_monedaplr=Euros", "_separadordec=,", "_iva="})
             EXPECT_THAT(escrito, Contiene(linea));
     }
+
+    // The euro already the base while the settings lag behind: the rates stay, and the settings follow the
+    // euro row into memory and into their file all the same.
+    llenar({{"PTA", 0.0060101210_d, false}, {" euro", 1, true}, {"USD", 0.9015181566_d, false}});
+    app.ajustes._monedatxt = "PTA";
+    app.ajustes._monedaplr = "Pesetas";
+    QFile::remove(archivo);
+    guion.mensajes.clear();
+    guion.espera("El cambio de moneda se ha realizado con éxito");
+    EXPECT_TRUE(cambiarAlEuro(app));
+    EXPECT_TRUE(guion.cumplido());
+    const auto despues = leerMonedas(app.db);
+    EXPECT_EQ(buscarMoneda(despues, "PTA")->cambio, 0.0060101210_d);
+    EXPECT_EQ(buscarMoneda(despues, "USD")->cambio, 0.9015181566_d);
+    EXPECT_EQ(buscarMoneda(despues, " euro")->cambio, 1);
+    EXPECT_EQ(app.ajustes._monedatxt.trimmed(), "euro");
+    EXPECT_EQ(app.ajustes._monedaplr, "Euros");
+    ASSERT_TRUE(QFile::exists(archivo));
+    EXPECT_THAT(QString::fromUtf8(*os::readFile(archivo)), Contiene("_monedaplr=Euros"));
 }
 
 TEST(Monedas, PesetaAndEuroConverter)
