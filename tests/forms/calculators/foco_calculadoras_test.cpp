@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 
 namespace tavorix::test {
 namespace {
@@ -74,6 +76,30 @@ TEST_F(FocoDeCalculadoras, EachCalculationAndEachCurrencyGoesBackToTheTree)
         pulsar(Qt::Key_Down);
         ASSERT_EQ(moneda->currentText(), "PTA");
         EXPECT_EQ(enfocado(), "Arbol") << "after a change of currency";
+    }
+}
+
+// With no tariff chosen the calculate button only says so, and the user is back in the tree to choose one,
+// whether the calculator opened on none or he went back to the tree's root after choosing one.
+TEST_F(FocoDeCalculadoras, CalculatingWithoutATariffGoesBackToTheTree)
+{
+    const auto clicEnLaRaiz = [](QTreeWidget& arbol) {
+        QTreeWidgetItem* raiz = arbol.topLevelItem(0);
+        arbol.scrollToItem(raiz);
+        QTest::mouseClick(arbol.viewport(), Qt::LeftButton, {}, arbol.visualItemRect(raiz).center());
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.calculadora.nombre);
+        auto ventana = abrirCalculadora(caso.calculadora, caso.peticion);
+        auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
+        ASSERT_TRUE(arbol);
+        clicEnLaRaiz(*arbol);
+        auto* calcular = ventana->findChild<QPushButton*>("Calcular");
+        ASSERT_TRUE(calcular->isVisible());
+        guion.notas.clear();
+        clic(calcular);
+        EXPECT_EQ(guion.notas, QStringList{"TARIFA desconocida"});
+        EXPECT_EQ(enfocado(), "Arbol");
     }
 }
 

@@ -182,6 +182,21 @@ TEST_F(PasosDirectorioTest, PassingThroughANumbersBoxWritesWhatFollowsFromIt)
     }
 }
 
+// A municipality being added is typed from its number: Añadir puts the user in "Número Municipio", whatever
+// box he stood in before.
+TEST_F(PasosDirectorioTest, AddingAMunicipalityStartsInItsNumber)
+{
+    app.db.execute(
+        "INSERT INTO munici (provincia, municipio, nombre, cod_muni) VALUES (37, 12, 'Aldeaseca', '0012')");
+    auto registroMun = abrirComo<MunicipiosRegistro>(pantallas::municip);
+    ASSERT_TRUE(registroMun);
+    mostrarActiva(*registroMun);
+    registroMun->boton("cmdAdd")->setFocus();
+    clic(registroMun->boton("cmdAdd"));
+    ASSERT_TRUE(registroMun->editable());
+    EXPECT_EQ(QApplication::focusWidget(), registroMun->control(munici.municipio)->widget());
+}
+
 // "Ver información" opens the file of the stored name that lies in Costes, whatever folder was stored with it.
 TEST_F(PasosDirectorioTest, TheCostsDocumentOfCostesIsOpenedByTheDesktop)
 {

@@ -4,6 +4,7 @@
 #include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/fact_ban.h"
 #include "forms/invoicing/fact_nueva.h"
+#include "forms/invoicing/fact_ver.h"
 #include "forms/invoicing/ficha_factura.h"
 #include "forms/invoicing/libro_anual.h"
 #include "forms/invoicing/resu_ver.h"
@@ -207,6 +208,30 @@ TEST_F(FocoFacturacion, EachBookPutsTheUserInItsGridWhenItReadsItsRowsAgain)
             ASSERT_EQ(historial->codigo()->text(), "00002");
             enLaRejilla(libro, historial->seleccionar(), [&] { clic(historial->seleccionar()); });
         }
+    }
+}
+
+// Another currency in any book, or another type of document in the book of issued invoices, recomputes what
+// is shown and leaves the user on Ver, ready to look at the row he stands on.
+TEST_F(FocoFacturacion, AnotherCurrencyOrTypeOfDocumentLeavesTheUserOnVer)
+{
+    const auto enVer = [](LibroAnual& libro, QComboBox* lista) {
+        lista->setFocus();
+        const QString antes = lista->currentText();
+        pulsar(lista->currentIndex() + 1 < lista->count() ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(lista->currentText(), antes);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), libro.ver());
+    };
+    for (const Pantalla<> pantalla : {pantallas::factVer, pantallas::factBan, pantallas::resuVer}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ventana = abrir(pantalla);
+        auto& libro = dynamic_cast<LibroAnual&>(*ventana);
+        mostrarActiva(libro);
+        ASSERT_GT(libro.moneda()->count(), 1);
+        enVer(libro, libro.moneda());
+        if (auto* facturas = dynamic_cast<FactVer*>(&libro))
+            enVer(libro, facturas->tipo());
     }
 }
 

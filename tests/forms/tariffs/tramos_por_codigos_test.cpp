@@ -94,6 +94,31 @@ TEST_F(TramosPorCodigos, TheListOffersTheVersionsTariffsWithBracketsAndANewBrack
     EXPECT_EQ(app.db.count(t_honotc), 3);
 }
 
+// A bracket deleted leaves the user in the grid on the upper bound, the column a bracket is told by, whether he
+// stood on the coefficient or on the lower bound.
+TEST_F(TramosPorCodigos, ADeletedBracketLeavesTheUserOnTheUpperBound)
+{
+    auto ventana = abrir(pantallas::tablatC, {.tarifa = "", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    mostrarActiva(tabla);
+    QTableView& rejilla = *tabla.rejilla();
+    ASSERT_EQ(rejilla.model()->rowCount(), 2);
+    clic(tabla.boton("CmdNuevo"));
+    ASSERT_EQ(rejilla.model()->rowCount(), 3);
+    for (const int columna : {4, 0}) {
+        SCOPED_TRACE(columna);
+        const int filas = rejilla.model()->rowCount();
+        clicCelda(&rejilla, filas - 1, columna);
+        guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si);
+        clic(tabla.boton("CmdBorrar"));
+        ASSERT_TRUE(guion.cumplido());
+        ASSERT_EQ(rejilla.model()->rowCount(), filas - 1);
+        EXPECT_EQ(QApplication::focusWidget(), &rejilla);
+        EXPECT_EQ(rejilla.currentIndex().column(), 1) << "the upper bound";
+    }
+    clic(tabla.boton("Cmdcancelar"));
+}
+
 // A picker asked for the college's processing costs, version T, offers the member's college's own rows only.
 TEST_F(TramosPorCodigos, APickerOfVersionTListsTheMembersCollegeOnly)
 {
