@@ -897,6 +897,25 @@ TEST_F(CopiasDesdeMenu, ABackupNamedInOtherCapitalsReplacesTheArchiveThere)
     }
 }
 
+// The earlier installation's folder typed in other capitals than its own is that folder: the import asks to
+// go on from its data folder instead of calling it not valid.
+TEST_F(CopiasDesdeMenu, TheImportFindsTheEarlierFolderTypedInOtherCapitals)
+{
+    const QString anterior = fuera.filePath("TAVORIX2004");
+    QDir().mkpath(anterior + "/DATOS");
+    auto importar = abrir(pantallas::importarDatos, {QString()});
+    ASSERT_TRUE(importar);
+    auto* caja = hijo<QLineEdit>(*importar, "TxtArchivo");
+    caja->setFocus();
+    caja->selectAll();
+    teclear(fuera.filePath("tavorix2004"));
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::No);
+    clic(hijo<QPushButton>(*importar, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_THAT(QDir::fromNativeSeparators(guion.mensajes.back().texto).toStdString(),
+                testing::HasSubstr("ORIGEN: " + (anterior + "/DATOS").toStdString()));
+}
+
 // While a backup, a restore or an import runs, its screen is out of the way: the progress window, the
 // questions and the closing message come without it. A check that keeps the screen open shows with it.
 TEST_F(CopiasDesdeMenu, TheScreenIsHiddenWhileItsOperationRuns)
