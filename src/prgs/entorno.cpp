@@ -15,7 +15,16 @@ QString Carpetas::ruta(const QString& relativa) const
 
 QString Carpetas::escrita(const QString& ruta) const
 {
-    return ruta.isEmpty() ? ruta : QDir(trabajo).filePath(ruta);
+    if (ruta.isEmpty())
+        return ruta;
+    // The folders and the file that are already there are found whatever the capitals they are typed in; a
+    // final separator, which tells that only a folder was given, stays.
+    const QString completa = QDir(trabajo).filePath(ruta);
+    const qsizetype raiz = completa.indexOf('/') + 1;
+    QString hallada = os::resolve(completa.left(raiz), completa.mid(raiz));
+    if (completa.endsWith('/') || completa.endsWith('\\'))
+        hallada += '/';
+    return hallada;
 }
 
 QString Carpetas::temporal() const

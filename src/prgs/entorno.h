@@ -15,7 +15,8 @@ struct Carpetas {
     QString ruta(const QString& relativa) const;
     QString contenedor() const { return ruta("DATOS/tavorix.dbc"); }
     /// Where a path the user typed leads: where it says when it starts at the root, else under the working
-    /// folder, in which the program works whatever folder it was started from.
+    /// folder, in which the program works whatever folder it was started from. What is already there is found
+    /// whatever the capitals it is typed in.
     QString escrita(const QString& ruta) const;
 
     /// This workstation's own folder for work files, created when it is missing.

@@ -188,9 +188,9 @@ Fin realizarCopia(Entorno& app, const PeticionCopia& peticion)
     }
     // A ZIP archive always goes into the practice's backup folder, under the name given; a cabinet goes where
     // the path says.
-    const QFileInfo destino(peticion.tipo == Tipo::Zip
-                                ? app.carpetas.ruta("Backup") + '/' + QFileInfo(peticion.archivo).fileName()
-                                : peticion.archivo);
+    const QFileInfo destino(peticion.tipo == Tipo::Zip ? os::resolve(app.carpetas.ruta("Backup"),
+                                                                     QFileInfo(peticion.archivo).fileName())
+                                                       : peticion.archivo);
     if (const std::optional<QString> motivo = os::whyNotAFileName(QFileInfo(peticion.archivo).fileName())) {
         errorDeCopia(app, "El archivo de la copia no es válido: " + *motivo);
         return Fin::sinEmpezar(); // the path is typed again

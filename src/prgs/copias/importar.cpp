@@ -223,10 +223,12 @@ Desde importarDesde(Entorno& app, const QString& instalacion, bool& setup_import
     if (!app.autorizar(Derecho::Usuarios))
         return Desde::SinPrivilegio;
     const QString carpeta = conBarra(instalacion);
-    const QString datos = os::resolve(carpeta, "DATOS");
+    // The folder typed is found whatever the capitals it is typed in; the messages name it as it was typed.
+    const QString hallada = conBarra(app.carpetas.escrita(instalacion.trimmed()));
+    const QString datos = os::resolve(hallada, "DATOS");
     const bool valida = QFileInfo(datos).isDir() ||
-                        QFileInfo(os::resolve(carpeta, "DATOS/ENCARGOS.DBF")).isFile() ||
-                        QFileInfo(os::resolve(carpeta, "Tavorix.exe")).isFile();
+                        QFileInfo(os::resolve(hallada, "DATOS/ENCARGOS.DBF")).isFile() ||
+                        QFileInfo(os::resolve(hallada, "Tavorix.exe")).isFile();
     if (instalacion.trimmed().isEmpty() || !valida) {
         app.dialogos.mostrar({"La carpeta [" + carpeta +
                                   "] no es válida\nLocalice la carpeta de la anterior "
@@ -235,7 +237,7 @@ Desde importarDesde(Entorno& app, const QString& instalacion, bool& setup_import
         return Desde::CarpetaNoValida;
     }
     // A program of another edition may still be using that data; one that says nothing of its version passes.
-    if (const QString version = os::programFileVersion(os::resolve(carpeta, "Tavorix.exe"));
+    if (const QString version = os::programFileVersion(os::resolve(hallada, "Tavorix.exe"));
         !version.isEmpty() && !version.startsWith('2')) {
         app.dialogos.mostrar({"ERROR. Están siendo utilizados los archivos de la carpeta " + instalacion +
                                   "\n\nLocalice la carpeta de la anterior versión 2.xx",

@@ -181,6 +181,25 @@ TEST_F(PantallasEncargoTest, TheDecExportWritesIntoAFolderTypedWithoutItsPathUnd
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("enviados")));
 }
 
+// A folder typed in other capitals than those it has is the folder that is there: the file goes into the
+// working folder's DEC, with no question about a folder to create and no second folder beside it.
+TEST_F(PantallasEncargoTest, TheDecExportFindsTheFolderTypedInOtherCapitals)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QDir().mkpath(carpetaDecPorDefecto(app.carpetas));
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    auto* destino = dialogo->findChild<QLineEdit*>("Directorio");
+    destino->setFocus();
+    destino->selectAll();
+    teclear(QDir(app.carpetas.trabajo).filePath("dec") + '/');
+    guion.espera("Se ha grabado con éxito el fichero 370120400002.dec");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(QFile::exists(carpetaDecPorDefecto(app.carpetas) + "/370120400002.dec"));
+    const QStringList carpetas = QDir(app.carpetas.trabajo).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(carpetas.filter("dec", Qt::CaseInsensitive), QStringList{"DEC"});
+}
+
 // Without a current commission the dialog names no file and offers no folder; Cancelar stores and writes
 // nothing.
 TEST_F(PantallasEncargoTest, TheDecDialogWithoutACommissionNamesNoFileAndCancelarLeavesNoTrace)

@@ -894,6 +894,48 @@ TEST_F(CopiasDesdeMenu, AZipBackupReplacesAnOlderArchiveOfTheSameNameWhole)
     EXPECT_THAT(dentro, testing::Not(testing::Contains("ajeno.txt")));
 }
 
+// A backup named in other capitals than an archive already in the backup folder is that archive: it takes
+// its place, as a backup of the same name does, and no second archive is left beside it.
+TEST_F(CopiasDesdeMenu, ABackupNamedInOtherCapitalsReplacesTheArchiveThere)
+{
+    for (const char* tipo : {"optZip", "optCab"}) {
+        SCOPED_TRACE(tipo);
+        const QString extension = QString(tipo).mid(3).toUpper();
+        const QDir copias(app.carpetas.ruta("Backup"));
+        const QString viejo = copias.filePath("SEMANAL." + extension);
+        ASSERT_TRUE(os::replaceFile(viejo, "de otra copia"));
+        FormBackup* copia = abrirCopias();
+        ASSERT_TRUE(copia);
+        clic(hijo<QRadioButton>(*copia, tipo));
+        escribirRuta(*copia, copias.filePath("semanal." + extension.toLower()));
+        guion.espera("Copia de seguridad finalizada.");
+        clic(hijo<QPushButton>(*copia, "CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(copias.entryList(QDir::Files | QDir::Hidden), QStringList{"SEMANAL." + extension});
+        EXPECT_NE(*os::readFile(viejo), "de otra copia");
+        ASSERT_TRUE(QFile::remove(viejo));
+    }
+}
+
+// The earlier installation's folder typed in other capitals than its own is that folder: the import asks to
+// go on from its data folder instead of calling it not valid.
+TEST_F(CopiasDesdeMenu, TheImportFindsTheEarlierFolderTypedInOtherCapitals)
+{
+    const QString anterior = fuera.filePath("TAVORIX2004");
+    QDir().mkpath(anterior + "/DATOS");
+    auto importar = abrir(pantallas::importarDatos, {QString()});
+    ASSERT_TRUE(importar);
+    auto* caja = hijo<QLineEdit>(*importar, "TxtArchivo");
+    caja->setFocus();
+    caja->selectAll();
+    teclear(fuera.filePath("tavorix2004"));
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::No);
+    clic(hijo<QPushButton>(*importar, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_THAT(QDir::fromNativeSeparators(guion.mensajes.back().texto).toStdString(),
+                testing::HasSubstr("ORIGEN: " + (anterior + "/DATOS").toStdString()));
+}
+
 // While a backup, a restore or an import runs, its screen is out of the way: the progress window, the
 // questions and the closing message come without it. A check that keeps the screen open shows with it.
 TEST_F(CopiasDesdeMenu, TheScreenIsHiddenWhileItsOperationRuns)
