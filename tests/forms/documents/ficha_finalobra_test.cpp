@@ -298,6 +298,35 @@ TEST_F(FichaFinalObraTest, APrintGoesOnWhenTheSaveBeforeItIsStopped)
     EXPECT_EQ(ficha->fila()[final_ob.sup_total], 0) << "what was typed stays on the card";
 }
 
+// A figure typed and not left before a button is pressed is stored with what is worked out from it: the value
+// with its figure in thousands, the end date with its month and year.
+TEST_F(FichaFinalObraTest, AFigureTypedJustBeforeAButtonIsStoredWithWhatComesFromIt)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    QLineEdit* valor = caja(*ficha, final_ob.valor_liq);
+    QTest::mouseClick(valor, Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    teclear("45678");
+    clic(ficha->boton("Cmdvalidar1"));
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_EQ(guardada("00002")[final_ob.valor_liq], Decimal(45678));
+    EXPECT_EQ(guardada("00002")[final_ob.liquidacio], *Decimal::parse(u"45.7"));
+
+    QLineEdit* fecha = caja(*ficha, final_ob.fecha_f_o);
+    QTest::mouseClick(fecha, Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    pulsar(Qt::Key_Delete);
+    teclear("15-06-2012");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    const Record r = guardada("00002");
+    EXPECT_EQ(r[final_ob.fecha_f_o], Date(2012, 6, 15));
+    EXPECT_EQ(r[final_ob.mes_term], 6);
+    EXPECT_EQ(r[final_ob.ano_term], 12);
+}
+
 // The surfaces take six digits and no sign, so that a negative one cannot balance their sum, and the value two
 // decimals, each shown grouped by thousands once left; the
 // sheet's own code box is not on show, and its file number is only read.

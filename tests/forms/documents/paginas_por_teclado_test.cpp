@@ -579,5 +579,51 @@ TEST_F(PaginasPorTeclado, ASheetsTickChangedWithTheSpaceBarGovernsItsEntries)
     }
 }
 
+// A date typed and not left before Validar is pressed is stored as if the box had been left: on the order-book
+// request the licence date typed last dates the document, and on an act a licence date before 1900 turns
+// into today by its own rule.
+TEST_F(PaginasPorTeclado, ADateTypedJustBeforeValidarFollowsItsRuleAsIfLeft)
+{
+    const auto teclearSinSalir = [](FichaDocumento* ficha, const char* nombre, const QString& texto) {
+        QLineEdit* linea = caja(ficha, nombre);
+        ASSERT_TRUE(linea) << nombre;
+        QApplication::setActiveWindow(linea->window());
+        QTest::mouseClick(linea, Qt::LeftButton);
+        linea->selectAll();
+        teclear(texto);
+    };
+    struct Caso {
+        const char* modelo;
+        const char* tipo;
+        const char* antes;  ///< a date box filled and left first
+        const char* ultima; ///< the date box typed and not left
+        const char* tecleado;
+        const FieldBase* campo;
+        Date guardada;
+        Date fecha;
+    };
+    const Date hoy = app.hoy();
+    const Caso casos[] = {
+        {"Solicitud de libro de órdenes", "10", "sl_fecha", "sl_licenc", "07-03-2024", &documen.sl_licenc,
+         Date(2024, 3, 7), Date(2024, 3, 7)},
+        {"Acta de inicio de obra", "24", "fecha", "sl_licenc", "01-01-1850", &documen.sl_licenc, hoy,
+         Date(2024, 3, 5)},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.modelo);
+        FichaDocumento* ficha = nuevo(caso.modelo);
+        ASSERT_TRUE(ficha);
+        escribir(ficha, caso.antes, "05-03-2024");
+        teclearSinSalir(ficha, caso.ultima, caso.tecleado);
+        clic(ficha->boton("Cmdvalidar1"));
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+        const Records filas = guardados(caso.tipo);
+        ASSERT_EQ(filas.size(), 1u);
+        EXPECT_EQ(filas.front().value(*caso.campo).toDate(), caso.guardada);
+        EXPECT_EQ(filas.front()[documen.fecha], caso.fecha);
+        clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
