@@ -1,4 +1,6 @@
-// How the commission's screens keep what the user chose when he changes the view or opens one screen from another.
+// How the commission's screens keep what the user chose when he changes the view or opens one screen from
+// another.
+
 #include "clases/pantallas/encargos.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "forms/commissions/ficha_nueva.h"
