@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -82,6 +83,31 @@ TEST_F(ColegioDeLaBarra, TheCollegeChosenInTheToolbarBringsItsLoginAndQuotaMetho
     EXPECT_TRUE(app.ajustes._password);
     EXPECT_TRUE(entradaDelMenu(clave)->isEnabled());
     EXPECT_EQ(abreElMenu(cuota), "cal_cip_2003");
+}
+
+// The settings form opened after a switch in the toolbar stands on the row of the college switched to, and
+// cancelling it leaves that college in force.
+TEST_F(ColegioDeLaBarra, TheSettingsFormOpensOnTheCollegeChosenInTheToolbar)
+{
+    ASSERT_TRUE(entradaDelMenu("Archivo/Nuevo..."));
+    elegirColegio("TOLEDO");
+    ASSERT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    QString colegio, codigo;
+    alAbrirse([&](QWidget& config) {
+        if (auto* lista = config.findChild<QComboBox*>("colegio"))
+            colegio = lista->currentText();
+        if (auto* caja = config.findChild<QLineEdit*>("codigo_col"))
+            codigo = caja->text();
+        if (auto* cancelar = config.findChild<QPushButton*>("cmdcancelar"))
+            clic(cancelar);
+        else
+            config.close();
+    });
+    elegirDelMenu("Archivo/Configuración");
+    EXPECT_EQ(colegio, "TOLEDO");
+    EXPECT_EQ(codigo, "45");
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_EQ(ventana->barra()->colegio()->currentText(), "TOLEDO");
 }
 
 // A college of the list without a settings row of its own loads nothing: the list shows again the college it
