@@ -110,6 +110,23 @@ TEST_F(ColegioDeLaBarra, TheSettingsFormOpensOnTheCollegeChosenInTheToolbar)
     EXPECT_EQ(ventana->barra()->colegio()->currentText(), "TOLEDO");
 }
 
+// Leaving the list on the college it showed loads that college's row again and writes the settings file anew,
+// as any other choice does: a change of the row since the last load comes into force.
+TEST_F(ColegioDeLaBarra, LeavingTheListOnItsOwnCollegeLoadsItsRowAgain)
+{
+    ASSERT_TRUE(entradaDelMenu("Archivo/Nuevo..."));
+    elegirColegio("TOLEDO");
+    ASSERT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    app.db.execute("UPDATE vglobal SET derechos_v = 5, civa = 4 WHERE colegio = 'TOLEDO'");
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    QFile::remove(archivo);
+    elegirColegio("TOLEDO");
+    EXPECT_EQ(app.ajustes._visados, 5);
+    EXPECT_EQ(app.ajustes._iva, Decimal(4));
+    ASSERT_TRUE(QFile::exists(archivo));
+    EXPECT_TRUE(QString::fromUtf8(*os::readFile(archivo)).contains("_visados=5"));
+}
+
 // A college of the list without a settings row of its own loads nothing: the list shows again the college it
 // showed, and the menu's entries go on following that one.
 TEST_F(ColegioDeLaBarra, ACollegeWithoutSettingsLeavesTheListOnTheCollegeItShowed)
