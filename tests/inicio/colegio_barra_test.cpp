@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace tavorix::test {
@@ -21,7 +23,127 @@ namespace {
 class ColegioDeLaBarra : public ConVentana {
 protected:
     ColegioDeLaBarra() { cargarReferencia(app); }
+
+    /// Chooses the college in the toolbar's list with the arrow keys and leaves the list, as the user does.
+    void elegirColegio(const QString& nombre)
+    {
+        QComboBox* colegio = ventana->barra()->colegio();
+        ASSERT_TRUE(colegio);
+        mostrarActiva(*ventana);
+        colegio->setFocus();
+        for (int i = 0; i < colegio->count() && colegio->currentText() != nombre; ++i)
+            pulsar(colegio->currentIndex() < colegio->findText(nombre) ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(colegio->currentText(), nombre);
+        pulsar(Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    /// The screen the menu's entry opened, closed again; empty when none opened.
+    QString abreElMenu(const QString& ruta)
+    {
+        const std::size_t antes = app.abiertas.size();
+        elegirDelMenu(ruta);
+        QString nombre;
+        for (std::size_t i = antes; i < app.abiertas.size(); ++i)
+            if (QPointer<Formulario> abierta = app.abiertas[i]; abierta && abierta->isVisible()) {
+                nombre = abierta->property("pantalla").toString();
+                abierta->terminar();
+                QApplication::processEvents();
+                break;
+            }
+        return nombre;
+    }
 };
+
+// The college chosen in the toolbar brings its own login setting and quota method: the password entry is
+// offered only while the shown college asks for a login, and the quota entry opens that college's calculator.
+TEST_F(ColegioDeLaBarra, TheCollegeChosenInTheToolbarBringsItsLoginAndQuotaMethod)
+{
+    app.db.execute("UPDATE vglobal SET acceso = 1, calculocip = 1");
+    app.db.execute("UPDATE vglobal SET acceso = 0, calculocip = 4 WHERE colegio = 'TOLEDO'");
+    app.ajustes._password = true;
+    app.ajustes._cip = 1;
+    app.usuario = {.id = "ANA", .identificado = true, .supervisor = true};
+    const QString clave = "Varios/Seguridad/Cambiar contraseña";
+    const QString cuota = "Gestión Ecónomica/Cálculo de la Cuota de I.P.";
+    QAction* entrada = entradaDelMenu(clave);
+    ASSERT_TRUE(entrada);
+    EXPECT_TRUE(entrada->isEnabled());
+    const QString propio = ventana->barra()->colegio()->currentText();
+    EXPECT_EQ(abreElMenu(cuota), "cal_cip_2003");
+
+    elegirColegio("TOLEDO");
+    ASSERT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_FALSE(app.ajustes._password);
+    EXPECT_FALSE(entradaDelMenu(clave)->isEnabled());
+    EXPECT_EQ(abreElMenu(cuota), "cal_cipt_2003");
+
+    elegirColegio(propio);
+    ASSERT_EQ(app.ajustes._nombrecol, propio);
+    EXPECT_TRUE(app.ajustes._password);
+    EXPECT_TRUE(entradaDelMenu(clave)->isEnabled());
+    EXPECT_EQ(abreElMenu(cuota), "cal_cip_2003");
+}
+
+// The settings form opened after a switch in the toolbar stands on the row of the college switched to, and
+// cancelling it leaves that college in force.
+TEST_F(ColegioDeLaBarra, TheSettingsFormOpensOnTheCollegeChosenInTheToolbar)
+{
+    ASSERT_TRUE(entradaDelMenu("Archivo/Nuevo..."));
+    elegirColegio("TOLEDO");
+    ASSERT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    QString colegio, codigo;
+    alAbrirse([&](QWidget& config) {
+        if (auto* lista = config.findChild<QComboBox*>("colegio"))
+            colegio = lista->currentText();
+        if (auto* caja = config.findChild<QLineEdit*>("codigo_col"))
+            codigo = caja->text();
+        if (auto* cancelar = config.findChild<QPushButton*>("cmdcancelar"))
+            clic(cancelar);
+        else
+            config.close();
+    });
+    elegirDelMenu("Archivo/Configuración");
+    EXPECT_EQ(colegio, "TOLEDO");
+    EXPECT_EQ(codigo, "45");
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_EQ(ventana->barra()->colegio()->currentText(), "TOLEDO");
+}
+
+// Leaving the list on the college it showed loads that college's row again and writes the settings file anew,
+// as any other choice does: a change of the row since the last load comes into force.
+TEST_F(ColegioDeLaBarra, LeavingTheListOnItsOwnCollegeLoadsItsRowAgain)
+{
+    ASSERT_TRUE(entradaDelMenu("Archivo/Nuevo..."));
+    elegirColegio("TOLEDO");
+    ASSERT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    app.db.execute("UPDATE vglobal SET derechos_v = 5, civa = 4 WHERE colegio = 'TOLEDO'");
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    QFile::remove(archivo);
+    elegirColegio("TOLEDO");
+    EXPECT_EQ(app.ajustes._visados, 5);
+    EXPECT_EQ(app.ajustes._iva, Decimal(4));
+    ASSERT_TRUE(QFile::exists(archivo));
+    EXPECT_TRUE(QString::fromUtf8(*os::readFile(archivo)).contains("_visados=5"));
+}
+
+// A college of the list without a settings row of its own loads nothing: the list shows again the college it
+// showed, and the menu's entries go on following that one.
+TEST_F(ColegioDeLaBarra, ACollegeWithoutSettingsLeavesTheListOnTheCollegeItShowed)
+{
+    ASSERT_TRUE(entradaDelMenu("Archivo/Nuevo..."));
+    elegirColegio("TOLEDO");
+    ASSERT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    const QString otro = ventana->barra()->colegio()->itemText(0);
+    ASSERT_NE(otro, "TOLEDO");
+    app.db.execute("DELETE FROM vglobal WHERE upper(trim(colegio)) = ?", {otro});
+    const int visados = app.ajustes._visados;
+    elegirColegio(otro);
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    EXPECT_EQ(app.ajustes._ncolegio, 45);
+    EXPECT_EQ(app.ajustes._visados, visados);
+    EXPECT_EQ(ventana->barra()->colegio()->currentText(), "TOLEDO");
+}
 
 TEST_F(ColegioDeLaBarra, TheCollegeChosenInTheToolbarGovernsTheVisaEntriesAndANewCommission)
 {
