@@ -232,6 +232,32 @@ TEST_F(PantallasEncargoTest, TheDecDialogWithoutACommissionNamesNoFileAndCancela
     EXPECT_TRUE(QDir(carpetaDecPorDefecto(app.carpetas)).entryList(QDir::Files).isEmpty());
 }
 
+// Opened without a current commission, the dialog names the file of a commission picked in the search but takes
+// no folder for it: Aceptar asks for one and stays open, writing nothing.
+TEST_F(PantallasEncargoTest, ACommissionPickedInTheEmptyDecDialogStillNeedsAFolder)
+{
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    alAbrirse([](QWidget& lista) {
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(lista);
+    });
+    clic(dialogo->findChild<QToolButton*>("CmdLocate"));
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TextoDato")->text(), "00002");
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TituloEncargo")->text(), "Reforma de cubierta en Béjar");
+    EXPECT_TRUE(
+        dialogo->findChild<QLabel*>("LabelFichero")->text().endsWith("se denominará: 370120400002.DEC"));
+    EXPECT_TRUE(dialogo->findChild<QLineEdit*>("Directorio")->text().isEmpty());
+    EXPECT_TRUE(app.encargo.codigo.isEmpty());
+
+    guion.espera("No se ha seleccionado el destino del fichero a generar");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ADVERTENCIA");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_EQ(app.db.count(dec), 0);
+}
+
 // Wherever the commission's pages are carried they open on its data, and the tab of the clients, the authors or
 // the directors hands the keyboard to that page's grid.
 TEST_F(PantallasEncargoTest, TheCommissionsPagesOpenOnItsDataAndAGridsTabGivesItTheFocus)
