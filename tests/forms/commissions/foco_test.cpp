@@ -46,6 +46,27 @@ TEST_F(FocoTest, ValidarLeavesEachListOnTheLineTheUserStoodOn)
     }
 }
 
+// A save refused after it has added up the shares of every list leaves each grid on the line the user stood on.
+TEST_F(FocoTest, ARefusedSaveLeavesEachListOnTheLineTheUserStoodOn)
+{
+    app.db.execute("UPDATE encargos SET fecha = '' WHERE codigo = '00001'");
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    ASSERT_TRUE(ficha);
+    for (auto cual : {FichaEncargo::Clientes, FichaEncargo::Colegiados})
+        clicCelda(ficha->rejilla(cual), 1);
+    guion.espera("Fecha del encargo desconocida");
+    clic(ficha->findChild<QPushButton*>("Cmdvalidar1"));
+    ASSERT_TRUE(guion.cumplido());
+    ASSERT_TRUE(ficha->isVisible());
+    EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), 3);
+    for (auto cual : {FichaEncargo::Clientes, FichaEncargo::Colegiados}) {
+        SCOPED_TRACE(cual);
+        EXPECT_EQ(ficha->rejilla(cual)->filaActual(), 1);
+        EXPECT_EQ(ficha->rejilla(cual)->currentIndex().row(), 1);
+        EXPECT_EQ(ficha->lineas(cual).position(), 1);
+    }
+}
+
 // The main menu's Guardar and Cerrar run the card's own save: a refusal keeps the card open on the page and in
 // the box it names, as Validar does.
 TEST_F(FocoTest, ARefusalOfTheMenusSaveLeavesTheUserInTheBoxItNames)

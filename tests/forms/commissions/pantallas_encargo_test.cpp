@@ -232,6 +232,53 @@ TEST_F(PantallasEncargoTest, TheDecDialogWithoutACommissionNamesNoFileAndCancela
     EXPECT_TRUE(QDir(carpetaDecPorDefecto(app.carpetas)).entryList(QDir::Files).isEmpty());
 }
 
+// Opened without a current commission, the dialog names the file of a commission picked in the search but takes
+// no folder for it: Aceptar asks for one and stays open, writing nothing.
+TEST_F(PantallasEncargoTest, ACommissionPickedInTheEmptyDecDialogStillNeedsAFolder)
+{
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    alAbrirse([](QWidget& lista) {
+        clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 1);
+        aceptarLista(lista);
+    });
+    clic(dialogo->findChild<QToolButton*>("CmdLocate"));
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TextoDato")->text(), "00002");
+    EXPECT_EQ(dialogo->findChild<QLineEdit*>("TituloEncargo")->text(), "Reforma de cubierta en Béjar");
+    EXPECT_TRUE(
+        dialogo->findChild<QLabel*>("LabelFichero")->text().endsWith("se denominará: 370120400002.DEC"));
+    EXPECT_TRUE(dialogo->findChild<QLineEdit*>("Directorio")->text().isEmpty());
+    EXPECT_TRUE(app.encargo.codigo.isEmpty());
+
+    guion.espera("No se ha seleccionado el destino del fichero a generar");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "ADVERTENCIA");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_EQ(app.db.count(dec), 0);
+}
+
+// A missing destination that the user does not let the program make ends the export before anything is
+// stored or written; the dialog stays open on what he typed.
+TEST_F(PantallasEncargoTest, ADecFolderRefusedOnAceptarStoresAndWritesNothing)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    auto* destino = dialogo->findChild<QLineEdit*>("Directorio");
+    const QString falta = QDir::toNativeSeparators(carpeta.path() + "/envios") + QDir::separator();
+    destino->setText(falta);
+    guion.espera("La carpeta de ficheros DEC [" + QDir::toNativeSeparators(carpeta.path() + "/envios") +
+                     "] no existe\n¿Permite que TAVORIX cree dicha carpeta?",
+                 Respuesta::No);
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 1u) << "neither the space nor the success is told";
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_EQ(destino->text(), falta);
+    EXPECT_FALSE(QDir(carpeta.path() + "/envios").exists());
+    EXPECT_EQ(app.db.count(dec), 0);
+}
+
 // Wherever the commission's pages are carried they open on its data, and the tab of the clients, the authors or
 // the directors hands the keyboard to that page's grid.
 TEST_F(PantallasEncargoTest, TheCommissionsPagesOpenOnItsDataAndAGridsTabGivesItTheFocus)
