@@ -20,8 +20,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -85,21 +83,23 @@ AcercaDe::AcercaDe(Contexto& app) : Formulario(app)
     creditos->setObjectName("creditos");
     creditos->setWordWrap(true);
 
-    // The member colleges roll upward through a window of a few lines, and start again from the bottom.
-    auto* marco = new QScrollArea;
+    // The member colleges roll upward through a window of a few lines: the text, with room for 400 pixels more
+    // below it, climbs a pixel at a time until all of it has passed above the window's top edge, and then comes
+    // in again from just under its lower edge.
+    auto* marco = new QFrame;
     marco->setObjectName("marquee");
-    marco->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    marco->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* texto = new QLabel(textoDesplazado(app));
+    marco->setFixedHeight(120);
+    auto* texto = new QLabel(textoDesplazado(app), marco);
     texto->setObjectName("edtScrollText");
     texto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    marco->setWidget(texto);
-    marco->setWidgetResizable(true);
-    marco->setFixedHeight(120);
+    const int alto = int(texto->text().split('\n').size()) * texto->fontMetrics().lineSpacing() + 400;
+    texto->setGeometry(0, 0, marco->width(), alto);
     auto* reloj = new QTimer(this);
-    connect(reloj, &QTimer::timeout, marco, [marco] {
-        QScrollBar* barra = marco->verticalScrollBar();
-        barra->setValue(barra->value() >= barra->maximum() ? 0 : barra->value() + 1);
+    connect(reloj, &QTimer::timeout, marco, [marco, texto, alto] {
+        int arriba = texto->y() - 1;
+        if (arriba + alto < 0)
+            arriba = marco->height() + 5;
+        texto->setGeometry(0, arriba, marco->width(), alto);
     });
     reloj->start(50);
 

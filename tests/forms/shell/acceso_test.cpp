@@ -174,6 +174,24 @@ TEST_F(Usuarios, CancelarOrEscFromThePasswordBoxRefusesAtOnce)
     }
 }
 
+// Closing the login with its close box refuses access even once the password has passed and Continuar stands
+// ready: nobody is let in and the register access stays off.
+TEST_F(Usuarios, TheCloseBoxRefusesAccessAlsoAfterAPassedPassword)
+{
+    alta("ADMINISTRA", "llave-maestra", "1", true);
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    escribir(caja(*login, "txtname"), "administra");
+    escribir(caja(*login, "txtPassword"), "llave-maestra");
+    pulsar(Qt::Key_Return);
+    ASSERT_EQ(enfocado(), "cmdOk");
+    login->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_FALSE(std::any_cast<bool>(login->resultado()));
+    EXPECT_FALSE(app.usuario.identificado);
+    EXPECT_FALSE(app.usuario.supervisor);
+}
 // A password that has passed is checked again when the user goes back into its box and changes it: a wrong
 // one takes back the green frame and Continuar, and empties the box.
 TEST_F(Usuarios, APassedPasswordChangedAgainIsCheckedAgain)

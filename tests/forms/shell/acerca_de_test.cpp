@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
@@ -58,6 +59,30 @@ TEST_F(AcercaDe, NamesTheCollegeAndListsTheRegionsCollegesInProvinceOrder)
     ASSERT_FALSE(colegios.isEmpty()) << vistos.join(" | ").toStdString();
     EXPECT_LT(colegios.indexOf("ALBACETE"), colegios.indexOf("TOLEDO"));
     EXPECT_FALSE(colegios.contains("CIUDAD REAL"));
+}
+
+// The scrolling text climbs a pixel at a time, and once the whole of it, with its 400 pixels of room below, has
+// passed above the window's top edge it comes in again from just under the lower edge, without end.
+TEST_F(AcercaDe, TheScrollingTextLeavesAtTheTopAndComesBackFromUnderTheLowerEdge)
+{
+    std::unique_ptr<Formulario> caja = abrir(pantallas::acercaDe);
+    auto* marco = caja->findChild<QWidget*>("marquee");
+    auto* texto = caja->findChild<QLabel*>("edtScrollText");
+    ASSERT_TRUE(marco && texto);
+    const int lineas = int(texto->text().split('\n').size());
+    EXPECT_EQ(texto->height(), lineas * texto->fontMetrics().lineSpacing() + 400);
+
+    const int antes = texto->y();
+    QTest::qWait(400);
+    EXPECT_LT(texto->y(), antes) << "the text climbs";
+    EXPECT_GT(texto->y(), antes - 12) << "a pixel a tick";
+
+    // All but the last pixel of the text above the top edge: it climbs once more and then comes back in.
+    texto->move(texto->x(), -texto->height() + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(texto->y(), marco->height() + 5, 1000);
+    QTest::qWait(200);
+    EXPECT_LT(texto->y(), marco->height() + 5) << "and climbs again";
+    EXPECT_GT(texto->y(), 0);
 }
 
 // Without a college in the settings the title line is the program's name alone; without a college of the

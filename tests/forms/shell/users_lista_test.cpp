@@ -491,6 +491,35 @@ TEST_F(RegistroDeUsuarios, ANewUserLogsInAtTheLoginScreenWithHisIdAsAnAdministra
     EXPECT_EQ(app.usuario._user_tipo, "Administrador del Sistema");
 }
 
+// A user stored without a type cannot be saved until he is given one: the save is stopped with its message and
+// nothing of the edit reaches the table.
+TEST_F(RegistroDeUsuarios, AUserWithoutATypeIsNotSavedUntilHeIsGivenOne)
+{
+    app.db.execute("INSERT INTO users (userid, nombre, user_tipo, fecha_pass) VALUES (?, ?, ?, ?)",
+                   {QString("SINCLASE"), QString("sin clase"), QString(""), QString("2023-01-10")});
+    pantalla->terminar();
+    pantalla = abrir(pantallas::usersLista);
+    tabla = dynamic_cast<FormTabla*>(pantalla.get());
+    ASSERT_TRUE(tabla);
+    while (id() != "SINCLASE" && tabla->boton("cmdNext")->isEnabled())
+        clic(tabla->boton("cmdNext"));
+    ASSERT_EQ(id(), "SINCLASE");
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_EQ(enfocado(), "userid");
+    guion.espera("vuelva a ser su nombre de usuario", Respuesta::No);
+    QTest::mouseClick(tabla->findChild<QLineEdit*>("nombre"), Qt::LeftButton);
+    ASSERT_TRUE(guion.cumplido());
+    teclear("otro nombre");
+
+    guion.espera("Deben asignarse los priviliegios de Usuario");
+    clic(tabla->boton("cmdAdd"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Registro de Usuarios");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_TRUE(tabla->editable()) << "the user stays to be given a type";
+    EXPECT_EQ(QString((*acceso::cuenta(app.db, "SINCLASE"))[users.nombre]).trimmed(), "sin clase");
+}
+
 } // namespace
 } // namespace tavorix::test
 
