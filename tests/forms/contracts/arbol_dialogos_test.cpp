@@ -478,6 +478,30 @@ TEST_F(ArbolYDialogos, SavingAClauseGivesBackTheKindListAndACancelledOrderChange
     EXPECT_EQ(app.db.scalar(posiciones).toText(), antes);
 }
 
+// The ordering dialog left by its close box after rows were moved gives up the new order, like Cancelar.
+TEST_F(ArbolYDialogos, TheOrderingDialogsCloseBoxChangesNothing)
+{
+    auto ventana = abrir(pantallas::clausula, {"contrato01", "Dirección"});
+    auto& editor = dynamic_cast<Clausula&>(*ventana);
+    QApplication::setActiveWindow(&editor);
+    const QString posiciones =
+        "SELECT group_concat(textsimple || '=' || orden, ',') FROM (SELECT textsimple, "
+        "orden FROM clausul WHERE contrato = 'contrato01' AND tipo = 'D' ORDER BY orden)";
+    const QString antes = app.db.scalar(posiciones).toText();
+    bool movida = false;
+    alAbrirse([&](QWidget& dialogo) {
+        auto* lista = dialogo.findChild<QListWidget*>();
+        ASSERT_TRUE(lista);
+        ASSERT_GT(lista->count(), 1);
+        lista->insertItem(0, lista->takeItem(lista->count() - 1));
+        movida = true;
+        dialogo.close();
+    });
+    clic(editor.findChild<QPushButton*>("cmdOrdenar"));
+    EXPECT_TRUE(movida);
+    EXPECT_EQ(app.db.scalar(posiciones).toText(), antes);
+}
+
 // Expand all on a model of the user's keeps the model's buttons and gives it none of a contract's, so a double
 // click on it opens no card.
 TEST_F(ArbolYDialogos, AUsersModelKeepsOnlyTheModelsButtonsAfterExpandAll)

@@ -419,6 +419,35 @@ TEST_F(BuscarFTest, NuevoInAnArchiveBillsTheCommissionOfTheRowAndLandsOnTheNewDo
     EXPECT_EQ(lista.codigoActual(), "2024/00002");
 }
 
+// Nuevo on an archive with no current commission bills the row's commission, and the list, read again, shows
+// the document made and stands on it, as it does with a current commission.
+TEST_F(BuscarFTest, NuevoWithoutACurrentCommissionStillListsTheNewDocument)
+{
+    app.encargo = {};
+    auto pantalla = abrir(pantallas::buscarF, {.vista = "vrfacturastodas"});
+    auto& lista = dynamic_cast<BuscarF&>(*pantalla);
+    ASSERT_EQ(lista.modelo().rowCount(), 1);
+    alAbrirse([&](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactNueva&>(ventana);
+        dialogo.tipo()->setCurrentIndex(1);
+        dialogo.entrada('F')->setChecked(true);
+        alAbrirse([&](QWidget& ficha) {
+            guion.espera("El número de orden de la factura no puede quedar vacio");
+            clic(ficha.findChild<QPushButton*>("Cmdaceptar1"));
+            clic(ficha.findChild<QPushButton*>("Cmdaceptar1"));
+        });
+        dialogo.aceptar();
+    });
+    clic(lista.boton("cmd_nueva"));
+    const std::optional<Record> nueva = app.db.find(factural.orden, "2024/00002");
+    ASSERT_TRUE(nueva);
+    EXPECT_EQ((*nueva)[factural.cod_expte], "00001");
+    EXPECT_TRUE(lista.isVisible());
+    EXPECT_EQ(lista.modelo().rowCount(), 2);
+    EXPECT_EQ(lista.codigoActual(), "2024/00002");
+    EXPECT_TRUE(app.encargo.codigo.isEmpty());
+}
+
 // Where a list opens and what it answers: on the document named exactly, else on the first; in pick mode with
 // the focus on Aceptar and a double click choosing; a double click on a working list is its Cerrar; the close
 // box answers nothing.

@@ -149,6 +149,45 @@ TEST_F(ReglasFacturacion, ThePaymentOptionsKeepTheTransfersBankAndAccountApart)
     }
 }
 
+// The transfer's list offers the register by entity name, each bank with its account, whatever order the
+// banks were entered in; the bank reached in it is the one the document keeps.
+TEST_F(ReglasFacturacion, TheTransfersListOffersTheBanksByNameWithTheirAccounts)
+{
+    app.db.execute("INSERT INTO bancos (codigo, c_entidad, c_oficina, n_entidad, n_oficina, n_dc, n_cc, cc) "
+                   "VALUES ('00002', 'Abanca Norte', 'Ronda', '2080', '0002', '00', '0000000001', "
+                   "'2080-0002-00-0000000001')");
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    QStringList filas;
+    QString banco, cuenta;
+    alAbrirse([&](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        mostrarActiva(dialogo);
+        for (int i = 0; i < dialogo.bancos()->count(); ++i)
+            if (!dialogo.bancos()->itemText(i).trimmed().isEmpty())
+                filas << dialogo.bancos()->itemText(i).simplified();
+        dialogo.bancos()->setFocus();
+        while (dialogo.bancos()->currentIndex() > 0)
+            pulsar(Qt::Key_Up);
+        pulsar(Qt::Key_Down);
+        banco = dialogo.banco()->text().trimmed();
+        cuenta = dialogo.cuenta()->text().trimmed();
+        for (QPushButton* boton : dialogo.findChildren<QPushButton*>())
+            if (boton->text().remove('&') == "Aceptar") {
+                clic(boton);
+                return;
+            }
+        ADD_FAILURE() << "no Aceptar";
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    EXPECT_EQ(filas, QStringList(
+                         {"Abanca Norte 2080-0002-00-0000000001", "Banco del Tormes 2100-0001-01-0123456789"}));
+    EXPECT_EQ(banco, "Abanca Norte");
+    EXPECT_EQ(cuenta, "2080-0002-00-0000000001");
+    EXPECT_EQ(ficha->fila()[factural.banco].trimmed(), "Abanca Norte");
+    EXPECT_EQ(ficha->fila()[factural.cc_banco], "2080-0002-00-0000000001");
+}
+
 // Another year replaces whatever the number box held with that year's own proposal, and the order number
 // follows; coming back proposes the first year's next number again.
 TEST_F(ReglasFacturacion, AnotherYearProposesItsOwnNumberOverWhatWasTyped)
