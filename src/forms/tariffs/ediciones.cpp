@@ -384,8 +384,11 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         if (edicion.titulo.isEmpty())
             edicion.titulo =
                 c ? "Tablas MUSAAT - Coef. Cc y Minimos -" : "Tablas Coef. K. Cálculo C.I.P. por códigos";
+        // A premium code that the tariffs do not hold leaves the table on no tariff: its rows are those that
+        // belong to none, and a row added belongs to none either.
+        const QString actual = c && !tarifa ? QString() : propio;
         edicion.tabla = &lineas;
-        edicion.filtro = (c ? where(codigoDe, propio) : deLaVersion(lineas, codigoDe))
+        edicion.filtro = (c ? where(codigoDe, actual) : deLaVersion(lineas, codigoDe))
                              .orderBy(*lineas.field(u"tipo_i"))
                              .orderBy(*lineas.field(u"tipo_o"));
         // The two types are chosen from their lists of codes.
@@ -410,7 +413,7 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
                             {&coeficiente, c ? "Coef. Cc" : "Coef. Ck", 3},
                             {lineas.field(u"minimo"), "Mínimo", 2}};
         // The tariff's name over the grid; a code the version does not hold yet opens with its first row.
-        LineasDeTarifa deTarifa{.codigo = propio};
+        LineasDeTarifa deTarifa{.codigo = actual};
         if (c) {
             deTarifa.describir = [&app](const QString& elegida) {
                 const auto fila = app.db.first(seguro_t, where(seguro_t.tarifa, elegida));
@@ -422,7 +425,7 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         }
         edicion.deTarifa = std::move(deTarifa);
         if (c)
-            edicion.reglas.nueva = [&codigoDe, propio](Record& fila) { fila.setValue(codigoDe, propio); };
+            edicion.reglas.nueva = [&codigoDe, actual](Record& fila) { fila.setValue(codigoDe, actual); };
         else
             edicion.reglas.nueva = conVersion(lineas, codigoDe);
         if (!c)

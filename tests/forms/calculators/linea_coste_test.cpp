@@ -381,3 +381,63 @@ TEST_F(LineaDeCosteDialogo, EachQuotaMethodOffersItsOwnMasters)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A kind the user turns to and the college does not invoice names the college by its province, each word with a
+// capital initial, and takes the amount typed so far to 0; turning back to a kind with tariffs hides the note.
+TEST_F(LineaDeCosteDialogo, AKindTheCollegeDoesNotInvoiceNamesItsProvince)
+{
+    app.db.execute("DELETE FROM colegios");
+    ASSERT_TRUE(succeeds(app.db.transaction(
+        [&] { referencia::cargarArchivo(app.db, colegios, sourcePath("datos/colegios.csv")); })));
+    const struct {
+        int cip;
+        int colegio;
+        int tramita;
+        const char* desde;
+        const char* hacia;
+        const char* texto;
+    } casos[] = {
+        {5, 13, 13, "Gastos de gestión", "Cuota de Intervención",
+         " El COAAT de Ciudad Real no factura por C.I.P."},
+        {1, 35, 37, "Cuota de Intervención", "Gastos de gestión",
+         " El COAAT de Las Palmas no factura costes de tramitación colegial"},
+        {1, 15, 15, "Gastos de gestión", "Otros gastos",
+         " El COAAT de A Coruña no factura gastos por tramitación de expedientes"},
+    };
+    const auto clase = [](QWidget& ventana, const char* texto) -> QRadioButton* {
+        for (QRadioButton* opcion : ventana.findChildren<QRadioButton*>())
+            if (opcion->text().startsWith(texto))
+                return opcion;
+        ADD_FAILURE() << texto;
+        return nullptr;
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        app.ajustes._cip = caso.cip;
+        app.db.execute("UPDATE cuota_ip SET colegio = ? WHERE tarifa = 'T1'", {caso.tramita});
+        auto ventana = abrirLinea({.opcion = "EDITAR",
+                                   .importe = 12,
+                                   .tipoCoste = QString(caso.desde).startsWith("Gastos") ? "T" : "C",
+                                   .colegio = caso.colegio});
+        auto* sin = ventana->findChild<QLabel*>("SinTarifas");
+        auto* importe = ventana->findChild<QLineEdit*>("txtImporte");
+        ASSERT_TRUE(sin && importe);
+        ASSERT_FALSE(sin->isVisible());
+        EXPECT_EQ(importe->text().trimmed(), "12,00");
+
+        clic(clase(*ventana, caso.hacia));
+        EXPECT_TRUE(sin->isVisible());
+        EXPECT_EQ(sin->text(), caso.texto);
+        EXPECT_EQ(importe->text().trimmed(), "0,00");
+
+        clic(clase(*ventana, caso.desde));
+        EXPECT_FALSE(sin->isVisible());
+        EXPECT_EQ(ventana->findChild<QLineEdit*>("txtTarifa")->text().trimmed().isEmpty(), false);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -405,3 +405,51 @@ TEST_F(DerechosDeUnColegio, ACollegePickedShowsItsRowsFromTheFirst)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Opened as a picker the rights by tariff only show: no button adds or deletes, and typing over a cell changes
+// nothing. On a code that no row begins with no row is current until the user clicks one, which Aceptar then
+// hands back; a college without rights hands back an empty code and nothing to pay.
+TEST_F(DerechosDeUnColegio, AsAPickerTheRightsOnlyShowAndTheRowClickedIsHandedBack)
+{
+    const auto elegida = [](const Formulario& ventana) {
+        const auto* dada = std::any_cast<std::optional<tarifas::SeleccionVisado>>(&ventana.resultado());
+        return dada ? *dada : std::nullopt;
+    };
+    auto ventana =
+        abrir(pantallas::tablaDV, {.colegio = app.ajustes._ncolegio, .tarifa = "RIP", .lectura = true});
+    QApplication::setActiveWindow(ventana.get());
+    QApplication::processEvents();
+    auto* rejilla = ventana->findChild<QTableView*>();
+    ASSERT_TRUE(rejilla);
+    EXPECT_FALSE(ventana->findChild<QPushButton*>("CmdNuevo")->isVisible());
+    EXPECT_FALSE(ventana->findChild<QPushButton*>("CmdBorrar")->isVisible());
+    EXPECT_FALSE(rejilla->currentIndex().isValid()) << "no row begins with RIP";
+
+    clicCelda(rejilla, 1, 2);
+    teclear("9999");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(rejilla->model()->index(1, 2).data().toString().remove('.'), "5000");
+    clicCelda(rejilla, 1, 1);
+    clic(ventana->findChild<QPushButton*>("Cmdaceptar"));
+    const auto dada = elegida(*ventana);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->tarifa, "VIP-14");
+    EXPECT_EQ(dada->importePtas, Decimal(5000));
+    EXPECT_EQ(dada->importeEuro, 30.05_d);
+    EXPECT_EQ(app.db.count(dtvisado, where(dtvisado.importeptas, 5000)), 2) << "nothing typed is stored";
+
+    auto vacia = abrir(pantallas::tablaDV, {.colegio = 50, .tarifa = "VIP", .lectura = true});
+    QApplication::setActiveWindow(vacia.get());
+    clic(vacia->findChild<QPushButton*>("Cmdaceptar"));
+    const auto nada = elegida(*vacia);
+    ASSERT_TRUE(nada);
+    EXPECT_EQ(nada->tarifa, "");
+    EXPECT_EQ(nada->importePtas, Decimal(0));
+    EXPECT_EQ(nada->importeEuro, Decimal(0));
+}
+
+} // namespace
+} // namespace tavorix::test

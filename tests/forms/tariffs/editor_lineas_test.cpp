@@ -536,6 +536,12 @@ TEST_F(EditoresPorCodigo, ATariffMadeInTheDialogWithoutEurosHidesThem)
 
 TEST_F(EditoresPorCodigo, AMinimumOfThePremiumCoefficientsForTheWholeTariff)
 {
+    if (!app.db.first(seguro_t, where(seguro_t.tarifa, "A"))) {
+        Record prima = app.db.newRecord(seguro_t);
+        prima.set(seguro_t.tarifa, "A");
+        prima.set(seguro_t.denominacion, QString("EJEMPLO Prima A"));
+        app.db.insert(seguro_t, prima);
+    }
     auto ventana = abrir(pantallas::tablasC, {.tarifa = "A"});
     auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
     tabla.agregar();
@@ -881,6 +887,47 @@ TEST_F(EditoresSobreLaReferencia, ANewLineTakesTheScopesVersionAndCollege)
         }
         tabla.findChild<QPushButton*>("Cmdcancelar")->click();
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Opened on a premium code the tariffs do not hold, the coefficients Cc stand on no tariff: no name, only the
+// rows that belong to no tariff, none of another tariff's, and a row added is not given the code.
+TEST_F(EditoresPorCodigo, TheCoefficientsCcOfACodeNotHeldStandOnNoTariff)
+{
+    app.db.execute("DELETE FROM seguro_t");
+    app.db.execute("DELETE FROM segurot1");
+    ASSERT_TRUE(succeeds(app.db.transaction([&] {
+        Record tarifa = app.db.newRecord(seguro_t);
+        tarifa.set(seguro_t.tarifa, "A9");
+        tarifa.set(seguro_t.denominacion, QString("EJEMPLO Prima A9"));
+        app.db.insert(seguro_t, tarifa);
+        for (const auto& [codigo, intervencion] : {std::pair{"A9", 14}, {"", 32}}) {
+            Record fila = app.db.newRecord(segurot1);
+            fila.set(segurot1.tabla, codigo);
+            fila.set(segurot1.tipo_i, intervencion);
+            fila.set(segurot1.tipo_o, 11);
+            app.db.insert(segurot1, fila);
+        }
+    })));
+    auto ventana = abrir(pantallas::tablasC, {.tarifa = "ZZ"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    ASSERT_TRUE(tabla.descripcion());
+    EXPECT_EQ(tabla.descripcion()->text().trimmed(), "");
+    QTableView& rejilla = *tabla.rejilla();
+    QStringList tipos;
+    for (int fila = 0; fila < rejilla.model()->rowCount(); ++fila)
+        if (!rejilla.isRowHidden(fila))
+            tipos << rejilla.model()->index(fila, 0).data(Qt::EditRole).toString();
+    EXPECT_EQ(tipos, QStringList{"32"});
+
+    clic(tabla.boton("CmdNuevo"));
+    clic(tabla.boton("Cmdaceptar"));
+    EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "ZZ")), 0) << "no row of a tariff that is not held";
 }
 
 } // namespace

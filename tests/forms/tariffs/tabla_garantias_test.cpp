@@ -460,3 +460,43 @@ TEST_F(TablaDeGarantias, AGuaranteeTooLargeForItsPesetasIsRefused)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A tier only added can be deleted at once: the question shows it empty, and Yes takes the user back to the
+// first tier with nothing left of it to store.
+TEST_F(TablaDeGarantias, ATierOnlyAddedIsDeletedAsAnEmptyOne)
+{
+    tramo(2026, 0, 0_d, 1_d);
+    tramo(2026, 19'966'320, 120'000_d, 1.5_d);
+    VentanaPrincipal ventana(app);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ventana.actualizar();
+    bool abierta = false;
+    alAbrirse([&](QWidget& tabla) {
+        abierta = true;
+        auto* rejilla = tabla.findChild<QTableView*>("Grid1");
+        ASSERT_TRUE(rejilla);
+        clic(tabla.findChild<QPushButton*>("CmdNuevo"));
+        ASSERT_EQ(rejilla->model()->rowCount(), 3);
+        ASSERT_EQ(rejilla->currentIndex().row(), 2);
+        guion.espera("¿Desea eliminar el registro seleccionado?\n\nGarantía: 0\nCoeficiente G:  0.00",
+                     Respuesta::Si);
+        clic(tabla.findChild<QPushButton*>("CmdBorrar"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(rejilla->model()->rowCount(), 2);
+        EXPECT_EQ(rejilla->currentIndex().row(), 0);
+        guion.espera("¿Desea actualizar las Garantías de todos los Colegiados?", Respuesta::No);
+        clic(tabla.findChild<QPushButton*>("Cmdaceptar"));
+        EXPECT_TRUE(guion.cumplido());
+    });
+    ventana.accion("Mantenimiento/Prima Regularizable S.R.C./Tabla G -Garantias-")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(app.db.select("SELECT garantia FROM segurotg").size(), 2u);
+}
+
+} // namespace
+} // namespace tavorix::test

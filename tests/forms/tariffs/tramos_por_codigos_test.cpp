@@ -176,3 +176,53 @@ TEST_F(TramosPorCodigos, TheCoefficientsKOfferNoMinimumForTheWholeTariff)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The coefficients K of a coded tariff are shared with the other workstations: within a few seconds the grid
+// shows a row another one stored for this tariff, the user staying on the row he stood on; what is being
+// changed here is never replaced, and Aceptar stores both.
+TEST_F(TramosPorCodigos, TheCoefficientsKShowWhatAnotherWorkstationStored)
+{
+    app.db.execute("DELETE FROM t_honot1");
+    const auto fila = [&](int intervencion, int obra, Decimal k) {
+        Record coeficiente = app.db.newRecord(t_honot1);
+        coeficiente.set(t_honot1.tabla, "1");
+        coeficiente.set(t_honot1.version, "A");
+        coeficiente.set(t_honot1.colegio, 0);
+        coeficiente.set(t_honot1.tipo_i, intervencion);
+        coeficiente.set(t_honot1.tipo_o, obra);
+        coeficiente.set(t_honot1.coef_k, k);
+        app.db.insert(t_honot1, coeficiente);
+    };
+    fila(10, 1, 1_d);
+    fila(14, 1, 2_d);
+    auto ventana = abrir(pantallas::tablatK, {.tarifa = "1", .titulo = "EJEMPLO Códigos 1", .ambito = "A"});
+    auto& tabla = dynamic_cast<EditorLineas&>(*ventana);
+    QApplication::setActiveWindow(&tabla);
+    QTableView& rejilla = *tabla.rejilla();
+    ASSERT_EQ(rejilla.model()->rowCount(), 2);
+    clicCelda(&rejilla, 1, 2);
+    ASSERT_EQ(rejilla.currentIndex().row(), 1);
+
+    fila(12, 1, 3_d); // stored by another workstation
+    QTest::qWait(5500);
+    ASSERT_EQ(rejilla.model()->rowCount(), 3);
+    const int catorce = rejilla.currentIndex().row();
+    ASSERT_GE(catorce, 0);
+    EXPECT_EQ(rejilla.model()->index(catorce, 0).data(Qt::EditRole).toString().trimmed(), "14")
+        << "still on the row he stood on";
+    EXPECT_EQ(rejilla.currentIndex().column(), 2);
+
+    clic(tabla.boton("CmdNuevo"));
+    ASSERT_EQ(rejilla.model()->rowCount(), 4);
+    fila(16, 1, 4_d);
+    QTest::qWait(5500);
+    EXPECT_EQ(rejilla.model()->rowCount(), 4) << "the new row is kept, not replaced";
+    clic(tabla.boton("Cmdaceptar"));
+    EXPECT_EQ(app.db.count(t_honot1, where(t_honot1.tabla, "1")), 5) << "the four stored and the new one";
+}
+
+} // namespace
+} // namespace tavorix::test
