@@ -191,13 +191,7 @@ void FormLista::editar()
 
 void FormLista::ver()
 {
-    if (!ficha_ || codigoActual().isEmpty())
-        return;
-    // The card only shows and goes on by itself; but while the list waits for the user nothing beside it takes
-    // the mouse or the keys, so the card is then opened over the list, and the user is back in it after Salir.
-    if (windowModality() != Qt::NonModal)
-        (void)app.registro.abrir(app, *ficha_, apertura(Accion::Ver, codigoDeFicha()));
-    else
+    if (ficha_ && !codigoActual().isEmpty())
         app.registro.abrirNoModal(app, *ficha_, apertura(Accion::Ver, codigoDeFicha()));
 }
 

@@ -1,6 +1,7 @@
 #include "clases/registro.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace tavorix {
 
@@ -70,6 +71,23 @@ QWidget* duenoDeModal(const Contexto& app)
     return app.principal ? app.principal.data() : QApplication::activeWindow();
 }
 
+// While a screen waits for the user nothing beside it takes the mouse or the keys, the main window's desk least
+// of all: a screen opened then goes over the waiting one, a window of its own the user works in at once, and he
+// is back in the waiting one when he leaves it. The main window owns it, as it outlives the screen it came
+// from.
+void colocar(Contexto& app, Formulario& abierto)
+{
+    if (QApplication::activeModalWidget()) {
+        abierto.setParent(app.principal.data(), abierto.windowFlags() | Qt::Dialog);
+        abierto.setWindowModality(Qt::ApplicationModal);
+        abierto.show();
+    } else if (app.alojar && !abierto.ventanaPropia())
+        app.alojar(abierto);
+    else
+        abierto.show();
+    app.alCambiarPantallas();
+}
+
 } // namespace
 
 std::any Registro::ejecutar(std::unique_ptr<Formulario> formulario)
@@ -97,11 +115,12 @@ Formulario* Registro::mostrar(Contexto& app, std::unique_ptr<Formulario> formula
     QObject::connect(abierto, &QObject::destroyed, &app.registro.vigia(), [&app] { app.alCambiarPantallas(); });
     std::erase_if(app.abiertas, [](const QPointer<Formulario>& f) { return f.isNull(); });
     app.abiertas.emplace_back(abierto);
-    if (app.alojar && !abierto->ventanaPropia())
-        app.alojar(*abierto);
+    // Asked for while a screen waits for the user, the screen is placed once the asking is over: the waiting
+    // screen may close by itself, as the print dialog does after the export it sends by e-mail.
+    if (QApplication::activeModalWidget())
+        QTimer::singleShot(0, abierto, [&app, abierto] { colocar(app, *abierto); });
     else
-        abierto->show();
-    app.alCambiarPantallas();
+        colocar(app, *abierto);
     return abierto;
 }
 

@@ -79,7 +79,8 @@ public:
         return {};
     }
 
-    /// Opens the screen inside the main window and returns at once. The window owns it from then on.
+    /// Opens the screen inside the main window and returns at once. The window owns it from then on. Opened
+    /// while another screen waits for the user, it goes over that one, for him to work in before he goes back.
     template <class Peticion, class Resultado>
     Formulario* abrirNoModal(Contexto& app, Pantalla<Peticion, Resultado> pantalla,
                              const Peticion& peticion = {}) const

@@ -245,6 +245,40 @@ TEST_F(Salida, WithoutAMailProgramTheUserIsToldAndNothingIsSent)
     EXPECT_EQ(hijo<QLineEdit>(*form, "TextAsunto")->text(), "Planos de la obra");
 }
 
+// A card edited from the clients register waits for the user; the mail form its send button opens goes over it
+// and takes the keys at once, and when he leaves it with Salir he is back in the card.
+TEST_F(Salida, TheMailFormOpenedFromACardThatWaitsTakesTheKeys)
+{
+    app.ajustes._email = 2;
+    elegirDelMenu("Mantenimiento/Clientes");
+    Formulario* clientes = ventana->activa();
+    ASSERT_TRUE(clientes);
+    QString tecleado;
+    bool deVuelta = false;
+    alAbrirse([&](QWidget& ficha) {
+        QToolButton* enviar = botonDeMapa(static_cast<Formulario&>(ficha), "cmdemail");
+        ASSERT_TRUE(enviar && enviar->isVisible());
+        clic(enviar);
+        auto* correo = abierta<FormCorreo>();
+        if (correo) {
+            EXPECT_EQ(QApplication::activeModalWidget(), correo->window());
+            correo->activateWindow();
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::activeWindow(), correo->window());
+            hijo<QLineEdit>(*correo, "TextAsunto")->setFocus();
+            teclear("Planos de la obra");
+            tecleado = hijo<QLineEdit>(*correo, "TextAsunto")->text();
+            clic(hijo<QPushButton>(*correo, "Salir"));
+            QApplication::processEvents();
+        }
+        deVuelta = QApplication::activeModalWidget() == &ficha && !abierta<FormCorreo>();
+        static_cast<Formulario&>(ficha).terminar();
+    });
+    clic(clientes->findChild<QPushButton*>("cmd_editar"));
+    EXPECT_EQ(tecleado, "Planos de la obra");
+    EXPECT_TRUE(deVuelta);
+}
+
 // The first Word document of a study, from its card's Word button, leaves the Word configuration in its file:
 // the five texts and the fifty flags, each under its property's path, and nothing else.
 TEST_F(Salida, TheFirstStudyDocumentKeepsTheWordConfigurationInItsFile)

@@ -47,7 +47,8 @@ protected:
 
 // The e-mail form that the print dialog opens with an exported listing is the one e-mail form of the menu:
 // while it is open neither "Enviar e-mail" nor the support request can open another, and both come back when
-// it closes. The print button comes back as the dialog closes, the listings button only with the launcher.
+// it closes. The print button comes back as the dialog closes, the listings button only with the launcher; the
+// form, opened as the dialog closes, waits for nobody.
 TEST_F(EntreVentanas, TheMailOfAnExportHoldsOffTheMenusMailEntries)
 {
     const QDir trabajo(app.carpetas.trabajo);
@@ -76,6 +77,8 @@ TEST_F(EntreVentanas, TheMailOfAnExportHoldsOffTheMenusMailEntries)
     QWidget* correo = correoAbierto();
     ASSERT_TRUE(correo) << "the export goes to the e-mail form";
     EXPECT_EQ(correo->windowTitle(), "Envio de e-mail [Listado de Clientes.PDF]");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr)
+        << "the dialog has closed: nothing holds the menu back";
 
     ventana->actualizar();
     EXPECT_TRUE(habilitado("CmdImprimir")) << "the print dialog is closed";
