@@ -197,6 +197,12 @@ void CajaImagen::ampliar() const
     visor.exec();
 }
 
+void CajaImagen::showEvent(QShowEvent* evento)
+{
+    QGroupBox::showEvent(evento);
+    pintar();
+}
+
 bool CajaImagen::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == imagen_ && evento->type() == QEvent::MouseButtonDblClick) {

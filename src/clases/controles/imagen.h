@@ -40,6 +40,9 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    /// The file is looked for again each time the box comes into sight, as its page is shown: a picture put
+    /// into the folder meanwhile shows at once.
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void pintar();

@@ -9,6 +9,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -106,6 +111,52 @@ TEST_F(AlDiaTest, EveryButtonOfTheDirectoryShowsTheHand)
         }
     }
     EXPECT_GT(vistos, 40);
+}
+
+// A picture is looked for as its page is shown: one put into the pictures folder while the company's card or
+// the clients' table stands open shows as the user turns to its page again.
+TEST_F(AlDiaTest, APictureIsLookedForAsItsPageIsShown)
+{
+    const QString bmps = app.carpetas.ruta("BMPS");
+    QDir().mkpath(bmps);
+    app.db.execute("UPDATE soc_prof SET soc_logo = 'sello.png' WHERE codigo = '00001'");
+    app.db.execute("UPDATE clientes SET foto = 'fachada.png' WHERE codigo = '00001'");
+    const std::pair<const char*, QString> casos[] = {{"sello.png", "Logotipo y Notas"},
+                                                     {"fachada.png", "Imagen"}};
+    for (const auto& [archivo, nombrePagina] : casos) {
+        SCOPED_TRACE(archivo);
+        QFile::remove(bmps + '/' + archivo);
+        std::unique_ptr<Formulario> pantalla =
+            nombrePagina == "Imagen" ? abrir(pantallas::tablaClientes)
+                                     : abrir(pantallas::fichaSociedad, Apertura{Accion::Editar, "00001"});
+        ASSERT_TRUE(pantalla);
+        auto* paginas = pantalla->findChild<QTabWidget*>();
+        int pagina = 0;
+        while (pagina < paginas->count() && paginas->tabText(pagina).remove('&') != nombrePagina)
+            ++pagina;
+        ASSERT_LT(pagina, paginas->count());
+        const auto aPagina = [&](int cual) {
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(cual).center());
+        };
+        const auto centro = [&] {
+            QColor visto;
+            for (QLabel* etiqueta : paginas->widget(pagina)->findChildren<QLabel*>())
+                if (!etiqueta->pixmap().isNull()) {
+                    const QImage imagen = etiqueta->pixmap().toImage();
+                    visto = imagen.pixel(imagen.width() / 2, imagen.height() / 2);
+                }
+            return visto;
+        };
+        aPagina(pagina);
+        EXPECT_NE(centro(), QColor(Qt::blue));
+
+        aPagina(0);
+        QImage dibujo(20, 20, QImage::Format_RGB32);
+        dibujo.fill(Qt::blue);
+        ASSERT_TRUE(dibujo.save(bmps + '/' + archivo, "PNG"));
+        aPagina(pagina);
+        EXPECT_EQ(centro(), QColor(Qt::blue));
+    }
 }
 
 } // namespace
