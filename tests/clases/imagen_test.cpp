@@ -174,6 +174,34 @@ TEST(VisorImagen, EachOptionDrawsThePictureItsWayInTheArea)
 
 using ImagenDeFicha = ConPantallas;
 
+// The picture box's buttons show the hand and say what they do, in the tip and on the status bar; the name box
+// only shows the name, of at most 50 characters.
+TEST_F(ImagenDeFicha, ThePictureButtonsShowTheHandAndSayWhatTheyDo)
+{
+    std::unique_ptr<Formulario> ficha = abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
+    auto* caja = ficha->findChild<QGroupBox*>("foto");
+    ASSERT_TRUE(caja);
+    const struct {
+        const char* nombre;
+        const char* consejo;
+        const char* estado;
+    } botones[] = {
+        {"CmdBuscarLogo", "Selecionar Imagen", "Seleccionar archivo de imagen"},
+        {"CmdImagen", "Ver Imagen", "Ver imagen ampliada"},
+    };
+    for (const auto& esperado : botones) {
+        auto* boton = caja->findChild<QAbstractButton*>(esperado.nombre);
+        ASSERT_TRUE(boton) << esperado.nombre;
+        EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor) << esperado.nombre;
+        EXPECT_EQ(boton->toolTip(), esperado.consejo);
+        EXPECT_EQ(boton->statusTip(), esperado.estado);
+    }
+    auto* nombre = caja->findChild<QLineEdit*>("ArchivoLogo");
+    ASSERT_TRUE(nombre);
+    EXPECT_TRUE(nombre->isReadOnly());
+    EXPECT_EQ(nombre->maxLength(), 50);
+}
+
 // A client's picture, chosen on his card by its button and stored with the card: the dialog opens in the
 // pictures folder; a cancel asks nothing while there is no picture, and with one asks, No by default; the
 // enlarged view starts at its picture area, keeping proportions, and never gets smaller than its minimum.

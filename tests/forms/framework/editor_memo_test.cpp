@@ -157,6 +157,19 @@ TEST_F(EditorMemoTest, ALineHoldingAKeyMarkEndsTheSectionWhenReadAgain)
     EXPECT_EQ(otra->findChild<QPlainTextEdit*>("Edit1")->toPlainText(), "uno");
 }
 
+// The editor opens with the keyboard in its text, and Enter there breaks the line instead of accepting.
+TEST_F(EditorMemoTest, OpensTypingInItsTextWhereEnterBreaksTheLine)
+{
+    auto editor = abrir(pantallas::editmemo, pantallas::PeticionMemo{"", "ACTA", ""});
+    ASSERT_EQ(enfocado(), "Edit1");
+    teclear("uno");
+    pulsar(Qt::Key_Return);
+    teclear("dos");
+    EXPECT_EQ(editor->findChild<QPlainTextEdit*>("Edit1")->toPlainText(), "uno\ndos");
+    clic(editor->findChild<QPushButton*>("CmdAceptar"));
+    EXPECT_EQ(std::any_cast<QString>(editor->resultado()), "[#ACTA]\runo\r\ndos");
+}
+
 // Without a key there is no section to edit: the editor says so and does not open.
 TEST_F(EditorMemoTest, AnEmptyKeyIsRefusedBeforeTheEditorOpens)
 {
