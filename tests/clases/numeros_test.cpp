@@ -240,6 +240,23 @@ TEST_F(Numeros, AReadOnlyNumberBoxOnlyLetsTheFocusMoveOn)
     EXPECT_TRUE(prueba.otra->hasFocus());
 }
 
+// Up and Down move on as Shift+Tab and Tab do, in a box that takes typing and in a read-only one, from the box
+// to the one after it and back.
+TEST_F(Numeros, UpAndDownMoveTheFocusAsTheTabKeysDo)
+{
+    for (const bool soloLectura : {false, true}) {
+        CajaEnVentana prueba(12, 2, 1500);
+        prueba.caja->setSoloLectura(soloLectura);
+        prueba.escribir("");
+        pulsar(Qt::Key_Down);
+        EXPECT_TRUE(prueba.otra->hasFocus()) << soloLectura;
+        prueba.caja->setFocus();
+        pulsar(Qt::Key_Up);
+        EXPECT_FALSE(prueba.caja->hasFocus()) << soloLectura;
+        EXPECT_EQ(prueba.caja->numero(), Decimal(1500));
+    }
+}
+
 // The amounts that a currency governs show its decimals, and follow it; converting restates them by the
 // ratio of the rates, rounded to the new currency's decimals.
 TEST_F(Numeros, AmountsFollowTheCurrencyThatGovernsThem)

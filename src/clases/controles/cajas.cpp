@@ -1,5 +1,6 @@
 #include "clases/controles/cajas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
@@ -219,6 +220,13 @@ void CajaNumero::teclear(QChar tecla)
     poner(Decimal::parse(escrito).value_or(Decimal()));
 }
 
+bool CajaNumero::enUnaRejilla() const
+{
+    // A cell's editor lies on the viewport of the grid it edits.
+    const QWidget* sobre = parentWidget();
+    return sobre && qobject_cast<const QAbstractItemView*>(sobre->parentWidget());
+}
+
 void CajaNumero::keyPressEvent(QKeyEvent* evento)
 {
     switch (evento->key()) {
@@ -226,10 +234,17 @@ void CajaNumero::keyPressEvent(QKeyEvent* evento)
     case Qt::Key_Enter:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
+        // Up and Down go to the box before or after, as Shift+Tab and Tab do; in a grid's cell they are the
+        // grid's, which moves to another row.
+        if (evento->modifiers() == Qt::NoModifier && !enUnaRejilla()) {
+            focusNextPrevChild(evento->key() == Qt::Key_Down);
+            return;
+        }
+        [[fallthrough]];
+    case Qt::Key_Left:
+    case Qt::Key_Right:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: QLineEdit::keyPressEvent(evento); return;
     case Qt::Key_Escape: evento->ignore(); return; // the dialog's

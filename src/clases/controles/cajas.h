@@ -97,6 +97,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:
+    bool enUnaRejilla() const;
     void empezar();
     void teclear(QChar tecla);
     void poner(Decimal numero);
