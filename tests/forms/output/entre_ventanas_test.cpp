@@ -36,6 +36,22 @@ protected:
         return accion && accion->isEnabled();
     }
 
+    /// The listings launcher opened from the menu, with the clients' listing clicked in its tree.
+    LanzadorListados* lanzadorEnClientes()
+    {
+        elegirDelMenu("Archivo/Imprimir Listados");
+        auto* lanzador = abierta<LanzadorListados>();
+        if (!lanzador)
+            return nullptr;
+        auto* arbol = lanzador->findChild<QTreeWidget*>("arbol");
+        QTreeWidgetItem* clientes =
+            arbol->findItems("Listado de Clientes", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        EXPECT_TRUE(clientes);
+        if (clientes)
+            clicNodo(arbol, clientes);
+        return clientes ? lanzador : nullptr;
+    }
+
     static QWidget* correoAbierto()
     {
         for (QWidget* widget : QApplication::allWidgets())
@@ -53,14 +69,8 @@ TEST_F(EntreVentanas, TheMailOfAnExportHoldsOffTheMenusMailEntries)
 {
     const QDir trabajo(app.carpetas.trabajo);
     ASSERT_TRUE(trabajo.mkpath("Listados e Informes"));
-    elegirDelMenu("Archivo/Imprimir Listados");
-    auto* lanzador = abierta<LanzadorListados>();
+    LanzadorListados* lanzador = lanzadorEnClientes();
     ASSERT_TRUE(lanzador);
-    auto* arbol = lanzador->findChild<QTreeWidget*>("arbol");
-    QTreeWidgetItem* clientes =
-        arbol->findItems("Listado de Clientes", Qt::MatchExactly | Qt::MatchRecursive).value(0);
-    ASSERT_TRUE(clientes);
-    clicNodo(arbol, clientes);
     bool visto = false;
     alAbrirse([&](QWidget& dialogo) {
         visto = true;
@@ -97,14 +107,8 @@ TEST_F(EntreVentanas, TheMailOfAnExportHoldsOffTheMenusMailEntries)
 // Guardar tell the user so, and leave it open on the listing chosen.
 TEST_F(EntreVentanas, TheLaunchersFrontHoldsNoDocumentToPrintSaveOrClose)
 {
-    elegirDelMenu("Archivo/Imprimir Listados");
-    auto* lanzador = abierta<LanzadorListados>();
+    LanzadorListados* lanzador = lanzadorEnClientes();
     ASSERT_TRUE(lanzador);
-    auto* arbol = lanzador->findChild<QTreeWidget*>("arbol");
-    QTreeWidgetItem* clientes =
-        arbol->findItems("Listado de Clientes", Qt::MatchExactly | Qt::MatchRecursive).value(0);
-    ASSERT_TRUE(clientes);
-    clicNodo(arbol, clientes);
     const std::function<void()> ordenes[] = {
         [&] { ventana->barra()->findChild<QAction*>("CmdImprimir")->trigger(); },
         [&] { elegirDelMenu("Archivo/Cerrar"); },
@@ -118,7 +122,9 @@ TEST_F(EntreVentanas, TheLaunchersFrontHoldsNoDocumentToPrintSaveOrClose)
         EXPECT_EQ(guion.mensajes.back().titulo, "Vista preliminar-Imprimir");
         EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
         EXPECT_TRUE(lanzador->isVisible());
-        EXPECT_EQ(arbol->currentItem(), clientes);
+        const QTreeWidgetItem* elegido = lanzador->findChild<QTreeWidget*>("arbol")->currentItem();
+        ASSERT_TRUE(elegido);
+        EXPECT_EQ(elegido->text(0), "Listado de Clientes");
     }
 }
 
