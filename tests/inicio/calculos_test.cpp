@@ -1,5 +1,6 @@
 #include "clases/pantallas/calculadoras.h"
 #include "inicio/ventana_principal.h"
+#include "support/pantallas/desplegable.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
@@ -56,24 +57,7 @@ protected:
     }
 
     /// Opens the calculations list with the arrow beside the button and clicks its entry in that position.
-    void elegirCalculo(int posicion)
-    {
-        QMenu* lista = calcular->menu();
-        QAction* entrada = lista->actions().value(posicion);
-        ASSERT_TRUE(entrada);
-        QTimer reloj;
-        reloj.setInterval(5);
-        QObject::connect(&reloj, &QTimer::timeout, [&] {
-            if (!lista->isVisible())
-                return;
-            reloj.stop();
-            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(entrada).center());
-        });
-        reloj.start();
-        QTimer::singleShot(3000, lista, &QMenu::close);
-        QTest::mouseClick(calcular, Qt::LeftButton, {}, QPoint(calcular->width() - 4, calcular->height() / 2));
-        QApplication::processEvents();
-    }
+    void elegirCalculo(int posicion) { elegirEnDesplegable(*calcular, posicion); }
 
     void pulsarCalcular()
     {

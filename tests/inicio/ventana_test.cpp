@@ -16,6 +16,7 @@
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/database/tablas/referencia.h"
 #include "prgs/settings/archivo_ajustes.h"
+#include "support/pantallas/desplegable.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 #include "varios/contextual.h"
@@ -76,26 +77,11 @@ protected:
         return nullptr;
     }
 
-    /// Opens the list of the toolbar's calculations button with its arrow, as it waits for a choice, and
-    /// clicks its entry in that position.
+    /// Opens the list of the toolbar's calculations button with its arrow and clicks its entry in that
+    /// position.
     void elegirCalculo(int posicion)
     {
-        auto* calcular = ventana.barra()->findChild<QToolButton*>("CmdCalcular");
-        QMenu* lista = calcular->menu();
-        QAction* entrada = lista->actions().value(posicion);
-        ASSERT_TRUE(entrada);
-        QTimer reloj;
-        reloj.setInterval(5);
-        QObject::connect(&reloj, &QTimer::timeout, [&] {
-            if (!lista->isVisible())
-                return;
-            reloj.stop();
-            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(entrada).center());
-        });
-        reloj.start();
-        QTimer::singleShot(3000, lista, &QMenu::close);
-        QTest::mouseClick(calcular, Qt::LeftButton, {}, QPoint(calcular->width() - 4, calcular->height() / 2));
-        QApplication::processEvents();
+        elegirEnDesplegable(*ventana.barra()->findChild<QToolButton*>("CmdCalcular"), posicion);
     }
 
     static QStringList textos(const QMenu* menu)
