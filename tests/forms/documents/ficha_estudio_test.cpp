@@ -122,6 +122,27 @@ TEST_F(FichaEstudioTest, AReopenedStudyRefillsWhatWasEmptiedAndKeepsItsMoment)
     EXPECT_TRUE(ficha->fila()[estudio.enc_post]);
 }
 
+// What an emptied study takes again from its commission on opening is stored by the next save, though the user
+// typed nothing: by Validar, by Aceptar, and by the print once its question is answered Sí.
+TEST_F(FichaEstudioTest, WhatTheStudyTakesAgainFromItsCommissionIsStoredUntouched)
+{
+    for (const char* boton : {"Cmdvalidar1", "Cmdimprimir1", "Cmdaceptar1"}) {
+        SCOPED_TRACE(boton);
+        app.db.execute("UPDATE estudio SET denomina = '', construc = '' WHERE cod_expte = '00002'");
+        auto ficha = abrir(Accion::Editar, "00002");
+        ASSERT_TRUE(ficha);
+        if (QString(boton) == "Cmdimprimir1")
+            guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+        clic(ficha->boton(boton));
+        EXPECT_TRUE(guion.cumplido());
+        const Record guardado = app.db.first(estudio, where(estudio.cod_expte, "00002")).value();
+        EXPECT_EQ(guardado[estudio.denomina], "Reforma de cubierta en Béjar");
+        EXPECT_EQ(guardado[estudio.construc], "Cubiertas Candelario, S.L.");
+        if (ficha->isVisible())
+            clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
 // Aceptar with a new denomination asks about the commission's title: No keeps the commission's title and the
 // study's own denomination; the commission takes the study's builder, even an empty one.
 TEST_F(FichaEstudioTest, AcceptingKeepsTheCommissionsTitleOnNoAndGivesItTheStudysBuilder)
