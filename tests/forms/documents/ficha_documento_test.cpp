@@ -1949,6 +1949,23 @@ TEST_F(SeleccionTest, TheMembersPickerKeepsItsOwnHeadersAndAnswersTheChosenMembe
     EXPECT_EQ(std::any_cast<QString>(picker->resultado()), "00001");
 }
 
+// The members picker writes the shares with the decimal point of the settings, also where it is not the comma.
+TEST_F(SeleccionTest, TheMembersPickerWritesTheSharesWithTheSeparatorsOfTheSettings)
+{
+    app.ajustes._separadormiles = ",";
+    app.ajustes._separadordec = ".";
+    app.db.execute("UPDATE enc_apas SET porc_par = 62.5 WHERE codigo = '00001' AND col_id = '00001'");
+    const pantallas::PeticionSeleccion peticion{"vrEncargo_apas",
+                                                {{{"COL_ID", {}}, {"PORC_PAR", {}}, {"COL_NOMBRE", {}}}},
+                                                "00001",
+                                                {},
+                                                "Seleccionar Colegiado"};
+    auto picker = abrirLista(pantallas::listaColegiados, peticion);
+    ASSERT_TRUE(picker);
+    ASSERT_GE(picker->modelo().rowCount(), 1);
+    EXPECT_EQ(picker->modelo().texto(0, 1), "62.50");
+}
+
 // The members picker lists the commission's members in the order they were stored, neither by code nor by name.
 TEST_F(SeleccionTest, TheMembersPickerListsTheMembersInTheirStoredOrder)
 {
