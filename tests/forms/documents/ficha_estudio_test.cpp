@@ -547,6 +547,20 @@ TEST_F(FichaEstudioTest, AnUntouchedStudyAcceptedStillGivesTheCommissionItsBuild
     EXPECT_EQ(app.encargo.titulo, "Reforma de cubierta y desván");
 }
 
+// Aceptar gives the commission the study's builder, as the study shows it, also when the commission's builder
+// was changed elsewhere after the study opened with the same one.
+TEST_F(FichaEstudioTest, AceptarGivesTheCommissionTheStudysBuilderWhateverItHoldsByThen)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(texto(caja(*ficha, "construc")), "Cubiertas Candelario, S.L.");
+    app.db.execute("UPDATE encargos SET construc = 'Tejados del Tormes' WHERE codigo = '00002'");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(delEncargo("00002")[encargos.construc], "Cubiertas Candelario, S.L.");
+    EXPECT_TRUE(delEncargo("00002")[encargos.estudio]);
+}
+
 // Eliminar asks and deletes the commission's one study, or its one end-of-works sheet; the card's view held no
 // other, so it hands back none, not another commission's. The commission keeps its mark, which only its own
 // deletion reads.
