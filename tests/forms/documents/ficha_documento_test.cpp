@@ -778,11 +778,13 @@ TEST_F(FichaDocumentoTest, TheStudysSentencesRunOverSeveralLinesAndAreStoredOnOn
     };
     const QString pegado = "Apuntalar\r\nla\nmedianera " + QString(150, 'x');
     const QString enUna = "Apuntalar la medianera " + QString(150, 'x');
-    // Page, the tick box that opens the text (none for the title of the works), and the text.
+    // Page, the tick box that opens the text (none for the title of the works, nor for the access, which the
+    // study already has as not available), and the text.
     const std::tuple<int, const char*, const FieldBase*> casos[] = {
-        {0, nullptr, &estudio.denomina},        {0, "enc_post", &estudio.enc_postt},
-        {1, "sol_servid", &estudio.sol_ser_me}, {1, "sol_varia", &estudio.sol_variat},
-        {3, "ser_aguano", &estudio.ser_agua_p},
+        {0, nullptr, &estudio.denomina},         {0, "enc_post", &estudio.enc_postt},
+        {1, "sol_servid", &estudio.sol_ser_me},  {1, "sol_varia", &estudio.sol_variat},
+        {1, "sol_nocomp", &estudio.sol_nomoti},  {3, "ser_aguano", &estudio.ser_agua_p},
+        {3, "ser_elecno", &estudio.ser_elect_p}, {3, nullptr, &estudio.ser_acce_p},
     };
     for (const auto& [pagina, casilla, campo] : casos) {
         QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());

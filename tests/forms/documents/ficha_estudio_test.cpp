@@ -631,40 +631,6 @@ TEST_F(FichaEstudioTest, ADenominationStoredWithoutLeavingItsBoxIsStoredOnOneLin
               "Reforma de cubierta en Béjar");
 }
 
-// Each box of several lines of the checklist, pasted over two lines and left, holds one line, as its field
-// does.
-TEST_F(FichaEstudioTest, EachBoxOfSeveralLinesIsLeftOnOneLine)
-{
-    auto ficha = abrir(Accion::Editar, "00002");
-    ASSERT_TRUE(ficha);
-    auto* paginas = ficha->findChild<QTabWidget*>();
-    ASSERT_TRUE(paginas);
-    const std::tuple<int, const char*, const FieldBase*> casos[] = {
-        {0, "enc_post", &estudio.enc_postt},    {1, "sol_varia", &estudio.sol_variat},
-        {1, "sol_nocomp", &estudio.sol_nomoti}, {1, "sol_servid", &estudio.sol_ser_me},
-        {3, "ser_aguano", &estudio.ser_agua_p}, {3, "ser_elecno", &estudio.ser_elect_p},
-        {3, "ser_acceno", &estudio.ser_acce_p},
-    };
-    for (const auto& [pagina, casilla, campo] : casos) {
-        SCOPED_TRACE(campo->name().toStdString());
-        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
-        auto* marca = qobject_cast<QAbstractButton*>(caja(*ficha, casilla));
-        ASSERT_TRUE(marca);
-        if (!marca->isChecked())
-            clic(marca);
-        auto* renglones = qobject_cast<QPlainTextEdit*>(caja(*ficha, qPrintable(campo->name())));
-        ASSERT_TRUE(renglones);
-        ASSERT_TRUE(renglones->isEnabled());
-        QTest::mouseClick(renglones->viewport(), Qt::LeftButton);
-        QApplication::clipboard()->setText("Zanja abierta\r\nen la acera");
-        pulsar(Qt::Key_A, Qt::ControlModifier);
-        pulsar(Qt::Key_V, Qt::ControlModifier);
-        pulsar(Qt::Key_Tab);
-        EXPECT_EQ(ficha->fila()[*static_cast<const Text*>(campo)], "Zanja abierta en la acera");
-        EXPECT_EQ(renglones->toPlainText(), "Zanja abierta en la acera");
-    }
-}
-
 // The one-line answers of the checklist take no more characters than their fields hold.
 TEST_F(FichaEstudioTest, TheChecklistsShortAnswersTakeNoMoreThanTheirFieldsHold)
 {
