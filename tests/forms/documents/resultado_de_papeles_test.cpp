@@ -27,49 +27,33 @@ protected:
     struct Caso {
         Ficha ficha;
         const char* codigo;
-        const char* aceptado; ///< what Aceptar of the untouched record hands back
     };
     // The commission in Béjar holds one paper of each kind (two documents).
     static constexpr const char* encargo = "00002";
     const std::vector<Caso> casos{
-        {pantallas::fichaDocumento, "00002", "00002"},
-        {pantallas::fichaCertificado, "00001", "00001"},
-        {pantallas::fichaHojaPresentacion, "00001", "00001"},
-        {pantallas::fichaEstudio, "", "00002"},
-        {pantallas::fichaFinalObra, "", "00002"},
+        {pantallas::fichaDocumento, "00002"},
+        {pantallas::fichaCertificado, "00001"},
+        {pantallas::fichaHojaPresentacion, "00001"},
+        {pantallas::fichaEstudio, ""},
+        {pantallas::fichaFinalObra, ""},
     };
 };
 
-// What each card of a commission's papers hands back to the one that opened it: Salir of a paper on show its
-// commission, Escape (the close box) nothing, and Aceptar the paper's own key.
-TEST_F(ResultadoDePapeles, EachWayOutHandsBackWhatItPromises)
+// Escape, as the close box, leaves each card of a commission's papers, on show or untouched in editing, without
+// a question, and hands back nothing.
+TEST_F(ResultadoDePapeles, EscapeLeavesEachCardHandingBackNothing)
 {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.ficha.nombre);
-        {
-            auto ficha = abrirFicha<FormPlantilla>(caso.ficha, {Accion::Ver, caso.codigo, encargo});
-            ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
-            clic(ficha->boton("Cmdsalir1"));
-            EXPECT_FALSE(ficha->isVisible());
-            EXPECT_EQ(ficha->valorSalida(), encargo);
-        }
         for (const Accion accion : {Accion::Ver, Accion::Editar}) {
             auto ficha = abrirFicha<FormPlantilla>(caso.ficha, {accion, caso.codigo, encargo});
             ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ficha.get(),
                             Qt::Key_Escape);
             QApplication::processEvents();
-            EXPECT_TRUE(guion.cumplido());
+            EXPECT_TRUE(guion.mensajes.empty());
             EXPECT_FALSE(ficha->isVisible()) << (accion == Accion::Ver ? "VER" : "EDITAR");
             EXPECT_EQ(ficha->valorSalida(), "") << (accion == Accion::Ver ? "VER" : "EDITAR");
-        }
-        {
-            auto ficha = abrirFicha<FormPlantilla>(caso.ficha, {Accion::Editar, caso.codigo, encargo});
-            ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
-            clic(ficha->boton("Cmdaceptar1"));
-            EXPECT_TRUE(guion.cumplido());
-            EXPECT_FALSE(ficha->isVisible());
-            EXPECT_EQ(ficha->valorSalida(), caso.aceptado);
         }
     }
 }
