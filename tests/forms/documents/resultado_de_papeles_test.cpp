@@ -58,31 +58,38 @@ TEST_F(ResultadoDePapeles, EscapeLeavesEachCardHandingBackNothing)
     }
 }
 
-// A new end-of-works sheet whose figures the user declines to keep before a print is dropped: the card stays
-// open, and with no sheet left to print it says so instead of opening the print dialog.
-TEST_F(ResultadoDePapeles, ANewEndOfWorksSheetDroppedAtItsPrintIsNotPrinted)
+// A new study, end-of-works sheet or certificate holds its defaults as changes: printing it untouched asks to
+// keep them first, as its close box does, and No leaves nothing stored to print.
+TEST_F(ResultadoDePapeles, PrintingAnUntouchedNewPaperAsksAboutItsDefaults)
 {
     std::vector<PeticionImpresion> impresas;
     registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
         impresas.push_back(peticion);
         return nullptr;
     });
-    auto ficha = abrirFicha<FichaFinalObra>(pantallas::fichaFinalObra, {Accion::Nuevo, {}, "00001"});
-    ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
-    auto* viviendas = qobject_cast<QLineEdit*>(ficha->control(final_ob.num_vivie)->widget());
-    ASSERT_TRUE(viviendas);
-    QTest::mouseClick(viviendas, Qt::LeftButton);
-    teclear("7");
-    pulsar(Qt::Key_Tab);
-    guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
-    guion.espera("No se han rellenado los datos de Final de Obra");
-    clic(ficha->boton("Cmdimprimir1"));
-    ASSERT_TRUE(guion.cumplido());
-    EXPECT_EQ(guion.mensajes.back().titulo, "Impreso Final de Obra");
-    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
-    EXPECT_TRUE(impresas.empty());
-    EXPECT_TRUE(ficha->isVisible());
-    EXPECT_EQ(app.db.count(final_ob, where(final_ob.cod_expte, "00001")), 0);
+    const struct {
+        Ficha ficha;
+        const char* tabla;
+        const char* nada;
+    } fichas[] = {
+        {pantallas::fichaEstudio, "estudio", "No se ha redactado el ESTUDIO correspondiente"},
+        {pantallas::fichaFinalObra, "final_ob", "No se han rellenado los datos de Final de Obra"},
+        {pantallas::fichaCertificado, "certific",
+         "No se ha redactado el Informe o Certificado correspondiente"},
+    };
+    for (const auto& caso : fichas) {
+        SCOPED_TRACE(caso.ficha.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.ficha, {Accion::Nuevo, {}, "00001"});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::No);
+        guion.espera(caso.nada);
+        clic(ficha->boton("Cmdimprimir1"));
+        EXPECT_TRUE(guion.cumplido());
+        guion.mensajes.clear();
+        EXPECT_TRUE(impresas.empty());
+        EXPECT_EQ(app.db.scalar(QString("SELECT count(*) FROM %1 WHERE cod_expte = '00001'").arg(caso.tabla)),
+                  Value(0));
+    }
 }
 
 // A paper on show looked at under another model, or not touched at all, goes to the commission's other paper
