@@ -259,12 +259,13 @@ bool FichaEstudio::reglas()
 
 void FichaEstudio::escribir()
 {
-    // The study and its commission's flag are stored together; the builder and title only when it closes.
+    // The study and its commission's flag are stored together; the builder and title only when it closes. The
+    // builder is the study's on every closing save, over whatever the commission has come to hold meanwhile.
     if (!encargoCursor_.isEmpty()) {
         Record& e = encargoCursor_.current();
         e.rewrite(encargos.estudio, true);
         if (cerrando_)
-            e.set(encargos.construc, fila()[estudio.construc]);
+            e.rewrite(encargos.construc, fila()[estudio.construc]);
         if (cambiarTitulo_)
             e.set(encargos.titulo, fila()[estudio.denomina]);
         encargoCursor_.write();

@@ -555,6 +555,38 @@ TEST_F(FichaCertificadoTest, TheCertificateCarriesTheCommissionsLogoWhenItsPictu
     }
 }
 
+// The logo goes only where the option stays ticked, and a commission that names a picture which is missing gets
+// none, not the college's in its place.
+TEST_F(FichaCertificadoTest, TheLogoFollowsItsOptionAndTheCommissionsOwnPicture)
+{
+    struct Caso {
+        const char* logotipo;
+        const char* colegial;
+        bool quitar;
+    };
+    for (const Caso& caso :
+         {Caso{"no_esta.png", "logo_tavorix.png", false}, Caso{"logo_tavorix.png", "logo_tavorix.png", true}}) {
+        SCOPED_TRACE(caso.logotipo);
+        app.db.execute("UPDATE encargos SET logotipo = ? WHERE codigo = '00002'", {QString(caso.logotipo)});
+        app.ajustes._logo = caso.colegial;
+        auto ficha = abrir(Accion::Ver, "00002", "00001");
+        ASSERT_TRUE(ficha);
+        const QString destino = test::outputFolder("samples") + "/certificado_sin_logo.doc";
+        QFile::remove(destino);
+        alAbrirse([&](QWidget& dialogo) {
+            if (caso.quitar)
+                clic(dialogo.findChild<QCheckBox*>("logo"));
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        clic(ficha->boton("Cmdword1"));
+        const auto escrito = os::readFile(destino);
+        ASSERT_TRUE(escrito);
+        EXPECT_FALSE(escrito->contains("\\pict"));
+        EXPECT_TRUE(guion.mensajes.empty());
+    }
+}
+
 // The toolbar's study and end-of-works buttons edit the current commission's one record, making it when it is
 // missing, without a question; Cancelar leaves nothing stored.
 TEST_F(FichaCertificadoTest, TheToolbarMakesTheMissingStudyOrSheetOfTheCurrentCommission)

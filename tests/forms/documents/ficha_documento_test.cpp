@@ -778,11 +778,13 @@ TEST_F(FichaDocumentoTest, TheStudysSentencesRunOverSeveralLinesAndAreStoredOnOn
     };
     const QString pegado = "Apuntalar\r\nla\nmedianera " + QString(150, 'x');
     const QString enUna = "Apuntalar la medianera " + QString(150, 'x');
-    // Page, the tick box that opens the text (none for the title of the works), and the text.
+    // Page, the tick box that opens the text (none for the title of the works, nor for the access, which the
+    // study already has as not available), and the text.
     const std::tuple<int, const char*, const FieldBase*> casos[] = {
-        {0, nullptr, &estudio.denomina},        {0, "enc_post", &estudio.enc_postt},
-        {1, "sol_servid", &estudio.sol_ser_me}, {1, "sol_varia", &estudio.sol_variat},
-        {3, "ser_aguano", &estudio.ser_agua_p},
+        {0, nullptr, &estudio.denomina},         {0, "enc_post", &estudio.enc_postt},
+        {1, "sol_servid", &estudio.sol_ser_me},  {1, "sol_varia", &estudio.sol_variat},
+        {1, "sol_nocomp", &estudio.sol_nomoti},  {3, "ser_aguano", &estudio.ser_agua_p},
+        {3, "ser_elecno", &estudio.ser_elect_p}, {3, nullptr, &estudio.ser_acce_p},
     };
     for (const auto& [pagina, casilla, campo] : casos) {
         QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
@@ -1947,6 +1949,23 @@ TEST_F(SeleccionTest, TheMembersPickerKeepsItsOwnHeadersAndAnswersTheChosenMembe
     EXPECT_EQ(modelo.texto(0, 0), "00001");
     clic(picker->boton("CmdAceptar"));
     EXPECT_EQ(std::any_cast<QString>(picker->resultado()), "00001");
+}
+
+// The members picker writes the shares with the decimal point of the settings, also where it is not the comma.
+TEST_F(SeleccionTest, TheMembersPickerWritesTheSharesWithTheSeparatorsOfTheSettings)
+{
+    app.ajustes._separadormiles = ",";
+    app.ajustes._separadordec = ".";
+    app.db.execute("UPDATE enc_apas SET porc_par = 62.5 WHERE codigo = '00001' AND col_id = '00001'");
+    const pantallas::PeticionSeleccion peticion{"vrEncargo_apas",
+                                                {{{"COL_ID", {}}, {"PORC_PAR", {}}, {"COL_NOMBRE", {}}}},
+                                                "00001",
+                                                {},
+                                                "Seleccionar Colegiado"};
+    auto picker = abrirLista(pantallas::listaColegiados, peticion);
+    ASSERT_TRUE(picker);
+    ASSERT_GE(picker->modelo().rowCount(), 1);
+    EXPECT_EQ(picker->modelo().texto(0, 1), "62.50");
 }
 
 // The members picker lists the commission's members in the order they were stored, neither by code nor by name.

@@ -122,6 +122,27 @@ TEST_F(FichaEstudioTest, AReopenedStudyRefillsWhatWasEmptiedAndKeepsItsMoment)
     EXPECT_TRUE(ficha->fila()[estudio.enc_post]);
 }
 
+// What an emptied study takes again from its commission on opening is stored by the next save, though the user
+// typed nothing: by Validar, by Aceptar, and by the print once its question is answered Sí.
+TEST_F(FichaEstudioTest, WhatTheStudyTakesAgainFromItsCommissionIsStoredUntouched)
+{
+    for (const char* boton : {"Cmdvalidar1", "Cmdimprimir1", "Cmdaceptar1"}) {
+        SCOPED_TRACE(boton);
+        app.db.execute("UPDATE estudio SET denomina = '', construc = '' WHERE cod_expte = '00002'");
+        auto ficha = abrir(Accion::Editar, "00002");
+        ASSERT_TRUE(ficha);
+        if (QString(boton) == "Cmdimprimir1")
+            guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+        clic(ficha->boton(boton));
+        EXPECT_TRUE(guion.cumplido());
+        const Record guardado = app.db.first(estudio, where(estudio.cod_expte, "00002")).value();
+        EXPECT_EQ(guardado[estudio.denomina], "Reforma de cubierta en Béjar");
+        EXPECT_EQ(guardado[estudio.construc], "Cubiertas Candelario, S.L.");
+        if (ficha->isVisible())
+            clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
 // Aceptar with a new denomination asks about the commission's title: No keeps the commission's title and the
 // study's own denomination; the commission takes the study's builder, even an empty one.
 TEST_F(FichaEstudioTest, AcceptingKeepsTheCommissionsTitleOnNoAndGivesItTheStudysBuilder)
@@ -524,6 +545,20 @@ TEST_F(FichaEstudioTest, AnUntouchedStudyAcceptedStillGivesTheCommissionItsBuild
     EXPECT_EQ(e[encargos.construc], "Tejados Salmantinos");
     EXPECT_EQ(e[encargos.titulo], "Reforma de cubierta y desván");
     EXPECT_EQ(app.encargo.titulo, "Reforma de cubierta y desván");
+}
+
+// Aceptar gives the commission the study's builder, as the study shows it, also when the commission's builder
+// was changed elsewhere after the study opened with the same one.
+TEST_F(FichaEstudioTest, AceptarGivesTheCommissionTheStudysBuilderWhateverItHoldsByThen)
+{
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(texto(caja(*ficha, "construc")), "Cubiertas Candelario, S.L.");
+    app.db.execute("UPDATE encargos SET construc = 'Tejados del Tormes' WHERE codigo = '00002'");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(delEncargo("00002")[encargos.construc], "Cubiertas Candelario, S.L.");
+    EXPECT_TRUE(delEncargo("00002")[encargos.estudio]);
 }
 
 // Eliminar asks and deletes the commission's one study, or its one end-of-works sheet; the card's view held no

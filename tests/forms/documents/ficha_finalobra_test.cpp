@@ -265,6 +265,46 @@ TEST_F(FichaFinalObraTest, AnEditedSheetTakesFromItsCommissionOnlyWhatItLacks)
     }
 }
 
+// What an edited sheet takes from its commission on opening is stored by the next save, though the user typed
+// nothing: by Aceptar, by Validar, and by the print once its question is answered Sí.
+TEST_F(FichaFinalObraTest, WhatTheSheetTakesFromItsCommissionIsStoredUntouched)
+{
+    for (const char* boton : {"Cmdaceptar1", "Cmdvalidar1", "Cmdimprimir1"}) {
+        SCOPED_TRACE(boton);
+        app.db.execute("UPDATE final_ob SET expte_col = '99/0001', cod_muni = 0 WHERE cod_expte = '00002'");
+        app.db.execute("UPDATE encargos SET expte_col = '24/0055' WHERE codigo = '00002'");
+        auto ficha = abrir(Accion::Editar, "00002");
+        ASSERT_TRUE(ficha);
+        if (QString(boton) == "Cmdimprimir1")
+            guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+        clic(ficha->boton(boton));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guardada("00002")[final_ob.expte_col].trimmed(), "24/0055");
+        EXPECT_EQ(guardada("00002")[final_ob.cod_muni], 46);
+        if (ficha->isVisible())
+            clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
+// The sheet shows and reads its figures with the separators of the settings, also the other way round from the
+// usual: the value typed that way is stored, with its figure in thousands.
+TEST_F(FichaFinalObraTest, TheFiguresFollowTheSeparatorsOfTheSettings)
+{
+    app.ajustes._separadormiles = ",";
+    app.ajustes._separadordec = ".";
+    app.db.execute("UPDATE final_ob SET sup_total = 1500, s_vivien = 1500 WHERE cod_expte = '00002'");
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(caja(*ficha, final_ob.sup_total)->text().trimmed(), "1,500");
+    EXPECT_EQ(caja(*ficha, final_ob.valor_liq)->text().trimmed(), "38,000.00");
+    escribir(*ficha, final_ob.valor_liq, "12345.67");
+    EXPECT_EQ(caja(*ficha, final_ob.valor_liq)->text().trimmed(), "12,345.67");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(guardada("00002")[final_ob.valor_liq], Decimal::parse(std::string_view("12345.67")).value());
+    EXPECT_EQ(guardada("00002")[final_ob.liquidacio], Decimal::parse(std::string_view("12.3")).value());
+}
+
 // An end date cleared clears its month and year, and the sheet is then refused for the missing date.
 TEST_F(FichaFinalObraTest, AClearedEndDateClearsItsMonthAndYear)
 {
