@@ -277,12 +277,21 @@ Campo FormTabla::imagenAlElegir(const FieldBase& campo)
             editar();
             return;
         }
+        if (!seEligeAlNavegar(campo)) {
+            refrescar();
+            return;
+        }
         fila().setValue(campo, foto->valor());
         if (!actualizar::transaccion(app, [this] { cursor().write(); }))
             cursor().revert();
         refrescar();
     };
     return caja;
+}
+
+bool FormTabla::seEligeAlNavegar(const FieldBase& campo) const
+{
+    return std::ranges::find(alElegir_, &campo) != alElegir_.end() && app.puede(Derecho::Editar);
 }
 
 Campo FormTabla::codigo(const QString& etiqueta, const FieldBase& campo)

@@ -25,8 +25,7 @@ public:
     bool agregando() const { return modo_ == Modo::Agregando; }
     bool campoEditable(const FieldBase& campo) const override
     {
-        return &campo == codigo_ ? agregando() && !codigoDejado_
-                                 : editable() || std::ranges::find(alElegir_, &campo) != alElegir_.end();
+        return &campo == codigo_ ? agregando() && !codigoDejado_ : editable() || seEligeAlNavegar(campo);
     }
 
     QPushButton* boton(const QString& nombre) const; ///< cmdTop, cmdPrev, cmdNext, cmdEnd, cmdAdd, cmdEdit...
@@ -99,6 +98,9 @@ private:
     bool preguntarSiGuardar(const QString& pregunta);
 
     Filter filtro_;
+    /// A picture stored as soon as it is chosen changes the row: it is offered only to whoever may edit.
+    bool seEligeAlNavegar(const FieldBase& campo) const;
+
     std::vector<const FieldBase*> alElegir_; ///< pictures stored as soon as they are chosen
     QString preguntaBorrar_ = "¿Confirma la eliminación del registro activo";
     ModeloCursor modelo_;

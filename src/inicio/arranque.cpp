@@ -250,7 +250,8 @@ void alMostrarVentana(Contexto& app)
         app.puede(Derecho::Editar))
         app.registro.abrirNoModal(app, pantallas::fichaColegiado, Apertura{Accion::Editar});
 
-    if (ofrecerEuro(app.ajustes, app.hoy()) &&
+    // The change rewrites every rate and the settings: it is offered to whoever may change the currencies.
+    if (ofrecerEuro(app.ajustes, app.hoy()) && app.puede(Derecho::Editar) &&
         app.dialogos.mostrar(
             {"La moneda en vigor es el EURO\n\nDebe señalar como moneda base de trabajo el EURO\n"
              "en el formulario MONEDA <Menú Mantenimiento>\n\n¿Desea que TAVORIX realize el "

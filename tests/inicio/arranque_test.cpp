@@ -492,6 +492,25 @@ TEST_F(AlMostrarse, AnUnnamedPrincipalMemberOpensTheMemberCardToFillIn)
             f->terminar();
 }
 
+// The change to the euro rewrites every rate and the settings: with the login on, the start offers it only to a
+// user who may change the rows, as the currency screen does; the others are not asked, and nothing changes.
+TEST_F(AlMostrarse, TheEuroIsOfferedOnlyToAUserWhoMayEdit)
+{
+    app.ajustes._password = true;
+    app.ajustes._monedatxt = "PTA  ";
+    for (const bool puede : {false, true}) {
+        SCOPED_TRACE(puede ? "may edit" : "may not");
+        guion.mensajes.clear();
+        app.usuario = {.id = "USUARIO", .identificado = true, ._user_edit = puede};
+        if (puede)
+            guion.espera("La moneda en vigor es el EURO", Respuesta::No);
+        alMostrarVentana(app);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.size(), puede ? 1u : 0u);
+        EXPECT_EQ(app.ajustes._monedatxt.trimmed(), "PTA");
+    }
+}
+
 // The member card that the start opens for a first member without a name is asked for no code, and so shows
 // the principal member, whoever is first, ready to be edited.
 TEST_F(AlMostrarse, TheMemberCardOpenedAtTheStartShowsThePrincipal)

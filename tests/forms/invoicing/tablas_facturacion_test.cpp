@@ -530,6 +530,48 @@ TEST_F(TablasFacturacion, TheCurrencyScreenKeepsThePictureOfEachCurrency)
     EXPECT_FALSE(monedas.cursor().isModified());
 }
 
+// A picture chosen while browsing is stored at once, so it is offered only to a user who may change the rows:
+// with the login on, one who may not finds its button off, and the row keeps its picture.
+TEST_F(TablasFacturacion, APictureIsChosenWhileBrowsingOnlyByAUserWhoMayEdit)
+{
+    app.ajustes._password = true;
+    for (const auto& [pantalla, campo] :
+         {std::pair<const char*, const FieldBase*>{"moneda", &moneda.imagen}, {"clientes", &clientes.foto}}) {
+        for (const bool puede : {false, true}) {
+            SCOPED_TRACE(std::string(pantalla) + (puede ? ", may edit" : ", may not"));
+            app.usuario = {.id = "USUARIO", .identificado = true, ._user_edit = puede, ._user_print = true};
+            std::unique_ptr<Formulario> formulario = registro.crearSinDatos(app, pantalla);
+            auto* tabla = dynamic_cast<FormTabla*>(formulario.get());
+            ASSERT_TRUE(tabla);
+            mostrarActiva(*tabla);
+            auto* hojas = tabla->findChild<QTabWidget*>();
+            for (int i = 0; i < hojas->count(); ++i)
+                if (hojas->tabText(i) == "Imagen")
+                    clicPestana(*tabla, i);
+            auto* elegir = tabla->findChild<QToolButton*>("CmdBuscarLogo");
+            ASSERT_TRUE(elegir);
+            EXPECT_EQ(elegir->isEnabled(), puede);
+            const QString antes = tabla->fila().value(*campo).toText();
+            const qint64 clave = tabla->fila().key();
+            QDir(carpeta.path()).mkpath("BMPS");
+            QFile dibujo(carpeta.filePath("BMPS/otra.png"));
+            ASSERT_TRUE(dibujo.open(QIODevice::WriteOnly));
+            dibujo.close();
+            if (puede)
+                guion.elige({dibujo.fileName()});
+            clic(elegir);
+            const QString guardada =
+                app.db
+                    .select(QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(campo->name(), pantalla), {clave})
+                    .front()
+                    .value(0)
+                    .toText();
+            EXPECT_EQ(guardada.trimmed(), puede ? "otra.png" : antes.trimmed());
+            EXPECT_TRUE(guion.cumplido());
+        }
+    }
+}
+
 // Ticking "Moneda BASE" and saving makes the row the base: every rate is divided by its own, one row is the
 // base, and the settings are written from it so that the next start takes it.
 TEST_F(TablasFacturacion, SavingARowTickedAsTheBaseMakesItTheBase)
