@@ -6,10 +6,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
 
@@ -39,12 +41,57 @@ private:
     QWidget& pantalla_;
 };
 
+/// A list box takes every key that types a character to look for one of its entries, Ctrl+Tab's and
+/// Ctrl+Shift+Tab's too: in a frame of pages those keys go on to the pages, as they do from any other box.
+class TeclasDePagina : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* destino, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool pasaPagina = (tecla->modifiers() & Qt::ControlModifier) &&
+                                !(tecla->modifiers() & Qt::AltModifier) &&
+                                (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab);
+        auto* lista = qobject_cast<QComboBox*>(destino);
+        if (!pasaPagina || !lista || !enUnaPagina(*lista))
+            return false;
+        // Passed on from the list's parent, as if the list had left the keys alone.
+        QKeyEvent copia(QEvent::KeyPress, tecla->key(), tecla->modifiers(), tecla->text(),
+                        tecla->isAutoRepeat(), tecla->count());
+        QCoreApplication::sendEvent(lista->parentWidget(), &copia);
+        return true;
+    }
+
+private:
+    /// On a page of a frame of pages, and not a grid's cell, whose keys are the grid's own.
+    static bool enUnaPagina(const QWidget& lista)
+    {
+        for (const QWidget* dentro = lista.parentWidget(); dentro && !dentro->isWindow();
+             dentro = dentro->parentWidget()) {
+            if (qobject_cast<const QAbstractItemView*>(dentro))
+                return false;
+            if (qobject_cast<const QTabWidget*>(dentro))
+                return true;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 Formulario::Formulario(Contexto& app, QWidget* parent) : QDialog(parent), app(app)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    static const bool teclasDePagina = [] {
+        qApp->installEventFilter(new TeclasDePagina(qApp));
+        return true;
+    }();
+    (void)teclasDePagina;
 }
 
 Formulario::~Formulario()

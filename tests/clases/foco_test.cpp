@@ -6,10 +6,12 @@
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace tavorix::test {
 namespace {
@@ -313,6 +315,38 @@ TEST_F(FocoDeTablas, ARefusedEmailKeepsItsPageAgainstTheKeysThatTurnThePages)
             paginas->setCurrentIndex(pagina);
         }
     }
+}
+
+// A list box takes the keys that type a character to look for one of its entries; Ctrl+Tab and Ctrl+Shift+Tab
+// still turn the pages from it, an editable one too, and leave its entry as it was.
+TEST_F(FocoDeTablas, TheKeysThatTurnThePagesTurnThemFromAListBoxToo)
+{
+    Formulario pantalla(app);
+    auto* paginas = new QTabWidget;
+    std::array<QComboBox*, 2> listas{};
+    for (int n = 0; n < 2; ++n) {
+        auto* hoja = new QWidget;
+        listas[n] = new QComboBox;
+        listas[n]->addItems({"Uno", "Dos", "Tres"});
+        listas[n]->setEditable(n == 1);
+        (new QVBoxLayout(hoja))->addWidget(listas[n]);
+        paginas->addTab(hoja, "Página " + QString::number(n + 1));
+    }
+    (new QVBoxLayout(&pantalla))->addWidget(paginas);
+    mostrarActiva(pantalla);
+
+    listas[0]->setFocus();
+    pulsar(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_EQ(listas[0]->currentText(), "Uno");
+    listas[1]->setFocus();
+    pulsar(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(paginas->currentIndex(), 0);
+    paginas->setCurrentIndex(1);
+    listas[1]->setFocus();
+    pulsar(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(paginas->currentIndex(), 0);
+    EXPECT_EQ(listas[1]->currentText(), "Uno");
 }
 
 } // namespace

@@ -1050,6 +1050,50 @@ TEST_F(Configuracion, TheLogIsEmptiedAtOnceAndTheWallpaperIsChosenFromItsFolder)
     EXPECT_EQ(app.ajustes._tapiz, "Fondo_Tavorix06.JPG");
 }
 
+// The pages are turned by their keys from any box, the lists too, and the page brought to the front by them
+// runs its rules as a click on its tab does: the companies cleared on Opciones make Personal act as a person.
+TEST_F(Configuracion, ThePagesAreTurnedByTheirKeysFromTheListsTooAndRunTheirRules)
+{
+    app.db.execute("UPDATE vglobal SET sociedad = 1 WHERE colegio = 'ALBACETE'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* paginas = control<QTabWidget>(*config, "paginas");
+    const struct {
+        const char* lista;
+        int pagina;
+    } listas[] = {{"tablacip", 0}, {"moneda", 2}, {"actuacion", 5}, {"col_pral", 5}, {"clasemaps", 7}};
+    for (const auto& [nombre, pagina] : listas) {
+        SCOPED_TRACE(nombre);
+        auto* lista = control<QComboBox>(*config, nombre);
+        paginas->setCurrentIndex(pagina);
+        ASSERT_TRUE(lista->isEnabled() && lista->isVisible());
+        lista->setFocus();
+        const QString antes = lista->currentText();
+        pulsar(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(paginas->currentIndex(), (pagina + 1) % paginas->count());
+        paginas->setCurrentIndex(pagina);
+        lista->setFocus();
+        pulsar(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(paginas->currentIndex(), (pagina + paginas->count() - 1) % paginas->count());
+        EXPECT_EQ(lista->currentText(), antes);
+    }
+
+    auto* actuacion = control<QComboBox>(*config, "actuacion");
+    aSuPagina(actuacion);
+    actuacion->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(actuacion->currentText(), "Sociedad Profesional");
+    pulsar(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(paginas->currentIndex(), 4);
+    auto* admite = control<QCheckBox>(*config, "sociedad");
+    admite->setFocus();
+    pulsar(Qt::Key_Space);
+    ASSERT_FALSE(admite->isChecked());
+    pulsar(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(paginas->currentIndex(), 5);
+    EXPECT_EQ(actuacion->currentText(), "Persona Fisica");
+    EXPECT_TRUE(control<QWidget>(*config, "col_pral")->isVisible());
+}
+
 // The college chosen at the top is the one the rules and Aceptar follow: its code, its official-works minimum
 // (code 6 only), its quota method's boxes; the controls bound to no field keep what they showed.
 TEST_F(Configuracion, TheRulesAndAceptarFollowTheCollegeChosen)
