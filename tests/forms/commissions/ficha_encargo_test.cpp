@@ -2759,3 +2759,77 @@ TEST_F(FichaEncargoTest, AMemberLineWithoutItsMemberIsSaidToNameNobody)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Page 5 as the user works it: "Solo Registro" holds the class of visa at "Ninguno", the cancellation is
+// chosen and stored as its letter, and the observations are entered at their end.
+TEST_F(FichaEncargoTest, TheCollegeControlPageHoldsTheClassAtNoneAndStoresTheCancellationChosen)
+{
+    app.db.execute("UPDATE encargos SET clase_vis = 3, sregistro = 0, tipo_visad = 2, anulado = 'N', "
+                   "exp_anter = '23/0001', promotor = '1', observ = 'Con licencia' WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    clicPestana(*ficha, 4, "Pageframe1");
+    auto* clase = qobject_cast<QComboBox*>(caja(*ficha, encargos.clase_vis));
+    auto* soloRegistro = qobject_cast<QAbstractButton*>(caja(*ficha, encargos.sregistro));
+    ASSERT_TRUE(clase && soloRegistro);
+    ASSERT_EQ(clase->currentData(), 3);
+
+    clic(soloRegistro);
+    EXPECT_EQ(ficha->fila()[encargos.clase_vis], 1);
+    EXPECT_EQ(clase->currentData(), 1);
+    elegirEn(clase, 1);
+    EXPECT_EQ(ficha->fila()[encargos.clase_vis], 1);
+    EXPECT_EQ(clase->currentData(), 1);
+    clic(soloRegistro);
+    EXPECT_EQ(ficha->fila()[encargos.clase_vis], 1);
+
+    auto* anulado = qobject_cast<QComboBox*>(caja(*ficha, encargos.anulado));
+    ASSERT_TRUE(anulado && anulado->isEnabled());
+    EXPECT_EQ(anulado->currentText(), "No");
+    elegirEn(anulado, 1);
+    EXPECT_EQ(anulado->currentText(), "Si");
+    EXPECT_EQ(ficha->fila()[encargos.anulado], "S");
+
+    auto* observaciones = qobject_cast<QLineEdit*>(caja(*ficha, encargos.observ));
+    ASSERT_TRUE(observaciones);
+    // Entered from the box before it, as the keyboard goes.
+    QApplication::setActiveWindow(ficha.get());
+    observaciones->previousInFocusChain()->setFocus();
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), observaciones);
+    EXPECT_EQ(observaciones->cursorPosition(), QString("Con licencia").size());
+    teclear(" y proyecto");
+    pulsar(Qt::Key_Tab);
+
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const auto guardado = app.db.find(encargos.codigo, "00002");
+    ASSERT_TRUE(guardado);
+    const Record& e = *guardado;
+    EXPECT_EQ(e[encargos.anulado], "S");
+    EXPECT_EQ(e[encargos.clase_vis], 1);
+    EXPECT_FALSE(e[encargos.sregistro]);
+    EXPECT_EQ(e[encargos.observ], "Con licencia y proyecto");
+}
+
+// The previous file number and the cancellation open for the visa types 2 to 4 only, and never while the
+// commission is only shown.
+TEST_F(FichaEncargoTest, ThePreviousFileNumberOpensForTheVisaTypesThatNeedItOutsideViewing)
+{
+    for (const auto& [accion, tipo, abiertos] : {std::tuple{Accion::Editar, 1, false},
+                                                 {Accion::Editar, 2, true},
+                                                 {Accion::Editar, 4, true},
+                                                 {Accion::Ver, 2, false}}) {
+        SCOPED_TRACE(tipo);
+        app.db.execute("UPDATE encargos SET tipo_visad = ? WHERE codigo = '00002'", {tipo});
+        auto ficha = abrirEncargo(accion, "00002");
+        clicPestana(*ficha, 4, "Pageframe1");
+        EXPECT_EQ(caja(*ficha, encargos.exp_anter)->isEnabled(), abiertos);
+        EXPECT_EQ(caja(*ficha, encargos.anulado)->isEnabled(), abiertos);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
