@@ -2833,3 +2833,40 @@ TEST_F(FichaEncargoTest, ThePreviousFileNumberOpensForTheVisaTypesThatNeedItOuts
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A stored member line of the other person class goes when the commission is saved, even with nothing
+// changed, by each way of saving; and it is not counted among the members.
+TEST_F(FichaEncargoTest, AnUntouchedSaveDropsTheStoredMemberLinesOfTheOtherClass)
+{
+    for (const char* via : {"Cmdaceptar1", "Cmdvalidar1", "Archivo/Guardar"}) {
+        SCOPED_TRACE(via);
+        app.db.execute("DELETE FROM enc_apas WHERE codigo = '00002' AND apa_soc = 'J'");
+        app.db.execute("INSERT INTO enc_apas (codigo, col_id, col_nombre, porc_par, apa_soc, soc_id) "
+                       "VALUES ('00002', '00002', 'Andrés Ortega Peña', 100, 'J', '00001')");
+        app.db.execute("UPDATE encargos SET apa_soc = 'F', t_interv = '31', promotor = '1', t_coleg = 9 "
+                       "WHERE codigo = '00002'");
+        app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+        QPointer<FichaEncargo> ficha = desdeMenu("Editar Encargo actual");
+        ASSERT_TRUE(ficha);
+        if (QString(via).contains('/'))
+            elegirDelMenu(via);
+        else
+            clic(ficha->boton(via));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00002")), 1);
+        EXPECT_EQ(app.db.scalar("SELECT count(*) FROM enc_apas WHERE codigo = '00002' AND apa_soc = 'J'")
+                      .toNumber()
+                      .toInt(),
+                  0);
+        EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.t_coleg], 1);
+        if (ficha)
+            ficha->close();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
