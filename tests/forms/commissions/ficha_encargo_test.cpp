@@ -2870,3 +2870,65 @@ TEST_F(FichaEncargoTest, AnUntouchedSaveDropsTheStoredMemberLinesOfTheOtherClass
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The menu's Guardar, chosen with the keyboard still in the locality box, stores the municipality typed there
+// as leaving the box would have taken it.
+TEST_F(FichaEncargoTest, TheMenusGuardarTakesTheMunicipalityTypedWithTheKeyboardStillInItsBox)
+{
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00002'");
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QPointer<FichaEncargo> ficha = desdeMenu("Editar Encargo actual");
+    ASSERT_TRUE(ficha);
+    clicPestana(*ficha, 1, "Pageframe1");
+    QWidget* localidad = caja(*ficha, encargos.cod_muni);
+    QApplication::setActiveWindow(ficha);
+    localidad->setFocus();
+    QApplication::processEvents();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Agallas");
+    ASSERT_EQ(QApplication::focusWidget(), localidad);
+    elegirDelMenu("Archivo/Guardar");
+    ASSERT_TRUE(guion.cumplido());
+    const Record e = app.db.find(encargos.codigo, "00002").value();
+    EXPECT_EQ(e[encargos.cod_muni], "0002");
+    EXPECT_EQ(e[encargos.e_muni].trimmed().toUpper(), "AGALLAS");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A title being typed when the menu's Imprimir is chosen is a change of the commission: it is stored before
+// the note is printed.
+TEST_F(FichaEncargoTest, ATitleBeingTypedIsStoredBeforeTheMenuPrintsTheNote)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00002'");
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QPointer<FichaEncargo> ficha = desdeMenu("Editar Encargo actual");
+    ASSERT_TRUE(ficha);
+    QWidget* titulo = caja(*ficha, encargos.titulo);
+    QApplication::setActiveWindow(ficha);
+    QTest::mouseClick(titulo, Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Cubierta de la casa de Bejar");
+    ASSERT_EQ(QApplication::focusWidget(), titulo);
+    elegirDelMenu("Archivo/Imprimir...");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo], "Cubierta de la casa de Bejar");
+    EXPECT_EQ(pedidas.size(), 1u);
+    EXPECT_TRUE(ficha && ficha->isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test
