@@ -2759,3 +2759,176 @@ TEST_F(FichaEncargoTest, AMemberLineWithoutItsMemberIsSaidToNameNobody)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Page 5 as the user works it: "Solo Registro" holds the class of visa at "Ninguno", the cancellation is
+// chosen and stored as its letter, and the observations are entered at their end.
+TEST_F(FichaEncargoTest, TheCollegeControlPageHoldsTheClassAtNoneAndStoresTheCancellationChosen)
+{
+    app.db.execute("UPDATE encargos SET clase_vis = 3, sregistro = 0, tipo_visad = 2, anulado = 'N', "
+                   "exp_anter = '23/0001', promotor = '1', observ = 'Con licencia' WHERE codigo = '00002'");
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    clicPestana(*ficha, 4, "Pageframe1");
+    auto* clase = qobject_cast<QComboBox*>(caja(*ficha, encargos.clase_vis));
+    auto* soloRegistro = qobject_cast<QAbstractButton*>(caja(*ficha, encargos.sregistro));
+    ASSERT_TRUE(clase && soloRegistro);
+    ASSERT_EQ(clase->currentData(), 3);
+
+    clic(soloRegistro);
+    EXPECT_EQ(ficha->fila()[encargos.clase_vis], 1);
+    EXPECT_EQ(clase->currentData(), 1);
+    elegirEn(clase, 1);
+    EXPECT_EQ(ficha->fila()[encargos.clase_vis], 1);
+    EXPECT_EQ(clase->currentData(), 1);
+    clic(soloRegistro);
+    EXPECT_EQ(ficha->fila()[encargos.clase_vis], 1);
+
+    auto* anulado = qobject_cast<QComboBox*>(caja(*ficha, encargos.anulado));
+    ASSERT_TRUE(anulado && anulado->isEnabled());
+    EXPECT_EQ(anulado->currentText(), "No");
+    elegirEn(anulado, 1);
+    EXPECT_EQ(anulado->currentText(), "Si");
+    EXPECT_EQ(ficha->fila()[encargos.anulado], "S");
+
+    auto* observaciones = qobject_cast<QLineEdit*>(caja(*ficha, encargos.observ));
+    ASSERT_TRUE(observaciones);
+    // Entered from the box before it, as the keyboard goes.
+    QApplication::setActiveWindow(ficha.get());
+    observaciones->previousInFocusChain()->setFocus();
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), observaciones);
+    EXPECT_EQ(observaciones->cursorPosition(), QString("Con licencia").size());
+    teclear(" y proyecto");
+    pulsar(Qt::Key_Tab);
+
+    clic(ficha->boton("Cmdaceptar1"));
+    ASSERT_TRUE(guion.cumplido());
+    const auto guardado = app.db.find(encargos.codigo, "00002");
+    ASSERT_TRUE(guardado);
+    const Record& e = *guardado;
+    EXPECT_EQ(e[encargos.anulado], "S");
+    EXPECT_EQ(e[encargos.clase_vis], 1);
+    EXPECT_FALSE(e[encargos.sregistro]);
+    EXPECT_EQ(e[encargos.observ], "Con licencia y proyecto");
+}
+
+// The previous file number and the cancellation open for the visa types 2 to 4 only, and never while the
+// commission is only shown.
+TEST_F(FichaEncargoTest, ThePreviousFileNumberOpensForTheVisaTypesThatNeedItOutsideViewing)
+{
+    for (const auto& [accion, tipo, abiertos] : {std::tuple{Accion::Editar, 1, false},
+                                                 {Accion::Editar, 2, true},
+                                                 {Accion::Editar, 4, true},
+                                                 {Accion::Ver, 2, false}}) {
+        SCOPED_TRACE(tipo);
+        app.db.execute("UPDATE encargos SET tipo_visad = ? WHERE codigo = '00002'", {tipo});
+        auto ficha = abrirEncargo(accion, "00002");
+        clicPestana(*ficha, 4, "Pageframe1");
+        EXPECT_EQ(caja(*ficha, encargos.exp_anter)->isEnabled(), abiertos);
+        EXPECT_EQ(caja(*ficha, encargos.anulado)->isEnabled(), abiertos);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A stored member line of the other person class goes when the commission is saved, even with nothing
+// changed, by each way of saving; and it is not counted among the members.
+TEST_F(FichaEncargoTest, AnUntouchedSaveDropsTheStoredMemberLinesOfTheOtherClass)
+{
+    for (const char* via : {"Cmdaceptar1", "Cmdvalidar1", "Archivo/Guardar"}) {
+        SCOPED_TRACE(via);
+        app.db.execute("DELETE FROM enc_apas WHERE codigo = '00002' AND apa_soc = 'J'");
+        app.db.execute("INSERT INTO enc_apas (codigo, col_id, col_nombre, porc_par, apa_soc, soc_id) "
+                       "VALUES ('00002', '00002', 'Andrés Ortega Peña', 100, 'J', '00001')");
+        app.db.execute("UPDATE encargos SET apa_soc = 'F', t_interv = '31', promotor = '1', t_coleg = 9 "
+                       "WHERE codigo = '00002'");
+        app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+        QPointer<FichaEncargo> ficha = desdeMenu("Editar Encargo actual");
+        ASSERT_TRUE(ficha);
+        if (QString(via).contains('/'))
+            elegirDelMenu(via);
+        else
+            clic(ficha->boton(via));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(app.db.count(enc_apas, where(enc_apas.codigo, "00002")), 1);
+        EXPECT_EQ(app.db.scalar("SELECT count(*) FROM enc_apas WHERE codigo = '00002' AND apa_soc = 'J'")
+                      .toNumber()
+                      .toInt(),
+                  0);
+        EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.t_coleg], 1);
+        if (ficha)
+            ficha->close();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The menu's Guardar, chosen with the keyboard still in the locality box, stores the municipality typed there
+// as leaving the box would have taken it.
+TEST_F(FichaEncargoTest, TheMenusGuardarTakesTheMunicipalityTypedWithTheKeyboardStillInItsBox)
+{
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00002'");
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QPointer<FichaEncargo> ficha = desdeMenu("Editar Encargo actual");
+    ASSERT_TRUE(ficha);
+    clicPestana(*ficha, 1, "Pageframe1");
+    QWidget* localidad = caja(*ficha, encargos.cod_muni);
+    QApplication::setActiveWindow(ficha);
+    localidad->setFocus();
+    QApplication::processEvents();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Agallas");
+    ASSERT_EQ(QApplication::focusWidget(), localidad);
+    elegirDelMenu("Archivo/Guardar");
+    ASSERT_TRUE(guion.cumplido());
+    const Record e = app.db.find(encargos.codigo, "00002").value();
+    EXPECT_EQ(e[encargos.cod_muni], "0002");
+    EXPECT_EQ(e[encargos.e_muni].trimmed().toUpper(), "AGALLAS");
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A title being typed when the menu's Imprimir is chosen is a change of the commission: it is stored before
+// the note is printed.
+TEST_F(FichaEncargoTest, ATitleBeingTypedIsStoredBeforeTheMenuPrintsTheNote)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00002'");
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    QPointer<FichaEncargo> ficha = desdeMenu("Editar Encargo actual");
+    ASSERT_TRUE(ficha);
+    QWidget* titulo = caja(*ficha, encargos.titulo);
+    QApplication::setActiveWindow(ficha);
+    QTest::mouseClick(titulo, Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Cubierta de la casa de Bejar");
+    ASSERT_EQ(QApplication::focusWidget(), titulo);
+    elegirDelMenu("Archivo/Imprimir...");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo], "Cubierta de la casa de Bejar");
+    EXPECT_EQ(pedidas.size(), 1u);
+    EXPECT_TRUE(ficha && ficha->isVisible());
+}
+
+} // namespace
+} // namespace tavorix::test
