@@ -163,8 +163,10 @@ bool FormBancos::reglas()
     const Result<QString> primero = digitoControl(QString(b[bancos.n_entidad] + b[bancos.n_oficina]));
     const Result<QString> segundo = digitoControl(b[bancos.n_cc]);
     if (!primero || !segundo || *primero + *segundo != b[bancos.n_dc]) {
-        if (!primero || !segundo)
+        if (!primero || !segundo) {
+            QApplication::beep();
             app.dialogos.nota("Solo se admiten números");
+        }
         app.dialogos.mostrar({"Codigo Cuenta Cliente INCORRECTO", "Código de Cuenta Cliente", Icono::Stop});
         return false;
     }
