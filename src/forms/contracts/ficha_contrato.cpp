@@ -125,8 +125,8 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
         for (QWidget* parte : fecha->widget()->findChildren<QWidget*>())
             parte->installEventFilter(this);
     }
-    for (const Text* soloLectura :
-         {&contrato.cod_orden, &contrato.colegio, &contrato.moneda, &contrato.tipo_contr})
+    // The type is the user's to word, as the title of the works is; "..." proposes the model's title.
+    for (const Text* soloLectura : {&contrato.cod_orden, &contrato.colegio, &contrato.moneda})
         if (Control* caja = control(*soloLectura))
             caja->widget()->setEnabled(false);
     // The title of the works is typed in up to 120 characters: its box takes the width of the page.

@@ -102,5 +102,25 @@ TEST_F(ContratoGuardado, AStoredContractWhoseDateWasEmptiedIsNeitherPrintedNorWr
     }
 }
 
+// The type of the contract is a box of the card like the title of the works: the user may word it otherwise
+// than the model's title, and the contract is stored with the words typed.
+TEST_F(ContratoGuardado, TheTypeTypedOnTheCardIsTheContractsType)
+{
+    auto ficha = abrirGuardado("00002", "contrato01");
+    ASSERT_TRUE(ficha);
+    ASSERT_FALSE(ficha->cerradoAlAbrir());
+    auto* tipo = qobject_cast<QLineEdit*>(ficha->control(contrato.tipo_contr)->widget());
+    ASSERT_TRUE(tipo);
+    EXPECT_TRUE(tipo->isEnabled());
+    EXPECT_FALSE(tipo->isReadOnly());
+    QTest::mouseClick(tipo, Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("Direccion de ejecucion de la reforma");
+    clic(ficha->boton("Cmdaceptar"));
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(contratoDe(app.db, "00002", "contrato01").value()[contrato.tipo_contr],
+              "Direccion de ejecucion de la reforma");
+}
+
 } // namespace
 } // namespace tavorix::test
