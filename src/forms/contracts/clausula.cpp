@@ -57,10 +57,12 @@ Clausula::Clausula(Contexto& app, const pantallas::PeticionClausula& peticion)
     arriba->addWidget(cabecera);
     arriba->addWidget(tipo_, 0, Qt::AlignLeft);
     qobject_cast<QBoxLayout*>(layout())->insertLayout(0, arriba);
+    // The heading above the placeholder names is their list's label.
+    auto* nombres = new QLabel("LISTA de macro-sustituciones");
+    nombres->setBuddy(marcas_);
     pagina("CONTENIDO DECLARACIONES",
            Form{Row{campo("Orden:", clausul.orden)}, Row{campo("Descripción:", clausul.textsimple)},
-                Row{memo("", clausul.clausula)}, new QLabel("LISTA de macro-sustituciones"), marcas_,
-                ordenar_});
+                Row{memo("", clausul.clausula)}, nombres, marcas_, ordenar_});
     if (Control* corta = control(clausul.textsimple))
         if (auto* caja = qobject_cast<QLineEdit*>(corta->widget()))
             caja->setMaxLength(60);

@@ -125,10 +125,6 @@ FichaContrato::FichaContrato(Contexto& app, const Apertura& apertura) : FormDato
         for (QWidget* parte : fecha->widget()->findChildren<QWidget*>())
             parte->installEventFilter(this);
     }
-    for (const Text* soloLectura :
-         {&contrato.cod_orden, &contrato.colegio, &contrato.moneda, &contrato.tipo_contr})
-        if (Control* caja = control(*soloLectura))
-            caja->widget()->setEnabled(false);
     // The title of the works is typed in up to 120 characters: its box takes the width of the page.
     if (Control* titulo = control(contrato.denomina)) {
         titulo->widget()->setFixedWidth(titulo->widget()->fontMetrics().averageCharWidth() * 80);
@@ -147,7 +143,6 @@ QWidget* FichaContrato::demarcacion() const
         expediente ? QString::number((*expediente)[encargos.colegio]).rightJustified(2, '0') : QString());
     caja->setObjectName("demarcacion");
     caja->setReadOnly(true);
-    caja->setEnabled(false);
     caja->setMaxLength(2);
     caja->setFixedWidth(caja->fontMetrics().horizontalAdvance("000") + 12);
     return caja;
@@ -207,7 +202,10 @@ QPushButton* FichaContrato::boton(const QString& nombre) const
 
 bool FichaContrato::campoEditable(const FieldBase& campo) const
 {
-    return &campo != &contrato.cod_orden && editable();
+    // The code, the college and the currency come from the commission and the model: they are shown read-only,
+    // to be read and copied.
+    return &campo != &contrato.cod_orden && &campo != &contrato.colegio && &campo != &contrato.moneda &&
+           editable();
 }
 
 bool FichaContrato::abrirContrato(const pantallas::PeticionContrato& peticion)

@@ -469,6 +469,24 @@ TEST_F(CopiasDesdeMenu, AnArchiveThatCannotBeOpenedIsAskedAboutAndReplacesNothin
     }
 }
 
+// The type chosen stays through a change of operation: a restore reads archives of that type, with the type
+// shown but not offered, and back to a backup the type is offered again as it was, with its note.
+TEST_F(CopiasDesdeMenu, TheTypeChosenStaysThroughAChangeOfOperation)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    clic(hijo<QRadioButton>(*copia, "optCab"));
+    for (const char* operacion : {"optRestaurar", "optRealizar"}) {
+        SCOPED_TRACE(operacion);
+        clic(hijo<QRadioButton>(*copia, operacion));
+        EXPECT_TRUE(hijo<QRadioButton>(*copia, "optCab")->isChecked());
+        EXPECT_EQ(hijo<QWidget>(*copia, "Optiongroup2")->isEnabled(), QString(operacion) == "optRealizar");
+        EXPECT_EQ(hijo<QLabel>(*copia, "LabelTipo")->text(), " Archivo CAB");
+        EXPECT_TRUE(
+            hijo<QLabel>(*copia, "Aviso")->text().startsWith("Los archivos CAB pueden ser interpretados"));
+    }
+}
+
 // The operation chooses the selection: a backup takes every title offered again after a restore was chosen,
 // the type is offered again, and the user can change the selection in neither.
 TEST_F(CopiasDesdeMenu, BackToABackupEveryTitleIsChosenAgain)
