@@ -112,7 +112,8 @@ ListaFormulario::ListaFormulario(Contexto& app, ParametrosLista parametros, std:
     setObjectName("lista_formulario");
     setWindowTitle("Seleccionar");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    setMinimumSize(450, 235);
+    // Made smaller than it opens, the grid gives up room between the search panel and the buttons.
+    setMinimo({450, 235});
     setSizeGripEnabled(true);
     // The first column's type has no meaning of its own; it only needs to be a column there is.
     parametros_.campoClave = std::clamp(parametros_.campoClave, 1, std::max(int(campos_.size()), 1));

@@ -100,5 +100,39 @@ TEST_F(ListaModal, TheConfigurableListMayBeMaximisedAndTipsItsPickButtons)
     EXPECT_EQ(formulario->boton("CmdCancelar")->toolTip(), "Cancelar");
 }
 
+// Made narrower than it opens, down to its least size of 450 by 235, the configurable list's grid gives up
+// room: it fills the space between the search panel and the buttons, whose bar stands beside it, never over it,
+// and stays inside the window with every button. Smaller than that it cannot be made.
+TEST_F(ListaModal, TheConfigurableListsGridGivesUpRoomDownToTheLeastSize)
+{
+    for (const bool seleccion : {false, true}) {
+        SCOPED_TRACE(seleccion ? "picking" : "listing");
+        std::unique_ptr<Formulario> lista = abrir(pantallas::buscarEnc, {.seleccion = seleccion});
+        auto* formulario = dynamic_cast<FormLista*>(lista.get());
+        ASSERT_TRUE(formulario);
+        const QWidget* panel = formulario->findChild<QWidget*>("PanelBusqueda");
+        ASSERT_TRUE(panel);
+        const auto sitio = [formulario](const QWidget* w) {
+            return QRect(w->mapTo(formulario, QPoint()), w->size());
+        };
+        EXPECT_GT(formulario->width(), 800);
+        for (const QSize tamano : {QSize(800, 300), QSize(450, 235), QSize(300, 150)}) {
+            SCOPED_TRACE(testing::Message() << tamano.width() << "x" << tamano.height());
+            formulario->resize(tamano);
+            QApplication::processEvents();
+            EXPECT_EQ(formulario->size(), tamano.expandedTo({450, 235}));
+            const QRect rejilla = sitio(formulario->rejilla());
+            EXPECT_TRUE(formulario->rect().contains(rejilla));
+            EXPECT_FALSE(rejilla.intersects(sitio(panel)));
+            for (QPushButton* boton : formulario->findChildren<QPushButton*>()) {
+                if (!boton->isVisible())
+                    continue;
+                EXPECT_FALSE(rejilla.intersects(sitio(boton))) << boton->objectName().toStdString();
+                EXPECT_TRUE(formulario->rect().contains(sitio(boton))) << boton->objectName().toStdString();
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

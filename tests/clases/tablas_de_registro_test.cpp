@@ -460,3 +460,48 @@ TEST_F(TablasDeRegistro, ARateShownWithItsSeparatorsIsSoughtAsTheNumberItIs)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The mail and web buttons beside a register's address boxes work on the address stored: they are off while
+// the bar adds or edits a row and on again once it is saved or given up. On a record card they stay on while
+// its record is edited.
+TEST_F(TablasDeRegistro, TheMailAndWebButtonsWaitWhileTheBarEdits)
+{
+    app.ajustes._email = 2;
+    const auto encendidos = [](QWidget& pantalla) {
+        QString estado;
+        for (const char* nombre : {"cmdemail", "cmdir"}) {
+            auto* boton = pantalla.findChild<QAbstractButton*>(nombre);
+            estado += !boton ? '-' : boton->isEnabled() ? '1' : '0';
+        }
+        return estado;
+    };
+    for (const Tabla& caso : tablas) {
+        if (std::string_view(caso.pantalla) == "moneda" || std::string_view(caso.pantalla) == "concepto")
+            continue;
+        SCOPED_TRACE(caso.pantalla);
+        FormTabla* tabla = abrirTabla(caso);
+        ASSERT_TRUE(tabla);
+        EXPECT_EQ(encendidos(*tabla), "11") << "browsing";
+        clic(tabla->boton("cmdEdit"));
+        ASSERT_TRUE(tabla->editable());
+        EXPECT_EQ(encendidos(*tabla), "00") << "editing";
+        clic(tabla->boton("cmdEdit"));
+        EXPECT_EQ(encendidos(*tabla), "11") << "the edit given up";
+        clic(tabla->boton("cmdAdd"));
+        ASSERT_TRUE(tabla->agregando());
+        EXPECT_EQ(encendidos(*tabla), "00") << "adding";
+        clic(tabla->boton("cmdEdit"));
+        EXPECT_EQ(encendidos(*tabla), "11") << "the new row given up";
+        guion.mensajes.clear();
+    }
+
+    std::unique_ptr<Formulario> ficha = abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+    EXPECT_EQ(encendidos(*ficha), "11");
+}
+
+} // namespace
+} // namespace tavorix::test

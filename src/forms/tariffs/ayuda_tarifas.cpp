@@ -142,7 +142,8 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
             }
         },
         "format-text-color");
-    // The clipboard's buttons are the ones every screen has: their names, status texts and hand pointer.
+    // The clipboard's buttons are the ones every screen has: their names, status texts and hand pointer. Each
+    // leaves the user typing in the text, wherever he was before.
     const auto portapapeles = [](QToolButton* boton, const QString& nombre, const QString& estado) {
         boton->setObjectName(nombre);
         boton->setStatusTip(estado);
@@ -153,19 +154,29 @@ AyudaTarifas::AyudaTarifas(Contexto& app, const pantallas::PeticionDescripcion& 
                      [this] {
                          // What was copied stays as it is, the caret just after it.
                          QTextCursor cursor = texto_->textCursor();
-                         if (!cursor.hasSelection())
-                             return;
-                         texto_->copy();
-                         cursor.setPosition(cursor.selectionEnd());
-                         texto_->setTextCursor(cursor);
+                         if (cursor.hasSelection()) {
+                             texto_->copy();
+                             cursor.setPosition(cursor.selectionEnd());
+                             texto_->setTextCursor(cursor);
+                         }
+                         texto_->setFocus();
                      },
                      "edit-copy"),
                  "cmdcopiar", "Copia el contenido de la selección al portapeles");
     portapapeles(conmutador(
-                     "Cortar", "Cortar", [this] { texto_->cut(); }, "edit-cut"),
+                     "Cortar", "Cortar",
+                     [this] {
+                         texto_->cut();
+                         texto_->setFocus();
+                     },
+                     "edit-cut"),
                  "cmdcortar", "Cortar");
     portapapeles(conmutador(
-                     "Pegar", "Pegar", [this] { texto_->insertPlainText(QApplication::clipboard()->text()); },
+                     "Pegar", "Pegar",
+                     [this] {
+                         texto_->insertPlainText(QApplication::clipboard()->text());
+                         texto_->setFocus();
+                     },
                      "edit-paste"),
                  "cmdpegar", "Pegar del portapapeles");
     conmutador(

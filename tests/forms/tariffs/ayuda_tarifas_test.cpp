@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -117,6 +118,41 @@ TEST_F(Descripcion, TheClipboardButtonsCutCopyAndPasteInTheDescription)
     EXPECT_EQ(texto->toPlainText(), "xyz ");
     EXPECT_EQ(texto->textCursor().position(), 3);
     EXPECT_EQ(enfocado(), "Texto");
+    guion.espera("Se han realizado cambios", Respuesta::No);
+    ayuda.reject();
+}
+
+// Whatever the user was in before, each clipboard button leaves him typing in the description: after a size
+// chosen in its list, Copiar, Pegar and Cortar give the text the keyboard back, and what he types next goes
+// into it.
+TEST_F(Descripcion, EachClipboardButtonGivesTheDescriptionTheKeyboardBack)
+{
+    auto ventana = abrir(pantallas::ayudaTarifas, {.tipo = "2",
+                                                   .version = "C",
+                                                   .colegio = 37,
+                                                   .tarifa = "Q9",
+                                                   .descripcion = "EJEMPLO Cuota",
+                                                   .editar = true});
+    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    QTextEdit* texto = ayuda.texto();
+    teclear("abc");
+    const struct {
+        const char* boton;
+        const char* despues; ///< the text once the button has acted and "d" was typed
+    } casos[] = {{"cmdcopiar", "abcd"}, {"cmdpegar", "abcdxyzd"}, {"cmdcortar", "abcdxyzdd"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        // The size chosen again from its list, as it stands.
+        QTest::mouseClick(ayuda.findChild<QComboBox*>("Tamano"), Qt::LeftButton);
+        if (QWidget* lista = QApplication::activePopupWidget())
+            QTest::keyClick(lista, Qt::Key_Return);
+        ASSERT_EQ(enfocado(), "Tamano");
+        QApplication::clipboard()->setText("xyz");
+        clic(ayuda.findChild<QToolButton*>(caso.boton));
+        EXPECT_EQ(enfocado(), "Texto");
+        teclear("d");
+        EXPECT_EQ(texto->toPlainText(), caso.despues);
+    }
     guion.espera("Se han realizado cambios", Respuesta::No);
     ayuda.reject();
 }
