@@ -1300,5 +1300,45 @@ TEST_F(FormCorreoTest, TheRecipientAndSubjectBoxesOfferTheEditMenuOnTheirOwnText
     qApp->removeEventFilter(&contextual);
 }
 
+// Enviar asked for by its key leaves the address by the keyboard: an address that is none is refused there, as
+// Tab would refuse it, and nothing is sent; a click on the button sends it as it stands.
+TEST_F(FormCorreoTest, EnviarByItsKeyChecksTheAddressAsLeavingItByTheKeyboard)
+{
+    app.ajustes._email = 2;
+    for (const bool porTecla : {true, false}) {
+        SCOPED_TRACE(porTecla ? "Alt+E" : "click");
+        enviados.clear();
+        auto form = abrirCorreo({.asunto = "Planos"});
+        ASSERT_EQ(enfocado(), "Textdestino");
+        teclear("ana@@example.test");
+        if (porTecla) {
+            guion.espera("No es una cuenta de e-mail");
+            pulsar(Qt::Key_E, Qt::AltModifier);
+            QTest::qWait(200);
+            QApplication::processEvents();
+            EXPECT_TRUE(guion.cumplido());
+            EXPECT_EQ(guion.mensajes.back().titulo, "Error :");
+            EXPECT_TRUE(enviados.empty());
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(enfocado(), "Textdestino");
+            // Put right, the address goes out by the same key.
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear("ana@example.test");
+            guion.espera("El email ha sido enviado");
+            pulsar(Qt::Key_E, Qt::AltModifier);
+            QTest::qWait(200);
+            QApplication::processEvents();
+            ASSERT_EQ(enviados.size(), 1u);
+            EXPECT_EQ(enviados[0].recipients.to, QStringList{"ana@example.test"});
+        } else {
+            guion.espera("El email ha sido enviado");
+            clic(hijo<QPushButton>(*form, "Enviar"));
+            QApplication::processEvents();
+            ASSERT_EQ(enviados.size(), 1u);
+            EXPECT_EQ(enviados[0].recipients.to, QStringList{"ana@@example.test"});
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
