@@ -476,6 +476,39 @@ TEST_F(Usuarios, ANewPasswordOfFewerThanSixIsRefusedAsItsBoxIsLeft)
     EXPECT_EQ(enfocado(), "txtConfirm");
 }
 
+// Aceptar leaves the confirmation box, by a click as by its key: a confirmation too short is refused there, in
+// the words of its box, and nothing else is said or saved.
+TEST_F(Usuarios, AceptarLeavesAShortConfirmationWithItsOwnRefusal)
+{
+    for (const bool porTecla : {false, true}) {
+        SCOPED_TRACE(porTecla ? "Alt+A" : "click");
+        alta("TECNICA2", "antigua", "3");
+        const QString antes = app.db.find(users.userid, QString("TECNICA2")).value()[users.password];
+        std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+        escribir(caja(*cambio, "txtOldPassword"), "antigua");
+        escribir(caja(*cambio, "txtNewPassword"), "abcdef");
+        pulsar(Qt::Key_Tab);
+        ASSERT_EQ(enfocado(), "txtConfirm");
+        teclear("abc");
+        guion.espera("La contraseña debe tener un mínimo de 6 de caracteres");
+        if (porTecla) {
+            pulsar(Qt::Key_A, Qt::AltModifier);
+            QTest::qWait(200);
+        } else {
+            clic(cambio->findChild<QPushButton*>("cmdOK"));
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.size(), 1u);
+        EXPECT_TRUE(cambio->isVisible());
+        EXPECT_EQ(caja(*cambio, "txtConfirm")->text(), "");
+        EXPECT_EQ(enfocado(), "txtConfirm");
+        EXPECT_EQ(QString(app.db.find(users.userid, QString("TECNICA2")).value()[users.password]), antes);
+        guion.mensajes.clear();
+        app.db.execute("DELETE FROM users");
+    }
+}
+
 // Aceptar before the old password is proved asks whether to go on: Sí sends the user back to the old password,
 // No closes the dialog; neither saves. Then, proved, an empty new password and a confirmation that only
 // begins with it are refused, each sending the focus where the user must type again; a save dates the change.
