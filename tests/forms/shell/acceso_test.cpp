@@ -225,6 +225,36 @@ TEST_F(Usuarios, APassedPasswordChangedAgainIsCheckedAgain)
     EXPECT_FALSE(app.usuario.identificado);
 }
 
+// A password changed after it passed and taken to Continuar by a click is one wrong attempt, not two: the
+// third wrong one, and not the second, ends the login.
+TEST_F(Usuarios, AChangedPasswordClickedToContinuarCountsOnce)
+{
+    alta("TECNICA2", "tejado7", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    QLineEdit* clave = caja(*login, "txtPassword");
+    escribir(caja(*login, "txtname"), "tecnica2");
+    teclear("tejado7");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(enfocado(), "cmdOk");
+    QTest::mouseClick(clave, Qt::LeftButton);
+    clave->selectAll();
+    teclear("tejado");
+    QTest::mouseClick(login->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_TRUE(clave->text().isEmpty());
+    escribir(clave, "tejado");
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(guion.mensajes.empty()) << "the second wrong password";
+    EXPECT_TRUE(login->isVisible());
+    guion.espera("Se ha sobrepasado el nº de intentos permitidos");
+    escribir(clave, "tejado");
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(std::any_cast<bool>(login->resultado()));
+}
+
 // Going back to the name and making it whole again brings the password box back empty, with the focus in it;
 // while the name is not whole, neither the box nor its label is shown.
 TEST_F(Usuarios, AWholeNameTypedAgainBringsTheEmptyPasswordBoxBack)
