@@ -1321,6 +1321,14 @@ TEST_F(FormCorreoTest, EnviarByItsKeyChecksTheAddressAsLeavingItByTheKeyboard)
             EXPECT_TRUE(enviados.empty());
             EXPECT_TRUE(form->isVisible());
             EXPECT_EQ(enfocado(), "Textdestino");
+            // Adjuntar by its key is kept back the same way: no file is asked for.
+            guion.espera("No es una cuenta de e-mail");
+            pulsar(Qt::Key_A, Qt::AltModifier);
+            QTest::qWait(200);
+            QApplication::processEvents();
+            EXPECT_TRUE(guion.cumplido());
+            EXPECT_TRUE(guion.peticiones.empty());
+            EXPECT_EQ(enfocado(), "Textdestino");
             // Put right, the address goes out by the same key.
             pulsar(Qt::Key_A, Qt::ControlModifier);
             teclear("ana@example.test");
