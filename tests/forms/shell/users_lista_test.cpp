@@ -596,6 +596,14 @@ TEST_F(RegistroDeUsuarios, AShortIdIsRefusedBySavingAndDroppedUncheckedByGivingU
     EXPECT_TRUE(guion.mensajes.empty());
     EXPECT_FALSE(tabla->editable());
     EXPECT_EQ(app.db.count(users), 3);
+
+    // Nor is a user being edited asked about his password as the edit is given up from his id.
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_EQ(enfocado(), "userid");
+    clic(tabla->boton("cmdEdit"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_FALSE(tabla->editable());
 }
 
 } // namespace
