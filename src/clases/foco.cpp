@@ -117,8 +117,9 @@ bool Foco::eventFilter(QObject* objeto, QEvent* evento)
         return QObject::eventFilter(objeto, evento);
     auto* destino = static_cast<QWidget*>(objeto);
     // A press that gives the focus has let the box be left already: refused, the focus went back to the box.
+    // The window's own focus is asked, which the press gave also while another window was still the active one.
     if ((destino->focusPolicy() & Qt::ClickFocus) && evento->spontaneous())
-        return QApplication::focusWidget() != destino;
+        return destino->window()->focusWidget() != destino;
     return !completar();
 }
 

@@ -133,6 +133,11 @@ FormCorreo::FormCorreo(Contexto& app, const PeticionCorreo& peticion, Enviadores
         layout->addWidget(clausula_);
     layout->addLayout(acciones);
     resize(640, 460);
+    // A button pressed by its key leaves the address by the keyboard; Salir closes the form, which checks
+    // nothing.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b != salir)
+            b->installEventFilter(this);
 }
 
 void FormCorreo::alMostrar()
@@ -146,6 +151,11 @@ void FormCorreo::alMostrar()
 
 bool FormCorreo::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // The key of a button leaves the address as Tab does, though the focus stays in it: an address that is
+    // none keeps the user there and the button is not pressed.
+    if (evento->type() == QEvent::Shortcut && objeto != destino_ && destino_->hasFocus() &&
+        destino_->isEnabled())
+        return !destinoValido();
     if (objeto == destino_ && evento->type() == QEvent::FocusIn) {
         // An address that is already there is stepped over when the user tabs through the form.
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();
@@ -160,18 +170,25 @@ bool FormCorreo::eventFilter(QObject* objeto, QEvent* evento)
         if (isVisible() && isActiveWindow() &&
             (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason)) {
             correo_.destinatario = destino_->text().trimmed();
-            if (const QString fallo = comprobarDestinatario(correo_.destinatario); !fallo.isEmpty()) {
+            if (!comprobarDestinatario(correo_.destinatario).isEmpty())
                 QMetaObject::invokeMethod(
-                    this,
-                    [this, fallo] {
-                        app.dialogos.error(fallo, "Error :");
-                        destino_->setFocus();
-                    },
-                    Qt::QueuedConnection);
-            }
+                    this, [this] { destinoValido(); }, Qt::QueuedConnection);
         }
     }
     return Formulario::eventFilter(objeto, evento);
+}
+
+/// The address as the user leaves it by the keyboard; false, once the user has been told and is back in the
+/// box, when it is none.
+bool FormCorreo::destinoValido()
+{
+    correo_.destinatario = destino_->text().trimmed();
+    const QString fallo = comprobarDestinatario(correo_.destinatario);
+    if (fallo.isEmpty())
+        return true;
+    app.dialogos.error(fallo, "Error :");
+    destino_->setFocus();
+    return false;
 }
 
 void FormCorreo::leer()

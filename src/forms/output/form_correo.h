@@ -29,6 +29,7 @@ private:
     void verAdjuntos();
     void enviar();
     void leer();
+    bool destinoValido();
 
     Correo correo_;
     Enviadores enviadores_;

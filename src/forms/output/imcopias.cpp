@@ -227,6 +227,9 @@ void Imcopias::construir()
         filaFechas->addWidget(fecha);
     }
     hasta_->texto()->installEventFilter(this);
+    // A date is read as its box is left, and what names no day keeps the user there.
+    for (CajaFecha* fecha : {desde_, hasta_})
+        foco_.vigilar(fecha->texto(), {.salir = [this, fecha] { return leerFecha(*fecha); }});
     grupoFechas_->setVisible(peticion_.fechas.has_value());
 
     auto* botones = new QDialogButtonBox(this);
@@ -235,6 +238,7 @@ void Imcopias::construir()
     cancelar_ = botonCancelar("cancelar");
     botones->addButton(cancelar_, QDialogButtonBox::RejectRole);
     connect(aceptar_, &QPushButton::clicked, this, &Imcopias::aceptar);
+    foco_.antesDe(aceptar_);
     connect(cancelar_, &QPushButton::clicked, this, [this] {
         setResultado(false);
         terminar();
@@ -396,8 +400,20 @@ std::array<FilaEjemplar, 4> Imcopias::filas() const
     return filas;
 }
 
+bool Imcopias::leerFecha(CajaFecha& caja)
+{
+    if (caja.leer())
+        return true;
+    app.dialogos.aviso("La fecha introducida no es válida");
+    caja.texto()->setFocus();
+    return false;
+}
+
 void Imcopias::aceptar()
 {
+    // Pressed by its key, Aceptar leaves the box the user is in all the same.
+    if (!foco_.completar())
+        return;
     const Salida s = salida();
     if (esArchivo(s) && !nombraArchivo(archivo_->text())) {
         app.dialogos.mostrar(
@@ -437,10 +453,8 @@ void Imcopias::aceptar()
     }
 
     const bool conFechas = peticion_.fechas.has_value();
-    if (conFechas) {
-        desde_->leer();
-        hasta_->leer();
-    }
+    if (conFechas && (!leerFecha(*desde_) || !leerFecha(*hasta_)))
+        return;
     TrabajoInforme trabajo;
     trabajo.plantilla = plantilla;
     trabajo.etiqueta = etiquetaDe(peticion_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clases/foco.h"
 #include "clases/formulario.h"
 #include "prgs/output/informe.h"
 #include "prgs/output/peticion.h"
@@ -42,6 +43,7 @@ private:
     void buscar();
     void elegirArchivo();
     void aceptar();
+    bool leerFecha(CajaFecha& caja);
     bool producir(const TrabajoInforme& base);
     bool vistaPrevia(const TrabajoInforme& base);
     bool impresora(TrabajoInforme base);
@@ -72,6 +74,7 @@ private:
     QGroupBox* grupoFechas_ = nullptr;
     CajaFecha *desde_ = nullptr, *hasta_ = nullptr;
     QPushButton *aceptar_ = nullptr, *cancelar_ = nullptr;
+    Foco foco_{*this};
 };
 
 } // namespace tavorix

@@ -147,6 +147,10 @@ void Acceso::fallar()
 
 void Acceso::continuar()
 {
+    // A click that left a changed password refused it there, and took Continuar away under the mouse: that
+    // password has been counted already, and nothing is left to go in with.
+    if (!continuar_->isVisible())
+        return;
     const std::optional<Record> fila = acceso::cuenta(app.db, nombre_->text());
     const acceso::Veredicto veredicto =
         fila ? acceso::comprobar(*fila, clave_->text(), app.hoy()) : acceso::Veredicto::ClaveIncorrecta;

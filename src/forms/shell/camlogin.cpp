@@ -57,6 +57,8 @@ Camlogin::Camlogin(Contexto& app, const QString& usuario)
     botones->addButton(aceptar, QDialogButtonBox::AcceptRole);
     botones->addButton(cancelar, QDialogButtonBox::RejectRole);
     connect(aceptar, &QPushButton::clicked, this, &Camlogin::aceptar);
+    // Aceptar leaves the box the user is in: a new password it refuses there is not accepted under it.
+    foco_.antesDe(aceptar);
     connect(cancelar, &QPushButton::clicked, this, &Formulario::terminar);
     auto* llaves = new QLabel;
     llaves->setObjectName("imagen");
@@ -97,6 +99,9 @@ bool Camlogin::largaBastante(QLineEdit* caja)
 
 void Camlogin::aceptar()
 {
+    // Pressed by its key the focus stays in the box, which is left all the same.
+    if (!foco_.completar())
+        return;
     if (!nueva_->isEnabled()) {
         if (app.dialogos.preguntar("Todavía no ha introducido la contraseña anterior. ¿Desea continuar?",
                                    "Cambio de contraseña")) {

@@ -6,14 +6,18 @@
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/referencia.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/contextual.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -1246,6 +1250,101 @@ TEST_F(ConfigWordTest, TheRequestedPositionAndFormatSelectTheirButtonAndRow)
         dialogo.show();
         EXPECT_EQ(hijo<QComboBox>(dialogo, "tipoarchivo")->currentText(), mostrado);
         EXPECT_EQ(dialogo.personalizacion().formato, formato);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+/// Right-clicks the box where the user would, and chooses the bar of the menu that drops there.
+void elegirDelMenuDeCaja(QLineEdit* caja, const QString& barra)
+{
+    const QPoint centro = caja->rect().center();
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, centro, caja->mapToGlobal(centro));
+    QApplication::sendEvent(caja, &evento);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu) << barra.toStdString();
+    EXPECT_EQ(menu->objectName(), "edtshort");
+    QAction* elegida = nullptr;
+    for (QAction* accion : menu->actions())
+        if (accion->text().remove('&') == barra)
+            elegida = accion;
+    ASSERT_TRUE(elegida) << barra.toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(elegida).center());
+    QApplication::processEvents();
+}
+
+// The recipient and subject boxes of the e-mail form offer the edit menu on a right click, and its bars act on
+// the box clicked, as their keys would: the given address is copied whole, the subject selected and cut.
+TEST_F(FormCorreoTest, TheRecipientAndSubjectBoxesOfferTheEditMenuOnTheirOwnText)
+{
+    MenuContextual contextual;
+    qApp->installEventFilter(&contextual);
+    QApplication::clipboard()->clear();
+    auto form = abrirCorreo({.destino = "ana@example.test", .asunto = "Planos de la obra"});
+    auto* destino = hijo<QLineEdit>(*form, "Textdestino");
+    auto* asunto = hijo<QLineEdit>(*form, "TextAsunto");
+    elegirDelMenuDeCaja(destino, "Seleccionar todo");
+    elegirDelMenuDeCaja(destino, "Copiar");
+    EXPECT_EQ(QApplication::clipboard()->text(), "ana@example.test");
+    EXPECT_EQ(destino->text(), "ana@example.test");
+    elegirDelMenuDeCaja(asunto, "Seleccionar todo");
+    elegirDelMenuDeCaja(asunto, "Cortar");
+    EXPECT_EQ(asunto->text(), QString());
+    EXPECT_EQ(QApplication::clipboard()->text(), "Planos de la obra");
+    elegirDelMenuDeCaja(asunto, "Pegar");
+    EXPECT_EQ(asunto->text(), "Planos de la obra");
+    qApp->removeEventFilter(&contextual);
+}
+
+// Enviar asked for by its key leaves the address by the keyboard: an address that is none is refused there, as
+// Tab would refuse it, and nothing is sent; a click on the button sends it as it stands.
+TEST_F(FormCorreoTest, EnviarByItsKeyChecksTheAddressAsLeavingItByTheKeyboard)
+{
+    app.ajustes._email = 2;
+    for (const bool porTecla : {true, false}) {
+        SCOPED_TRACE(porTecla ? "Alt+E" : "click");
+        enviados.clear();
+        auto form = abrirCorreo({.asunto = "Planos"});
+        ASSERT_EQ(enfocado(), "Textdestino");
+        teclear("ana@@example.test");
+        if (porTecla) {
+            guion.espera("No es una cuenta de e-mail");
+            pulsar(Qt::Key_E, Qt::AltModifier);
+            QTest::qWait(200);
+            QApplication::processEvents();
+            EXPECT_TRUE(guion.cumplido());
+            EXPECT_EQ(guion.mensajes.back().titulo, "Error :");
+            EXPECT_TRUE(enviados.empty());
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(enfocado(), "Textdestino");
+            // Adjuntar by its key is kept back the same way: no file is asked for.
+            guion.espera("No es una cuenta de e-mail");
+            pulsar(Qt::Key_A, Qt::AltModifier);
+            QTest::qWait(200);
+            QApplication::processEvents();
+            EXPECT_TRUE(guion.cumplido());
+            EXPECT_TRUE(guion.peticiones.empty());
+            EXPECT_EQ(enfocado(), "Textdestino");
+            // Put right, the address goes out by the same key.
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear("ana@example.test");
+            guion.espera("El email ha sido enviado");
+            pulsar(Qt::Key_E, Qt::AltModifier);
+            QTest::qWait(200);
+            QApplication::processEvents();
+            ASSERT_EQ(enviados.size(), 1u);
+            EXPECT_EQ(enviados[0].recipients.to, QStringList{"ana@example.test"});
+        } else {
+            guion.espera("El email ha sido enviado");
+            clic(hijo<QPushButton>(*form, "Enviar"));
+            QApplication::processEvents();
+            ASSERT_EQ(enviados.size(), 1u);
+            EXPECT_EQ(enviados[0].recipients.to, QStringList{"ana@@example.test"});
+        }
     }
 }
 

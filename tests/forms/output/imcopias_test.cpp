@@ -203,6 +203,39 @@ TEST_F(ImcopiasTest, LaFechaFinalTomaHoySoloCuandoEstaVacia)
     EXPECT_EQ(final->texto()->text(), "31-01-2024");
 }
 
+// A date that names no day is not taken for another: leaving its box, or accepting from it, says so and keeps
+// the user there, and nothing is printed over a range he did not give.
+TEST_F(ImcopiasTest, ADateThatNamesNoDayIsRefusedAndPrintsNothing)
+{
+    QFile plantilla(app.carpetas.ruta("REPORTS/l_fechas.FRX"));
+    ASSERT_TRUE(plantilla.open(QIODevice::WriteOnly));
+    plantilla.write("source encargos\ncolumn 10 \"Código\" = codigo\n");
+    plantilla.close();
+    auto dialogo = abrirDialogo({.archivo = "l_fechas", .fechas = "fecha", .etiqueta = "Fechas"});
+    ASSERT_FALSE(dialogo->cerradoAlAbrir());
+    dialogo->elegirSalida(Salida::Txt);
+    const QString archivo = app.carpetas.trabajo + "/fechas.txt";
+    QFile::remove(archivo);
+    hijo<QLineEdit>(*dialogo, "archivo")->setText(archivo);
+    QLineEdit* inicial = hijo<CajaFecha>(*dialogo, "fecha_inicial")->texto();
+    inicial->setFocus();
+    teclear("31-02-2024");
+    guion.espera("La fecha introducida no es válida");
+    pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(enfocado(), "fecha_inicial");
+
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("31-02-2024");
+    guion.espera("La fecha introducida no es válida");
+    clic(hijo<QPushButton>(*dialogo, "aceptar"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(dialogo->isVisible());
+    EXPECT_EQ(enfocado(), "fecha_inicial");
+    EXPECT_FALSE(QFile::exists(archivo));
+}
+
 // The first date's calendar button opens at today while the box is empty and at the day typed once one is;
 // Esc leaves the box as it was and Enter writes the day chosen.
 TEST_F(ImcopiasTest, TheFirstDatesCalendarOpensAtItsDayOrTodayAndEnterWritesTheDayChosen)

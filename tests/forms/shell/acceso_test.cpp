@@ -225,6 +225,36 @@ TEST_F(Usuarios, APassedPasswordChangedAgainIsCheckedAgain)
     EXPECT_FALSE(app.usuario.identificado);
 }
 
+// A password changed after it passed and taken to Continuar by a click is one wrong attempt, not two: the
+// third wrong one, and not the second, ends the login.
+TEST_F(Usuarios, AChangedPasswordClickedToContinuarCountsOnce)
+{
+    alta("TECNICA2", "tejado7", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    QLineEdit* clave = caja(*login, "txtPassword");
+    escribir(caja(*login, "txtname"), "tecnica2");
+    teclear("tejado7");
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(enfocado(), "cmdOk");
+    QTest::mouseClick(clave, Qt::LeftButton);
+    clave->selectAll();
+    teclear("tejado");
+    QTest::mouseClick(login->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_TRUE(clave->text().isEmpty());
+    escribir(clave, "tejado");
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(guion.mensajes.empty()) << "the second wrong password";
+    EXPECT_TRUE(login->isVisible());
+    guion.espera("Se ha sobrepasado el nº de intentos permitidos");
+    escribir(clave, "tejado");
+    pulsar(Qt::Key_Return);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(std::any_cast<bool>(login->resultado()));
+}
+
 // Going back to the name and making it whole again brings the password box back empty, with the focus in it;
 // while the name is not whole, neither the box nor its label is shown.
 TEST_F(Usuarios, AWholeNameTypedAgainBringsTheEmptyPasswordBoxBack)
@@ -474,6 +504,39 @@ TEST_F(Usuarios, ANewPasswordOfFewerThanSixIsRefusedAsItsBoxIsLeft)
     escribir(caja(*cambio, "txtNewPassword"), "abcdef");
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(enfocado(), "txtConfirm");
+}
+
+// Aceptar leaves the confirmation box, by a click as by its key: a confirmation too short is refused there, in
+// the words of its box, and nothing else is said or saved.
+TEST_F(Usuarios, AceptarLeavesAShortConfirmationWithItsOwnRefusal)
+{
+    for (const bool porTecla : {false, true}) {
+        SCOPED_TRACE(porTecla ? "Alt+A" : "click");
+        alta("TECNICA2", "antigua", "3");
+        const QString antes = app.db.find(users.userid, QString("TECNICA2")).value()[users.password];
+        std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+        escribir(caja(*cambio, "txtOldPassword"), "antigua");
+        escribir(caja(*cambio, "txtNewPassword"), "abcdef");
+        pulsar(Qt::Key_Tab);
+        ASSERT_EQ(enfocado(), "txtConfirm");
+        teclear("abc");
+        guion.espera("La contraseña debe tener un mínimo de 6 de caracteres");
+        if (porTecla) {
+            pulsar(Qt::Key_A, Qt::AltModifier);
+            QTest::qWait(200);
+        } else {
+            clic(cambio->findChild<QPushButton*>("cmdOK"));
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.size(), 1u);
+        EXPECT_TRUE(cambio->isVisible());
+        EXPECT_EQ(caja(*cambio, "txtConfirm")->text(), "");
+        EXPECT_EQ(enfocado(), "txtConfirm");
+        EXPECT_EQ(QString(app.db.find(users.userid, QString("TECNICA2")).value()[users.password]), antes);
+        guion.mensajes.clear();
+        app.db.execute("DELETE FROM users");
+    }
 }
 
 // Aceptar before the old password is proved asks whether to go on: Sí sends the user back to the old password,

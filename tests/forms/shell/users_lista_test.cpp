@@ -568,3 +568,43 @@ TEST_F(RegistroMayusculas, ThePasswordFollowsEachLetterOfTheIdInCapitals)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Saving leaves the id box first: an id too short is refused in the words of the box, the user stays in it,
+// and no user is stored. The Edit button gives the new user up instead, and the id goes with him unchecked.
+TEST_F(RegistroDeUsuarios, AShortIdIsRefusedBySavingAndDroppedUncheckedByGivingUp)
+{
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdAdd"));
+    ASSERT_EQ(enfocado(), "userid");
+    teclear("abc");
+    guion.espera("El nombre de usuario debe tener un mínimo de 6 de caracteres");
+    clic(tabla->boton("cmdAdd"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(enfocado(), "userid");
+    EXPECT_TRUE(tabla->editable());
+    EXPECT_EQ(app.db.count(users), 3);
+
+    guion.mensajes.clear();
+    teclear("abc");
+    clic(tabla->boton("cmdEdit"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_FALSE(tabla->editable());
+    EXPECT_EQ(app.db.count(users), 3);
+
+    // Nor is a user being edited asked about his password as the edit is given up from his id.
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_EQ(enfocado(), "userid");
+    clic(tabla->boton("cmdEdit"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_FALSE(tabla->editable());
+}
+
+} // namespace
+} // namespace tavorix::test
