@@ -875,3 +875,53 @@ TEST_F(Prima, EachOfficialWorkEntryTakesItsFactor)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A member of the commission's list that the members' table no longer holds is named and left out; the row
+// for all of them stands first only while more than one member remains, and with none left the calculator
+// does not open.
+TEST_F(Prima, AMemberNoLongerHeldIsNamedAndLeftOut)
+{
+    for (const char* codigo : {"00401", "00402"})
+        app.db.execute("INSERT INTO personal (codigo, nombre, apellido1, num_mut, coef_malus, garantia_a) "
+                       "VALUES (?, 'Socio', ?, 9, 1, 2014)",
+                       {QString(codigo), QString(codigo)});
+    const QString aviso =
+        "Código de Arquitecto Técnico 00999 no encontrado.\nVerifique si dícho código ha sido "
+        "dado de baja en la tabla de Arquitectos Técnicos";
+    const struct {
+        std::vector<std::pair<QString, Decimal>> miembros;
+        QStringList lista; ///< the names offered, empty when the calculator does not open
+    } casos[] = {
+        {{{"00401", 50}, {"00999", 20}, {"00402", 30}}, {"TODOS", "Socio 00401", "Socio 00402"}},
+        {{{"00999", 50}, {"00402", 50}}, {"Socio 00402"}},
+        {{{"00999", 100}}, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.lista.join('|').toStdString());
+        guion.mensajes.clear();
+        guion.espera(aviso);
+        if (caso.lista.isEmpty())
+            guion.espera("No hay Arquitectos Técnicos para calcular primas complementarias de MUSAAT");
+        auto ventana = registro.crear(app, pantallas::calSrc,
+                                      {.encargo = "00001", .moneda = "Euro", .miembros = caso.miembros});
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.front().titulo, "Error: Fallo de búsqueda en tabla");
+        EXPECT_EQ(guion.mensajes.front().icono, Icono::Pregunta);
+        if (caso.lista.isEmpty()) {
+            EXPECT_TRUE(ventana->cerradoAlAbrir());
+            continue;
+        }
+        auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+        QStringList nombres;
+        for (int i = 0; i < calculadora.miembros()->count(); ++i)
+            nombres << calculadora.miembros()->itemText(i).trimmed();
+        EXPECT_EQ(nombres, caso.lista);
+        EXPECT_EQ(calculadora.miembros()->currentIndex(), 0);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
