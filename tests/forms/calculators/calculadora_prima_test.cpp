@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -921,6 +922,50 @@ TEST_F(Prima, AMemberNoLongerHeldIsNamedAndLeftOut)
         EXPECT_EQ(nombres, caso.lista);
         EXPECT_EQ(calculadora.miembros()->currentIndex(), 0);
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A tariff that tells works types apart and has no coefficient for the works type chosen says so and shows
+// nothing owed, where the premium worked out before stood.
+TEST_F(Prima, ATariffWithoutTheWorksTypesCoefficientShowsNothingOwed)
+{
+    app.ajustes._fijo = 16'638.6_d; // 100 euros
+    app.db.execute("INSERT INTO seguro_t (tarifa, denominacion, tabla_cc, formula1, moneda) "
+                   "VALUES ('AC', 'EJEMPLO Por tipo de obra', 1, 'm._fijo', 'Euro')");
+    app.db.execute("INSERT INTO segurot1 (tabla, tipo_i, tipo_o, coef_c, minimo) VALUES ('AC', 14, 11, 1, 0)");
+    app.db.execute("INSERT INTO personal (codigo, nombre, apellido1, num_mut, coef_malus, garantia_a) "
+                   "VALUES ('00501', 'Socio', 'Uno', 9, 1, 2014)");
+    app.ajustes._cz = 1;
+    auto ventana = abrir(pantallas::calSrc, {.encargo = "00001",
+                                             .moneda = "Euro",
+                                             .tipoIntervencion = "14",
+                                             .tipoObra = "11",
+                                             .miembros = {{"00501", 100}}});
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    QApplication::setActiveWindow(&calculadora);
+    EXPECT_EQ(calculadora.findChild<QLabel*>("Tarifa")->text(), "EJEMPLO Por tipo de obra")
+        << "the tariff of the codes";
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), "100,00") << "worked out at opening";
+
+    auto* obra = calculadora.findChild<QComboBox*>("TipoObra");
+    const int otra = obra->findData("12");
+    ASSERT_GE(otra, 0);
+    obra->setFocus();
+    while (obra->currentIndex() != otra)
+        pulsar(obra->currentIndex() < otra ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), "100,00") << "a works type computes nothing";
+    guion.espera("TARIFA incorrecta\nVerifique el Tipo de obra");
+    clic(calculadora.findChild<QPushButton*>("Calcular"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error de datos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), "0,00");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Minimo")->text(), "0,00");
 }
 
 } // namespace
