@@ -339,7 +339,10 @@ void GeneradorFormulas::agregar()
     if (!permitido(Derecho::Agregar))
         return;
     if (modo_ != Modo::Consulta) {
-        guardar();
+        // Pressed by its key the button takes no focus: the box being typed in is left first, as a click on
+        // the button leaves it, so that a code typed over the tariff's own still takes its lines along.
+        if (foco_.completar() && modo_ != Modo::Consulta)
+            guardar();
         return;
     }
     Record& fila = anadirTarifa();

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -871,6 +872,100 @@ TEST_F(Prima, EachOfficialWorkEntryTakesItsFactor)
         clic(calculadora.findChild<QPushButton*>("Calcular"));
         EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), primas[entrada]);
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A member of the commission's list that the members' table no longer holds is named and left out; the row
+// for all of them stands first only while more than one member remains, and with none left the calculator
+// does not open.
+TEST_F(Prima, AMemberNoLongerHeldIsNamedAndLeftOut)
+{
+    for (const char* codigo : {"00401", "00402"})
+        app.db.execute("INSERT INTO personal (codigo, nombre, apellido1, num_mut, coef_malus, garantia_a) "
+                       "VALUES (?, 'Socio', ?, 9, 1, 2014)",
+                       {QString(codigo), QString(codigo)});
+    const QString aviso =
+        "Código de Arquitecto Técnico 00999 no encontrado.\nVerifique si dícho código ha sido "
+        "dado de baja en la tabla de Arquitectos Técnicos";
+    const struct {
+        std::vector<std::pair<QString, Decimal>> miembros;
+        QStringList lista; ///< the names offered, empty when the calculator does not open
+    } casos[] = {
+        {{{"00401", 50}, {"00999", 20}, {"00402", 30}}, {"TODOS", "Socio 00401", "Socio 00402"}},
+        {{{"00999", 50}, {"00402", 50}}, {"Socio 00402"}},
+        {{{"00999", 100}}, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.lista.join('|').toStdString());
+        guion.mensajes.clear();
+        guion.espera(aviso);
+        if (caso.lista.isEmpty())
+            guion.espera("No hay Arquitectos Técnicos para calcular primas complementarias de MUSAAT");
+        auto ventana = registro.crear(app, pantallas::calSrc,
+                                      {.encargo = "00001", .moneda = "Euro", .miembros = caso.miembros});
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.front().titulo, "Error: Fallo de búsqueda en tabla");
+        EXPECT_EQ(guion.mensajes.front().icono, Icono::Pregunta);
+        if (caso.lista.isEmpty()) {
+            EXPECT_TRUE(ventana->cerradoAlAbrir());
+            continue;
+        }
+        auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+        QStringList nombres;
+        for (int i = 0; i < calculadora.miembros()->count(); ++i)
+            nombres << calculadora.miembros()->itemText(i).trimmed();
+        EXPECT_EQ(nombres, caso.lista);
+        EXPECT_EQ(calculadora.miembros()->currentIndex(), 0);
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A tariff that tells works types apart and has no coefficient for the works type chosen says so and shows
+// nothing owed, where the premium worked out before stood.
+TEST_F(Prima, ATariffWithoutTheWorksTypesCoefficientShowsNothingOwed)
+{
+    app.ajustes._fijo = 16'638.6_d; // 100 euros
+    app.db.execute("INSERT INTO seguro_t (tarifa, denominacion, tabla_cc, formula1, moneda) "
+                   "VALUES ('AC', 'EJEMPLO Por tipo de obra', 1, 'm._fijo', 'Euro')");
+    app.db.execute("INSERT INTO segurot1 (tabla, tipo_i, tipo_o, coef_c, minimo) VALUES ('AC', 14, 11, 1, 0)");
+    app.db.execute("INSERT INTO personal (codigo, nombre, apellido1, num_mut, coef_malus, garantia_a) "
+                   "VALUES ('00501', 'Socio', 'Uno', 9, 1, 2014)");
+    app.ajustes._cz = 1;
+    auto ventana = abrir(pantallas::calSrc, {.encargo = "00001",
+                                             .moneda = "Euro",
+                                             .tipoIntervencion = "14",
+                                             .tipoObra = "11",
+                                             .miembros = {{"00501", 100}}});
+    auto& calculadora = dynamic_cast<CalculadoraPrima&>(*ventana);
+    QApplication::setActiveWindow(&calculadora);
+    EXPECT_EQ(calculadora.findChild<QLabel*>("Tarifa")->text(), "EJEMPLO Por tipo de obra")
+        << "the tariff of the codes";
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), "100,00") << "worked out at opening";
+
+    auto* obra = calculadora.findChild<QComboBox*>("TipoObra");
+    const int otra = obra->findData("12");
+    ASSERT_GE(otra, 0);
+    obra->setFocus();
+    while (obra->currentIndex() != otra)
+        pulsar(obra->currentIndex() < otra ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), "100,00") << "a works type computes nothing";
+    guion.espera("TARIFA incorrecta\nVerifique el Tipo de obra");
+    clic(calculadora.findChild<QPushButton*>("Calcular"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Error de datos");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Prima")->text(), "0,00");
+    EXPECT_EQ(calculadora.findChild<QLineEdit*>("Minimo")->text(), "0,00");
 }
 
 } // namespace

@@ -327,3 +327,123 @@ TEST_F(Costes, AQuotaInAnotherCurrencyTurnsTheScreenToIt)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The college of Quelmar charges at most the quota for the quota and the processing costs together. A quota
+// worked out while its processing costs are still 0 offers to work them out, and stays whole; worked out again
+// once they are known, it gives up their amount, saying so in a note that closes by itself; the totals follow.
+// Its calculator answers 500 for the quota and 120 for the processing costs of the intervention, TIP-14.
+TEST_F(Costes, QuelmarsQuotaGivesUpTheProcessingCostsOnTheScreen)
+{
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    std::vector<pantallas::PeticionCalculadora> pedidas;
+    registro.registrar(
+        pantallas::calCip,
+        [&pedidas](Contexto& app, const pantallas::PeticionCalculadora& peticion) -> Formulario* {
+            pedidas.push_back(peticion);
+            const bool tramitacion = peticion.tarifa == "TIP-14";
+            return new Contesta(
+                app, std::optional(honorarios::ResultadoCalculadora{.importe = tramitacion ? 120 : 500,
+                                                                    .moneda = "Euro",
+                                                                    .version = tramitacion ? "T" : "C",
+                                                                    .tarifa = tramitacion ? "TIP-14" : "Q1",
+                                                                    .denominacion = "EJEMPLO"}));
+        });
+    auto peticion = parametros;
+    peticion.demarcacion = 42;
+    auto ventana = abrir(pantallas::formCostes, peticion);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    ASSERT_EQ(costes.filas().size(), 2);
+    const auto importe = [&](int fila) { return costes.filas().at(fila)[costes_col.importe]; };
+    const auto total = [&](const char* nombre) { return costes.findChild<QLineEdit*>(nombre)->text(); };
+
+    guion.espera("El COAAT de Quelmar factura derechos de visado y/o registro colegial\n¿Desea realizar el "
+                 "cálculo de los derechos correspondientes a este encargo",
+                 Respuesta::Si);
+    clic(costes.findChild<QPushButton*>("cmdCalcula0"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(guion.mensajes.back().titulo, "derechos de visado y/o registro colegial");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    ASSERT_EQ(pedidas.size(), 2u);
+    EXPECT_EQ(pedidas[0].colegio, 42);
+    EXPECT_EQ(pedidas[0].ambito, "C") << "the college's own version";
+    EXPECT_EQ(importe(0), 500) << "the quota stays whole";
+    EXPECT_EQ(importe(1), 120);
+    EXPECT_EQ(total("txtTotal"), "620,00");
+
+    guion.mensajes.clear();
+    guion.espera("La suma de los importes correspondientes a la Cuota de Intervención");
+    clic(costes.findChild<QPushButton*>("cmdCalcula0"));
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].texto, "La suma de los importes correspondientes a la Cuota de Intervención\n"
+                                       "Profesional [CIP] y de gestión/tramitación colegial será como maximo\n"
+                                       "el que resulte de la CIP");
+    EXPECT_EQ(guion.mensajes[0].titulo, "Coste de visado y/o registro colegial");
+    EXPECT_EQ(guion.mensajes[0].plazo, std::chrono::seconds(8));
+    EXPECT_EQ(importe(0), 380);
+    EXPECT_EQ(total("txtTotal"), "500,00");
+    EXPECT_EQ(total("txtCuota"), "380,00");
+    EXPECT_EQ(total("txtTramitacion"), "120,00");
+
+    clic(costes.boton("Cmdaceptar"));
+    EXPECT_EQ(app.db.count(costes_col, where(costes_col.importe, 380)), 1);
+    EXPECT_EQ(app.db.count(costes_col, where(costes_col.importe, 120)), 1);
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Processing costs of Quelmar worked out while the quota is still 0 offer to work the quota out; Yes does, and
+// the quota then gives up the processing costs, down to 0 when they exceed it, which a note says.
+TEST_F(Costes, QuelmarsProcessingCostsWorkTheQuotaOutFirst)
+{
+    app.ajustes._cip = 1;
+    app.ajustes._visados = 4;
+    for (const auto& [tramitacion, cuota, excede] : {std::tuple{120, 380, false}, {600, 0, true}}) {
+        SCOPED_TRACE(tramitacion);
+        registro.registrar(
+            pantallas::calCip,
+            [tramitacion](Contexto& app, const pantallas::PeticionCalculadora& peticion) -> Formulario* {
+                const bool costes = peticion.tarifa == "TIP-14";
+                return new Contesta(app, std::optional(honorarios::ResultadoCalculadora{
+                                             .importe = costes ? Decimal(tramitacion) : Decimal(500),
+                                             .moneda = "Euro",
+                                             .version = costes ? "T" : "C",
+                                             .tarifa = costes ? "TIP-14" : "Q1",
+                                             .denominacion = "EJEMPLO"}));
+            });
+        auto peticion = parametros;
+        peticion.demarcacion = 42;
+        auto ventana = abrir(pantallas::formCostes, peticion);
+        auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+        guion.mensajes.clear();
+        guion.espera("El COAAT de Quelmar factura Cuota de Intervención Profesional [CIP]\n¿Desea realizar el "
+                     "cálculo de la CIP correspondiente a este encargo",
+                     Respuesta::Si);
+        if (excede)
+            guion.espera(
+                "El importe correspondiente a la Cuota de Intervención Profesional [CIP]\nexcede del "
+                "coste de gestión/tramitación colegial, por lo que el Colegio\nde Quelmar no factura por "
+                "dicho concepto");
+        clic(costes.findChild<QPushButton*>("cmdCalcula1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.front().titulo, "Coste de visado y/o registro colegial");
+        EXPECT_EQ(guion.mensajes.front().icono, Icono::Aviso);
+        if (excede) {
+            EXPECT_EQ(guion.mensajes.back().plazo, std::chrono::seconds(8));
+            EXPECT_EQ(guion.mensajes.back().titulo, "Coste de visado y/o registro colegial");
+        }
+        EXPECT_EQ(costes.filas().at(0)[costes_col.importe], cuota);
+        EXPECT_EQ(costes.filas().at(1)[costes_col.importe], tramitacion);
+        clic(costes.boton("Cmdcancelar"));
+    }
+}
+
+} // namespace
+} // namespace tavorix::test

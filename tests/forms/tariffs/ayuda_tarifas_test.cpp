@@ -255,3 +255,37 @@ TEST_F(Descripcion, ASaveOverwritesWhatAnotherWorkstationSavedMeanwhile)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Saved with its button and typed into again, a description given up with Cancelar keeps what was saved and
+// loses only what came after; opened again it shows the saved text.
+TEST_F(Descripcion, CancelarAfterASaveKeepsWhatWasSaved)
+{
+    app.db.execute("INSERT INTO help_tar (tipo, version, colegio, tarifa, descripc, notas) "
+                   "VALUES ('1', 'A', 0, 'HA', 'EJEMPLO Honorarios', 'Antes')");
+    const pantallas::PeticionDescripcion peticion{
+        .tipo = "1", .version = "A", .colegio = 0, .tarifa = "HA", .descripcion = "EJEMPLO", .editar = true};
+    auto ventana = abrir(pantallas::ayudaTarifas, peticion);
+    auto& ayuda = dynamic_cast<AyudaTarifas&>(*ventana);
+    QTest::mouseClick(ayuda.texto()->viewport(), Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    teclear(" guardado");
+    QTest::mouseClick(ayuda.findChild<QToolButton*>("Guardar cambios"), Qt::LeftButton);
+    QTest::mouseClick(ayuda.texto()->viewport(), Qt::LeftButton);
+    pulsar(Qt::Key_End);
+    teclear(" perdido");
+    clic(ayuda.boton("Cmdcancelar"));
+    EXPECT_FALSE(ayuda.isVisible());
+    EXPECT_TRUE(guion.mensajes.empty());
+    const QString notas = app.db.first(help_tar).value()[help_tar.notas];
+    EXPECT_THAT(notas, Contiene("Antes guardado"));
+    EXPECT_THAT(notas, testing::Not(Contiene("perdido")));
+
+    auto otra = abrir(pantallas::ayudaTarifas, peticion);
+    EXPECT_EQ(dynamic_cast<AyudaTarifas&>(*otra).texto()->toPlainText(), "Antes guardado");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -932,3 +932,45 @@ TEST_F(EditoresPorCodigo, TheCoefficientsCcOfACodeNotHeldStandOnNoTariff)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Aceptar pressed by its key, while the user is still typing in a cell, keeps what he typed, as a click on it
+// does: the cell is left first. So in a tariff's table, and in the codes of professional works.
+TEST_F(EditoresDeTablas, AceptarByItsKeyKeepsTheCellBeingTypedIn)
+{
+    auto ventana = abrir(pantallas::tablac1, {.tarifa = "Q6", .euros = true, .ambito = "C"});
+    EditorLineas& tabla = editor(*ventana);
+    QApplication::setActiveWindow(&tabla);
+    QApplication::processEvents();
+    clic(tabla.boton("CmdNuevo"));
+    QTableView& rejilla = *tabla.rejilla();
+    teclearEnCelda(rejilla, 0, 1, "100.000,00");
+    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {},
+                      rejilla.visualRect(rejilla.model()->index(0, 2)).center());
+    teclear("0,5");
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    // A button pressed by its key comes up again a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tabla.isVisible(); }, 5000));
+    const auto linea = app.db.first(cuota_t1, where(cuota_t1.tarifa, "Q6"));
+    ASSERT_TRUE(linea);
+    EXPECT_EQ((*linea)[cuota_t1.hasta_euro], 100'000);
+    EXPECT_EQ((*linea)[cuota_t1.k_tabla1], 0.5_d) << "the coefficient still being typed";
+
+    app.db.execute("DELETE FROM interven");
+    auto codigos = abrir(pantallas::tablaIn, {.grupo = "1"});
+    auto& lista = editor(*codigos);
+    QApplication::setActiveWindow(&lista);
+    QApplication::processEvents();
+    clic(lista.boton("CmdNuevo"));
+    teclear("77");
+    pulsar(Qt::Key_Tab);
+    teclear("EJEMPLO Tecleado");
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lista.isVisible(); }, 5000));
+    EXPECT_EQ(app.db.count(interven, where(interven.codi, "77").also(interven.descrip, "EJEMPLO Tecleado")), 1);
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -384,3 +384,29 @@ TEST_F(GeneradorDeCodigosDesdeElMenu, ARenameLeavesAnotherTariffsRowOfTheSameCod
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Agregar pressed by its key, with a new code still in its box, asks about the K table's lines as a click on
+// it does, and saves the tariff with them under the new code.
+TEST_F(GeneradorDeCodigosDesdeElMenu, AgregarByItsKeyTakesTheLinesToTheCodeStillInItsBox)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    mostrarActiva(*generador);
+    clic(generador->boton("Editar"));
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("EZ");
+    guion.espera("¿Desea modificar los epígrafes de las tablas auxiliares?", Respuesta::Si);
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return generador->modo() == GeneradorDeTarifas::Modo::Consulta; }, 5000));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(app.db.first(t_hono_t, where(t_hono_t.tarifa, "EZ")));
+    EXPECT_EQ(codigoDeLaLinea(), "EZ");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -328,6 +329,49 @@ TEST_F(GeneradoresPorCodigo, EachGeneratorsNumberBoxTakesTheFiguresOfItsMask)
         guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
         ventana->close();
     }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A list E left open beside the generator outlives it: the generator closed without keeping its new tariff,
+// the list still takes a line, and Aceptar stores it under the code typed.
+TEST_F(GeneradoresPorCodigo, AListELeftOpenOutlivesItsGenerator)
+{
+    auto ventana = abrir(pantallas::forCipt);
+    QPointer<GeneradorCodigos> generador = &dynamic_cast<GeneradorCodigos&>(*ventana);
+    clic(generador->boton("Agregar"));
+    reescribir(generador->caja("tarifa"), "EZ");
+    reescribir(generador->caja("denominacion"), "EJEMPLO Cuota por códigos");
+    clic(generador->casilla("e_tabla_1"));
+    clic(generador->boton("CmdTabla_e_tabla_1"));
+    ASSERT_FALSE(app.abiertas.empty());
+    QPointer<Formulario> lista = app.abiertas.back();
+    ASSERT_TRUE(lista);
+    ASSERT_EQ(lista->objectName(), "tablat_d");
+
+    guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+    generador->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(!generador || !generador->isVisible());
+    ASSERT_TRUE(lista);
+    EXPECT_TRUE(lista->isVisible());
+    auto* rejilla = lista->findChild<QTableView*>("Grid1");
+    ASSERT_TRUE(rejilla);
+    ASSERT_EQ(rejilla->model()->rowCount(), 1) << "its first line";
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {},
+                      rejilla->visualRect(rejilla->model()->index(0, 0)).center());
+    teclear("Uno");
+    pulsar(Qt::Key_Tab);
+    clic(lista->findChild<QPushButton*>("Cmdaceptar"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!lista || !lista->isVisible());
+    EXPECT_EQ(app.db.count(t_honot2, where(t_honot2.tarifa, "EZ").also(t_honot2.tipo, "Uno")), 1);
+    EXPECT_FALSE(app.db.first(t_hono_t, where(t_hono_t.tarifa, "EZ"))) << "the tariff itself was dropped";
 }
 
 } // namespace

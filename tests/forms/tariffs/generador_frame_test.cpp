@@ -1418,3 +1418,32 @@ TEST_F(GeneradorDePrimas, GivingUpWithTheCodeStillInItsBoxAsksOnlyAboutTheChange
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Agregar pressed by its key saves as a click on it does: a code typed over the tariff's own and still in its
+// box asks about the tables' lines, which follow it on Yes, and a name just typed is stored.
+TEST_F(GeneradorDesdeElMenu, AgregarByItsKeySavesWhatIsStillInItsBox)
+{
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    mostrarActiva(*generador);
+    clic(generador->boton("Editar"));
+    QLineEdit* nombre = generador->caja("denominacion");
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    nombre->selectAll();
+    teclear("EJEMPLO Otro nombre");
+    escribirOtroCodigo(*generador, guion, "HZ");
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return generador->modo() == GeneradorDeTarifas::Modo::Consulta; }, 5000));
+    EXPECT_TRUE(guion.cumplido());
+    const auto guardada = app.db.first(hono_tab, where(hono_tab.tarifa, "HZ"));
+    ASSERT_TRUE(guardada);
+    EXPECT_EQ((*guardada)[hono_tab.denominacion], "EJEMPLO Otro nombre");
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HZ")), 1) << "the lines follow the new code";
+    EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")));
+}
+
+} // namespace
+} // namespace tavorix::test
