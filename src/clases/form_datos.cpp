@@ -142,7 +142,7 @@ Campo FormDatos::enlazar(const QString& etiqueta, const FieldBase& campo, Contro
             return true;
         bool leido = true;
         if (auto* fecha = dynamic_cast<CajaFecha*>(control))
-            leido = fecha->leer() || (app.dialogos.aviso("La fecha introducida no es válida"), false);
+            leido = fecha->leer(app.dialogos);
         // A box worked out for the user keeps nobody: saving names what it cannot hold.
         if (leido && campo.type() == Value::Type::Number && campoEditable(campo) &&
             !campo.holds(control->valor())) {

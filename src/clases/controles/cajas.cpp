@@ -1,5 +1,7 @@
 #include "clases/controles/cajas.h"
 
+#include "prgs/dialogos.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -354,6 +356,15 @@ bool CajaFecha::leer()
         fecha_ = *leida;
     texto_->setText(fecha_.toString());
     return leida.has_value();
+}
+
+bool CajaFecha::leer(Dialogos& dialogos)
+{
+    if (leer())
+        return true;
+    dialogos.aviso("La fecha introducida no es válida");
+    texto_->setFocus();
+    return false;
 }
 
 void CajaFecha::elegir()

@@ -18,6 +18,8 @@ class QToolButton;
 
 namespace tavorix {
 
+class Dialogos;
+
 /// One line of text, as wide as the field it edits holds.
 class CajaTexto : public QLineEdit, public Control {
 public:
@@ -154,6 +156,9 @@ public:
 
     /// Reads what was typed; false, with the previous day back, when it names no day.
     bool leer();
+    /// The same as the box is left: what names no day is refused with the program's warning for dates and
+    /// keeps the user in the box, so that nothing goes on over the day it had before.
+    bool leer(Dialogos& dialogos);
 
     /// Whose today the calendar opens at while the box is empty; the computer's when none is given.
     void setReloj(const Clock* reloj) { reloj_ = reloj; }

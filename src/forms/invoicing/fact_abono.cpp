@@ -89,6 +89,10 @@ FactAbono::FactAbono(Contexto& app, const pantallas::PeticionPago& peticion)
             mostrar();
         }
     });
+    // The date is read as its box is left, and what names no day keeps the user there.
+    foco_.vigilar(fecha_->texto(), {.salir = [this] { return fecha_->leer(this->app.dialogos); }});
+    for (QWidget* destino : std::initializer_list<QWidget*>{efectivo_, transferencia_, aceptar})
+        foco_.antesDe(destino);
     connect(aceptar, &QPushButton::clicked, this, &FactAbono::aceptar);
     connect(cancelar, &QPushButton::clicked, this, &FactAbono::cancelar);
 }
@@ -120,6 +124,9 @@ void FactAbono::leer()
 
 void FactAbono::aceptar()
 {
+    // Pressed by its key, Aceptar leaves the box the user is in all the same.
+    if (!foco_.completar())
+        return;
     leer();
     if (const auto falta = edicion_.aceptar()) {
         app.dialogos.mostrar({falta->texto, falta->titulo, Icono::Pregunta});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clases/controles/cajas.h"
+#include "clases/foco.h"
 #include "clases/formulario.h"
 #include "clases/pantallas/facturas.h"
 
@@ -42,6 +43,7 @@ private:
     QLineEdit* cuenta_;
     QComboBox* bancos_;
     CajaFecha* fecha_;
+    Foco foco_{*this};
 };
 
 } // namespace tavorix

@@ -229,7 +229,7 @@ void Imcopias::construir()
     hasta_->texto()->installEventFilter(this);
     // A date is read as its box is left, and what names no day keeps the user there.
     for (CajaFecha* fecha : {desde_, hasta_})
-        foco_.vigilar(fecha->texto(), {.salir = [this, fecha] { return leerFecha(*fecha); }});
+        foco_.vigilar(fecha->texto(), {.salir = [this, fecha] { return fecha->leer(app.dialogos); }});
     grupoFechas_->setVisible(peticion_.fechas.has_value());
 
     auto* botones = new QDialogButtonBox(this);
@@ -400,15 +400,6 @@ std::array<FilaEjemplar, 4> Imcopias::filas() const
     return filas;
 }
 
-bool Imcopias::leerFecha(CajaFecha& caja)
-{
-    if (caja.leer())
-        return true;
-    app.dialogos.aviso("La fecha introducida no es válida");
-    caja.texto()->setFocus();
-    return false;
-}
-
 void Imcopias::aceptar()
 {
     // Pressed by its key, Aceptar leaves the box the user is in all the same.
@@ -453,7 +444,7 @@ void Imcopias::aceptar()
     }
 
     const bool conFechas = peticion_.fechas.has_value();
-    if (conFechas && (!leerFecha(*desde_) || !leerFecha(*hasta_)))
+    if (conFechas && (!desde_->leer(app.dialogos) || !hasta_->leer(app.dialogos)))
         return;
     TrabajoInforme trabajo;
     trabajo.plantilla = plantilla;

@@ -43,7 +43,6 @@ private:
     void buscar();
     void elegirArchivo();
     void aceptar();
-    bool leerFecha(CajaFecha& caja);
     bool producir(const TrabajoInforme& base);
     bool vistaPrevia(const TrabajoInforme& base);
     bool impresora(TrabajoInforme base);

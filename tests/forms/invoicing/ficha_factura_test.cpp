@@ -612,6 +612,44 @@ TEST_F(FichaFacturaTest, ARefusedPaymentPutsTheUserInTheBoxItLacks)
     EXPECT_EQ(ficha->fila()[factural.cobro], 2);
 }
 
+// A payment date that names no day is refused however the box is left, by Tab, by the other payment option or
+// by Aceptar: the user stays in it, the option stays and the card keeps the day the dialog opened with.
+TEST_F(FichaFacturaTest, APaymentDateThatNamesNoDayKeepsTheUserInItsBox)
+{
+    auto ficha = abrirFactura(Accion::Editar, "2024/00001", "00001");
+    ASSERT_TRUE(ficha);
+    Date abierta;
+    alAbrirse([this, &abierta](QWidget& ventana) {
+        auto& dialogo = dynamic_cast<FactAbono&>(ventana);
+        abierta = dialogo.fecha()->fecha();
+        const bool transferencia = dialogo.transferencia()->isChecked();
+        auto* otra = transferencia ? dialogo.efectivo() : dialogo.transferencia();
+        auto* aceptar = dialogo.findChild<QPushButton*>("Cmdaceptar");
+        ASSERT_TRUE(aceptar);
+        const std::vector<std::pair<QString, std::function<void()>>> casos = {
+            {"31-02-2024", [] { pulsar(Qt::Key_Tab); }},
+            {"00-13-2024", [otra] { clic(otra); }},
+            {"30-02-2024", [aceptar] { clic(aceptar); }},
+        };
+        for (const auto& [escrito, salir] : casos) {
+            SCOPED_TRACE(escrito.toStdString());
+            QTest::mouseClick(dialogo.fecha()->texto(), Qt::LeftButton);
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear(escrito);
+            guion.espera("La fecha introducida no es válida");
+            salir();
+            EXPECT_TRUE(guion.cumplido());
+            EXPECT_EQ(enfocado(), "fechacobro");
+            EXPECT_TRUE(dialogo.isVisible());
+            EXPECT_EQ(dialogo.transferencia()->isChecked(), transferencia);
+            EXPECT_EQ(dialogo.fecha()->fecha(), abierta);
+        }
+        dialogo.cancelar();
+    });
+    clic(ficha->findChild<QAbstractButton*>("cmdpago"));
+    EXPECT_EQ(ficha->fila()[factural.fechacobro], abierta);
+}
+
 // From the commission of two members and two clients to the stored invoice, its paper and the year's book,
 // which agree to the cent.
 TEST_F(FichaFacturaTest, ScreenDatabasePaperAndBookAgreeToTheCent)
