@@ -230,7 +230,9 @@ void ListaFormulario::construirPanel()
                       return true;
                   }});
     foco->vigilar(fecha1_->texto(), {.salir = [this] {
-                      fecha1_->leer();
+                      // A day that is none is refused there, and nothing is searched over the day it had.
+                      if (!fecha1_->leer(app.dialogos))
+                          return false;
                       // Whichever way the user leaves it, backwards or with the mouse, the second date is next.
                       if (!fecha2_->isAncestorOf(focusWidget()))
                           fecha2_->texto()->setFocus();
@@ -243,7 +245,8 @@ void ListaFormulario::construirPanel()
                                          },
                                      .salir =
                                          [this] {
-                                             fecha2_->leer();
+                                             if (!fecha2_->leer(app.dialogos))
+                                                 return false;
                                              dataconsulta();
                                              return true;
                                          }});

@@ -335,6 +335,53 @@ TEST_F(ListaEncargosTest, ADayPickedWithTheCalendarButtonSearchesTheRange)
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
 }
 
+// A date that names no day is refused as its box is left, and the user stays there: nothing is searched over
+// the day the box had before, whichever of the two it is.
+TEST_F(ListaEncargosTest, ADateThatNamesNoDayIsRefusedWhereItWasTyped)
+{
+    anadirEncargos();
+    auto lista = abrirLista();
+    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
+    campo->setFocus();
+    pulsar(Qt::Key_Down);
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(campo->currentText(), "Fecha");
+    auto* desde = lista->findChild<CajaFecha*>("Fecha1");
+    QTest::mouseClick(desde->texto(), Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("22-01-2024");
+    pulsar(Qt::Key_Tab);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("01-03-2024");
+    pulsar(Qt::Key_Tab);
+    const QStringList buscados = codigos(*lista);
+    ASSERT_FALSE(buscados.contains("00003"));
+
+    QTest::mouseClick(lista->findChild<CajaFecha*>("Fecha2")->texto(), Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("31-02-2024");
+    guion.espera("La fecha introducida no es válida");
+    pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_EQ(enfocado(), "Fecha2");
+    EXPECT_EQ(codigos(*lista), buscados);
+
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("10-03-2024");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}))
+        << "the second day searches as it is left";
+    QTest::mouseClick(desde->texto(), Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "Fecha1");
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("00-13-2024");
+    guion.espera("La fecha introducida no es válida");
+    pulsar(Qt::Key_Tab);
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(enfocado(), "Fecha1");
+    EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}));
+}
+
 // A day picked with the first date's calendar button searches the range at once too.
 TEST_F(ListaEncargosTest, ADayPickedForTheFirstDateSearchesTheRange)
 {
