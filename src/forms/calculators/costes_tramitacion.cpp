@@ -77,8 +77,8 @@ CostesTramitacion::CostesTramitacion(Contexto& app, const ParametrosCostes& para
     rejilla_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     for (const int estrecha : {0, 1, 4, 5})
         rejilla_->horizontalHeader()->setSectionResizeMode(estrecha, QHeaderView::ResizeToContents);
+    // The window is never narrower than the grid, the boxes beside it and the totals below need.
     rejilla_->setMinimumWidth(anchoPara(*rejilla_, 90));
-    setMinimumWidth(rejilla_->minimumWidth() + 40);
 
     // A line button: its tip under the mouse, and the longer text the status bar shows meanwhile.
     const auto accion = [this](const QString& nombre, const QString& texto, const char* icono,

@@ -399,7 +399,8 @@ EditorLineas::EditorLineas(Contexto& app, Edicion edicion)
     rejilla_->setWordWrap(false);
     rejilla_->horizontalHeader()->setStretchLastSection(true);
     rejilla_->setMinimumWidth(std::max(total + 24, anchoPara(*rejilla_, 18 * columnas)));
-    setMinimumSize(rejilla_->minimumWidth() + 40, 360);
+    // As narrow as the grid and the buttons beside it need, no narrower.
+    setMinimumHeight(360);
 
     if (edicion_.selector) {
         elegir(edicion_.selector->inicial);

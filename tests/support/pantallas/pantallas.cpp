@@ -1,14 +1,18 @@
 #include "support/pantallas/pantallas.h"
 
+#include "support/pantallas/al_minimo.h"
+
 #include "inicio/pantallas.h"
 #include "inicio/ventana_principal.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QImage>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -320,6 +324,59 @@ void clicPestana(QWidget& pantalla, int pagina, const char* marco)
     QTabBar* barra =
         (marco ? pantalla.findChild<QTabWidget*>(marco) : pantalla.findChild<QTabWidget*>())->tabBar();
     QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
+}
+
+namespace {
+
+/// Whether the widget lies in a scrolled area below the window, where lying outside is scrolling.
+bool desplazado(const QWidget& widget, const QWidget& ventana)
+{
+    for (const QWidget* w = widget.parentWidget(); w && w != &ventana; w = w->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+            area && area->viewport() == w)
+            return true;
+    return false;
+}
+
+QString nombre(const QWidget& w)
+{
+    return QString("%1 %2").arg(w.metaObject()->className(), w.objectName());
+}
+
+} // namespace
+
+QStringList fueraDeSitioAlMinimo(QWidget& marco, QWidget& pantalla)
+{
+    marco.resize(marco.minimumSize());
+    QApplication::processEvents();
+    // The visible widgets that the screen's layouts place, with the least size their layout gives them.
+    std::vector<std::pair<QWidget*, QSize>> widgets;
+    for (QLayout* layout : pantalla.findChildren<QLayout*>())
+        for (int i = 0; i < layout->count(); ++i)
+            if (QWidget* w = layout->itemAt(i)->widget();
+                w && w->isVisible() && w->window() == pantalla.window() && !desplazado(*w, pantalla))
+                widgets.emplace_back(w, layout->itemAt(i)->minimumSize());
+    QStringList defectos;
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const auto [w, minimo] = widgets[i];
+        if (!w->parentWidget()->rect().contains(w->geometry()))
+            defectos << nombre(*w) + " lies outside its parent";
+        if (w->width() < minimo.width() - 1 || w->height() < minimo.height() - 1)
+            defectos << QString("%1 is %2x%3 of %4x%5")
+                            .arg(nombre(*w))
+                            .arg(w->width())
+                            .arg(w->height())
+                            .arg(minimo.width())
+                            .arg(minimo.height());
+        for (std::size_t j = i + 1; j < widgets.size(); ++j) {
+            const QWidget* otro = widgets[j].first;
+            if (otro != w && otro->parentWidget() == w->parentWidget() &&
+                w->geometry().intersects(otro->geometry()))
+                defectos << nombre(*w) + " lies over " + nombre(*otro);
+        }
+    }
+    defectos.removeDuplicates();
+    return defectos;
 }
 
 } // namespace tavorix::test
