@@ -1,5 +1,7 @@
 #include "clases/foco.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,9 +12,43 @@
 
 namespace tavorix {
 
+namespace {
+
+/// Pressed by its access key, a button takes no focus, so the box being visited would not be left before it
+/// acts. A button that a click gives the focus leaves it first, as the click would: a cell being typed into is
+/// closed with what was typed, and a leave that refuses keeps the user in the box and the button unpressed.
+class TeclaDeBoton : public QObject {
+public:
+    TeclaDeBoton(Foco& foco, QWidget& pantalla) : QObject(&foco), foco_(foco), pantalla_(pantalla) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(evento)->isAmbiguous())
+            return false;
+        auto* boton = qobject_cast<QAbstractButton*>(objeto);
+        QWidget* enfocado = QApplication::focusWidget();
+        if (!boton || !boton->isEnabled() || !(boton->focusPolicy() & Qt::ClickFocus) ||
+            !pantalla_.isAncestorOf(boton) || !enfocado || !pantalla_.isAncestorOf(enfocado))
+            return false;
+        for (QWidget* w = enfocado->parentWidget(); w && w != &pantalla_; w = w->parentWidget())
+            if (auto* rejilla = qobject_cast<QAbstractItemView*>(w)) {
+                rejilla->setFocus();
+                break;
+            }
+        return !foco_.completar();
+    }
+
+private:
+    Foco& foco_;
+    QWidget& pantalla_;
+};
+
+} // namespace
+
 Foco::Foco(QWidget& pantalla) : QObject(&pantalla), pantalla_(pantalla)
 {
     connect(qApp, &QApplication::focusChanged, this, &Foco::cambio);
+    qApp->installEventFilter(new TeclaDeBoton(*this, pantalla));
 }
 
 void Foco::vigilar(QWidget* caja, AlFoco acciones)

@@ -256,35 +256,54 @@ TEST_F(FactNuevaTest, GivingUpWithARefusedNumberInItsBoxClosesWithoutAWord)
     }
 }
 
-// Aceptar taken by its access key while the user is still in a hand-typed number he has emptied is refused as
-// no number, and leaves him in the number box; once he has typed one, it is handed back.
-TEST_F(FactNuevaTest, AnEmptiedNumberIsRefusedWithTheUserInTheNumberBox)
+// Aceptar taken by its access key from inside a hand-typed number leaves the box first, as a click on it does:
+// an emptied or used number is refused once with the leave's own message, the box takes back the proposal and
+// that is the number handed back; a number the leave pads is handed back padded.
+TEST_F(FactNuevaTest, AceptarByItsKeyLeavesTheNumberBoxAsAClickDoes)
 {
     std::ranges::find(app.ajustes._acontador, QString("VRFACTURASEJERCICIO"), &Contador::lista)->automatico =
         false;
-    auto pantalla = abrir(pantallas::factNueva, QString("00001"));
-    auto& dialogo = dynamic_cast<FactNueva&>(*pantalla);
-    mostrarActiva(dialogo);
-    ASSERT_EQ(QApplication::focusWidget(), dialogo.numero());
-    ASSERT_EQ(dialogo.findChild<QPushButton*>("Cmdaceptar")->text(), "&Aceptar");
-    pulsar(Qt::Key_A, Qt::ControlModifier);
-    pulsar(Qt::Key_Delete);
-    guion.espera("El número de factura es incorrecto");
-    pulsar(Qt::Key_A, Qt::AltModifier);
-    QTest::qWait(300); // an access key presses its button a moment later
-    ASSERT_TRUE(guion.cumplido());
-    EXPECT_EQ(guion.mensajes.back().titulo, "ERROR de Datos");
-    EXPECT_EQ(guion.mensajes.back().icono, Icono::Stop);
-    EXPECT_TRUE(dialogo.isVisible());
-    EXPECT_FALSE(respuesta(dialogo));
-    EXPECT_EQ(QApplication::focusWidget(), dialogo.numero());
-
-    teclear("7");
-    pulsar(Qt::Key_A, Qt::AltModifier);
-    QTest::qWait(300);
-    const auto nueva = respuesta(dialogo);
-    ASSERT_TRUE(nueva);
-    EXPECT_EQ(nueva->orden, "2024/00007");
+    const struct {
+        const char* tecleado;
+        const char* mensaje;
+        const char* titulo;
+        const char* orden;
+    } casos[] = {
+        {"", "El Código no puede ser nulo ni contener caracteres alfabéticos", "Código inválido", "2024/00002"},
+        {"1", "El Código 00001 ya existe", "Código duplicado", "2024/00002"},
+        {"7", nullptr, nullptr, "2024/00007"},
+    };
+    for (const bool porTecla : {true, false})
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(porTecla ? "Alt+A " : "click ") + caso.tecleado);
+            auto pantalla = abrir(pantallas::factNueva, QString("00001"));
+            auto& dialogo = dynamic_cast<FactNueva&>(*pantalla);
+            mostrarActiva(dialogo);
+            auto* aceptar = dialogo.findChild<QPushButton*>("Cmdaceptar");
+            ASSERT_EQ(QApplication::focusWidget(), dialogo.numero());
+            ASSERT_EQ(aceptar->text(), "&Aceptar");
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            pulsar(Qt::Key_Delete);
+            teclear(caso.tecleado);
+            if (caso.mensaje)
+                guion.espera(caso.mensaje);
+            if (porTecla) {
+                pulsar(Qt::Key_A, Qt::AltModifier);
+                QTest::qWait(300); // an access key presses its button a moment later
+            } else {
+                clic(aceptar);
+            }
+            ASSERT_TRUE(guion.cumplido());
+            ASSERT_EQ(guion.mensajes.size(), caso.mensaje ? 1U : 0U);
+            if (caso.mensaje) {
+                EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+            }
+            const auto nueva = respuesta(dialogo);
+            ASSERT_TRUE(nueva);
+            EXPECT_EQ(nueva->orden, caso.orden);
+            EXPECT_FALSE(dialogo.isVisible());
+            guion.mensajes.clear();
+        }
 }
 
 } // namespace
