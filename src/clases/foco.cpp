@@ -1,7 +1,8 @@
 #include "clases/foco.h"
 
+#include "clases/controles/botones.h"
+
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,11 +31,7 @@ public:
         if (!boton || !boton->isEnabled() || !(boton->focusPolicy() & Qt::ClickFocus) ||
             !pantalla_.isAncestorOf(boton) || !enfocado || !pantalla_.isAncestorOf(enfocado))
             return false;
-        for (QWidget* w = enfocado->parentWidget(); w && w != &pantalla_; w = w->parentWidget())
-            if (auto* rejilla = qobject_cast<QAbstractItemView*>(w)) {
-                rejilla->setFocus();
-                break;
-            }
+        dejarCeldaDe(enfocado);
         return !foco_.completar();
     }
 

@@ -25,16 +25,21 @@ public:
         auto* boton = static_cast<QWidget*>(objeto);
         if (!enfocado || enfocado->window() != boton->window() || !(boton->focusPolicy() & Qt::ClickFocus))
             return false;
-        for (QWidget* w = enfocado->parentWidget(); w; w = w->parentWidget())
-            if (auto* rejilla = qobject_cast<QAbstractItemView*>(w)) {
-                rejilla->setFocus();
-                break;
-            }
+        dejarCeldaDe(enfocado);
         return false;
     }
 };
 
 } // namespace
+
+void dejarCeldaDe(QWidget* enfocado)
+{
+    for (QWidget* w = enfocado ? enfocado->parentWidget() : nullptr; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* rejilla = qobject_cast<QAbstractItemView*>(w)) {
+            rejilla->setFocus();
+            return;
+        }
+}
 
 QToolButton* botonDeIcono(const QString& nombre, const QString& icono, const QString& ayuda)
 {

@@ -4,6 +4,7 @@
 
 class QPushButton;
 class QToolButton;
+class QWidget;
 
 namespace tavorix {
 
@@ -33,5 +34,9 @@ QPushButton* botonDescripcion(const QString& nombre = QStringLiteral("Cmdhelp1")
 /// The button that edits a titled section of a memo: its picture, "Editar texto" as tip and status text, no
 /// caption, and the hand pointer.
 QToolButton* botonEditarTexto(const QString& nombre = QStringLiteral("cmdeditmemo"));
+
+/// Leaves the grid's cell that `enfocado` is typing in, if it is one, with what was typed: a button pressed by
+/// its access key takes no focus, and must leave the cell first as a click on it would.
+void dejarCeldaDe(QWidget* enfocado);
 
 } // namespace tavorix
