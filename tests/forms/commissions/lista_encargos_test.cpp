@@ -61,6 +61,23 @@ protected:
         return todos;
     }
 
+    /// Searches the dates between two days as a user does: the field chosen by arrow keys, a click into the
+    /// first date, each day typed over what the box holds and left by Tab.
+    void buscarEntre(ListaEncargos& lista, const QString& desde, const QString& hasta)
+    {
+        auto* campo = lista.findChild<QComboBox*>("ComboTextoBuscar");
+        campo->setFocus();
+        pulsar(Qt::Key_Down);
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(campo->currentText(), "Fecha");
+        QTest::mouseClick(lista.findChild<CajaFecha*>("Fecha1")->texto(), Qt::LeftButton);
+        for (const QString& dia : {desde, hasta}) {
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear(dia);
+            pulsar(Qt::Key_Tab);
+        }
+    }
+
     /// Searches the titles as a user does: the field chosen by arrow key, a click into the text, the text typed
     /// and Tab.
     void buscarTitulo(ListaEncargos& lista, const QString& buscado)
@@ -308,19 +325,7 @@ TEST_F(ListaEncargosTest, ADayPickedWithTheCalendarButtonSearchesTheRange)
 {
     anadirEncargos();
     auto lista = abrirLista();
-    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
-    campo->setFocus();
-    pulsar(Qt::Key_Down);
-    pulsar(Qt::Key_Down);
-    ASSERT_EQ(campo->currentText(), "Fecha");
-    auto* desde = lista->findChild<CajaFecha*>("Fecha1");
-    QTest::mouseClick(desde->texto(), Qt::LeftButton);
-    pulsar(Qt::Key_A, Qt::ControlModifier);
-    teclear("22-01-2024");
-    pulsar(Qt::Key_Tab);
-    pulsar(Qt::Key_A, Qt::ControlModifier);
-    teclear("01-03-2024");
-    pulsar(Qt::Key_Tab);
+    buscarEntre(*lista, "22-01-2024", "01-03-2024");
     ASSERT_FALSE(codigos(*lista).contains("00003"));
 
     auto* boton = lista->findChild<QAbstractButton*>("Cmd_date1");
@@ -341,19 +346,7 @@ TEST_F(ListaEncargosTest, ADateThatNamesNoDayIsRefusedWhereItWasTyped)
 {
     anadirEncargos();
     auto lista = abrirLista();
-    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
-    campo->setFocus();
-    pulsar(Qt::Key_Down);
-    pulsar(Qt::Key_Down);
-    ASSERT_EQ(campo->currentText(), "Fecha");
-    auto* desde = lista->findChild<CajaFecha*>("Fecha1");
-    QTest::mouseClick(desde->texto(), Qt::LeftButton);
-    pulsar(Qt::Key_A, Qt::ControlModifier);
-    teclear("22-01-2024");
-    pulsar(Qt::Key_Tab);
-    pulsar(Qt::Key_A, Qt::ControlModifier);
-    teclear("01-03-2024");
-    pulsar(Qt::Key_Tab);
+    buscarEntre(*lista, "22-01-2024", "01-03-2024");
     const QStringList buscados = codigos(*lista);
     ASSERT_FALSE(buscados.contains("00003"));
 
@@ -371,7 +364,7 @@ TEST_F(ListaEncargosTest, ADateThatNamesNoDayIsRefusedWhereItWasTyped)
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(codigos(*lista), QStringList({"00001", "00002", "00003"}))
         << "the second day searches as it is left";
-    QTest::mouseClick(desde->texto(), Qt::LeftButton);
+    QTest::mouseClick(lista->findChild<CajaFecha*>("Fecha1")->texto(), Qt::LeftButton);
     ASSERT_EQ(enfocado(), "Fecha1");
     pulsar(Qt::Key_A, Qt::ControlModifier);
     teclear("00-13-2024");
@@ -387,19 +380,7 @@ TEST_F(ListaEncargosTest, ADayPickedForTheFirstDateSearchesTheRange)
 {
     anadirEncargos();
     auto lista = abrirLista();
-    auto* campo = lista->findChild<QComboBox*>("ComboTextoBuscar");
-    campo->setFocus();
-    pulsar(Qt::Key_Down);
-    pulsar(Qt::Key_Down);
-    ASSERT_EQ(campo->currentText(), "Fecha");
-    auto* desde = lista->findChild<CajaFecha*>("Fecha1");
-    QTest::mouseClick(desde->texto(), Qt::LeftButton);
-    pulsar(Qt::Key_A, Qt::ControlModifier);
-    teclear("22-01-2024");
-    pulsar(Qt::Key_Tab);
-    pulsar(Qt::Key_A, Qt::ControlModifier);
-    teclear("10-03-2024");
-    pulsar(Qt::Key_Tab);
+    buscarEntre(*lista, "22-01-2024", "10-03-2024");
     ASSERT_FALSE(codigos(*lista).contains("00004"));
 
     auto* boton = lista->findChild<QAbstractButton*>("Cmd_date2");
@@ -411,7 +392,7 @@ TEST_F(ListaEncargosTest, ADayPickedForTheFirstDateSearchesTheRange)
             QTest::keyClick(mes->focusWidget(), Qt::Key_PageUp);
         QTest::keyClick(mes->focusWidget(), Qt::Key_Return);
     });
-    EXPECT_EQ(desde->texto()->text(), "22-05-2023");
+    EXPECT_EQ(lista->findChild<CajaFecha*>("Fecha1")->texto()->text(), "22-05-2023");
     EXPECT_EQ(codigos(*lista), QStringList({"00004", "00001", "00002", "00003"}));
 }
 
