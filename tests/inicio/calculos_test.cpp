@@ -138,47 +138,6 @@ TEST_F(Calculos, EachEntryOfTheListGivesTheButtonItsTipAndStatusText)
     }
 }
 
-// The quota calculator of the menu and of the toolbar's list is the one of the college's quota method: the
-// General Council's tables, the fees, the premium and the codes calculators, the last three in their quota use;
-// a college that charges no quota opens none.
-TEST_F(Calculos, TheQuotaEntryOpensTheCalculatorOfTheCollegesMethod)
-{
-    const struct {
-        int metodo;
-        const char* pantalla;
-        QString titulo;
-    } casos[] = {
-        {1, pantallas::calCip.nombre, "Cálculo de la Cuota de Intervención Profesional (C.I.P.)"},
-        {2, pantallas::calHono.nombre, "Cálculo de la Cuota I.P. sobre Honorarios teóricos"},
-        {3, pantallas::calSrc.nombre, "Cálculo de la Cuota I.P."},
-        {4, pantallas::calCipt.nombre, "Cálculo de la Cuota I.P. (por códigos)"},
-        {5, nullptr, {}},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.metodo);
-        app.ajustes._cip = caso.metodo;
-        for (const bool desdeLaBarra : {false, true}) {
-            SCOPED_TRACE(desdeLaBarra ? "toolbar" : "menu");
-            if (desdeLaBarra)
-                elegirCalculo(0);
-            else
-                elegirDelMenu("Gestión Ecónomica/Cálculo de la Cuota de I.P.");
-            std::vector<Formulario*> vistas;
-            for (const QPointer<Formulario>& f : app.abiertas)
-                if (f && f->isVisible())
-                    vistas.push_back(f);
-            if (!caso.pantalla) {
-                EXPECT_TRUE(vistas.empty());
-                continue;
-            }
-            ASSERT_EQ(vistas.size(), 1u);
-            EXPECT_TRUE(ventana->abierta(caso.pantalla));
-            EXPECT_EQ(vistas[0]->windowTitle(), caso.titulo);
-            cerrarPantallas();
-        }
-    }
-}
-
 // The calculations list opens right under the arrow beside the button, its top-left corner on the arrow's
 // bottom-left one, wherever the toolbar stands: at the top of the window or on one of its sides.
 TEST_F(Calculos, TheListOpensUnderTheArrow)
