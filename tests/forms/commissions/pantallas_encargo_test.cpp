@@ -1,6 +1,7 @@
 #include "clases/lista.h"
 #include "clases/paginas_encargo.h"
 #include "clases/pantallas/encargos.h"
+#include "clases/rejilla_lineas.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "forms/commissions/ficha_nueva.h"
 #include "forms/commissions/generar_dec.h"
@@ -473,6 +474,36 @@ TEST_F(PantallasEncargoTest, TheSummaryBoundToAnotherMembersViewStillNamesTheirC
     QTest::mouseClick(paginas.tabBar(), Qt::LeftButton, {}, paginas.tabBar()->tabRect(2).center());
     QTest::mouseClick(paginas.tabBar(), Qt::LeftButton, {}, paginas.tabBar()->tabRect(1).center());
     EXPECT_FALSE(sociedad->isVisible());
+}
+
+// With a point for decimals and a comma for thousands in the settings, the viewer and the commission card show
+// the shares, member numbers and amounts with them.
+TEST_F(PantallasEncargoTest, TheViewerAndTheCardShowNumbersWithTheSettingsMarks)
+{
+    app.ajustes._separadordec = ".";
+    app.ajustes._separadormiles = ",";
+    app.db.execute("UPDATE encargos SET cuota_i_p = 1234.56, honorarios = 2500.75 WHERE codigo = '00001'");
+    app.encargo = {"00001", "Edificio"};
+    auto visor = abrirComo<VerEncargo>(pantallas::verEncargo);
+    ASSERT_FALSE(visor->cerradoAlAbrir());
+    PaginasEncargo* paginas = visor->paginas();
+    const auto celda = [&](int pagina, int fila, int columna) {
+        const QTableView* vista = paginas->widget(pagina)->findChildren<QTableView*>().front();
+        return vista->model()->index(fila, columna).data().toString().trimmed();
+    };
+    EXPECT_EQ(celda(0, 0, 1), "75.000");
+    EXPECT_EQ(celda(1, 1, 1), "40.000");
+    EXPECT_EQ(celda(3, 0, 2), "3,310");
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("cuota_i_p")->text(), "1,234.56");
+    EXPECT_EQ(paginas->findChild<QLineEdit*>("honorarios")->text(), "2,500.75");
+    visor->terminar();
+
+    auto ficha = abrirComo<FichaEncargo>(pantallas::fichaEncargo, Apertura{Accion::Editar, "00001"});
+    ASSERT_FALSE(ficha->cerradoAlAbrir());
+    EXPECT_EQ(ficha->rejilla(FichaEncargo::Clientes)->model()->index(0, 1).data().toString().trimmed(),
+              "75.000");
+    EXPECT_EQ(ficha->findChild<QLineEdit*>("Honorarios")->text(), "2,500.75");
+    EXPECT_EQ(ficha->findChild<QLineEdit*>("cuota_i_p")->text(), "1,234.56");
 }
 
 class DesdeMenuTest : public ConVentana {};

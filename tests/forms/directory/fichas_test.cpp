@@ -2,18 +2,22 @@
 #include "clases/ficha.h"
 #include "clases/form_tabla.h"
 #include "clases/pantallas/directorio.h"
+#include "forms/directory/ficha_colegiado.h"
 #include "forms/directory/ficha_contrata.h"
 #include "forms/directory/ficha_socio.h"
 #include "forms/directory/ficha_tecnico.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/directorio.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "varios/barra.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -442,6 +446,59 @@ TEST_F(FichaEnVentanaTest, EachCardKeepsItsToolbarButtonOffWhileItIsOpen)
         ASSERT_FALSE(abierta<FormPlantilla>());
         ventana->actualizar();
         EXPECT_TRUE(boton->isEnabled()) << "once it is closed";
+    }
+}
+
+// The principal member saved through the menu's Guardar or Cerrar, or through Yes to the close box's question,
+// rewrites the settings file as Aceptar does; closed with nothing changed, he leaves it alone.
+TEST_F(FichaEnVentanaTest, ThePrincipalSavedFromTheMenuOrTheCloseBoxRewritesTheSettings)
+{
+    const QString ruta = app.carpetas.ruta(ajustes::archivoAjustes);
+    const auto marcar = [&] {
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write("marca\n");
+    };
+    const auto contenido = [&] {
+        QFile archivo(ruta);
+        return archivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivo.readAll()) : QString();
+    };
+    const struct {
+        const char* como;
+        const char* piso; ///< typed into his floor; none leaves the card as it opened
+    } casos[] = {{"Guardar", "3"}, {"Cerrar", "4"}, {"close box", "5"}, {"close box", nullptr}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.como) + (caso.piso ? "" : ", unchanged"));
+        marcar();
+        elegirDelMenu("Mantenimiento/Datos del Colegiado");
+        QApplication::processEvents();
+        auto* ficha = abierta<FichaColegiado>();
+        ASSERT_TRUE(ficha);
+        if (caso.piso) {
+            auto* caja = ficha->findChild<QLineEdit*>("apa_piso");
+            ASSERT_TRUE(caja);
+            caja->setFocus();
+            caja->selectAll();
+            teclear(caso.piso);
+        }
+        if (QString(caso.como) == "close box") {
+            if (caso.piso)
+                guion.espera("Se han realizado cambios", Respuesta::Si);
+            auto* marco = qobject_cast<QMdiSubWindow*>(ficha->parentWidget());
+            ASSERT_TRUE(marco);
+            marco->close();
+        } else {
+            elegirDelMenu(QString("Archivo/") + caso.como);
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(contenido() == "marca\n", !caso.piso);
+        if (caso.piso) {
+            EXPECT_TRUE(contenido().contains("_colpral=")) << contenido().toStdString();
+        }
+        if (auto* abiertaAun = abierta<FichaColegiado>())
+            abiertaAun->terminar();
+        QApplication::processEvents();
     }
 }
 

@@ -1107,5 +1107,88 @@ TEST_F(RegistrosTest, ThePostalCodesListPageGivesTheProvinceChooserBackWhateverT
     EXPECT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "ALBA DE TORMES");
 }
 
+// A province that has no postal codes yet offers nothing to move to, change or delete, only Agregar, and the
+// row added there belongs to it; choosing back a province with rows stands on its first locality.
+TEST_F(RegistrosTest, AProvinceWithoutPostalCodesOffersOnlyAgregar)
+{
+    soloEstosCodigos(app.db, "('01', 'Araba/Álava'), ('37', 'Salamanca')",
+                     "('01', '01001', 'VITORIA-GASTEIZ', '0059'), ('01', '01002', 'ARMENTIA', '0059')");
+    auto registroCp = abrirRegistro<CPostalRegistro>(pantallas::cPostal);
+    ASSERT_TRUE(registroCp);
+    QApplication::setActiveWindow(registroCp.get());
+    registroCp->provincias()->setFocus();
+    pulsar(Qt::Key_Down);
+    ASSERT_EQ(registroCp->cursor().size(), 0);
+    for (const char* boton : {"cmdTop", "cmdPrev", "cmdNext", "cmdEnd", "cmdEdit", "cmdDelete"})
+        EXPECT_FALSE(registroCp->boton(boton)->isEnabled()) << boton;
+    EXPECT_TRUE(registroCp->boton("cmdAdd")->isEnabled());
+    EXPECT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "");
+
+    clic(registroCp->boton("cmdAdd"));
+    EXPECT_EQ(registroCp->fila()[cpostal.provincia], "37");
+    escribirEnCampo(*registroCp, cpostal.cp, "37001");
+    escribirEnCampo(*registroCp, cpostal.poblacion, "SALAMANCA");
+    clic(registroCp->boton("cmdAdd"));
+    EXPECT_EQ(registroCp->cursor().size(), 1);
+    EXPECT_TRUE(registroCp->boton("cmdEdit")->isEnabled());
+    EXPECT_TRUE(registroCp->boton("cmdDelete")->isEnabled());
+
+    registroCp->provincias()->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(registroCp->cursor().size(), 2);
+    EXPECT_EQ(registroCp->control(cpostal.poblacion)->valor().toText(), "ARMENTIA") << "in locality order";
+    EXPECT_FALSE(registroCp->boton("cmdPrev")->isEnabled());
+    EXPECT_TRUE(registroCp->boton("cmdNext")->isEnabled());
+}
+
+// The bar's exit, like the close box, asks about a row being changed and Yes stores it; a row opened for
+// editing and left as it was closes without a question.
+TEST_F(RegistrosTest, TheBarsExitAsksAboutAChangedRowAndYesStoresIt)
+{
+    app.db.execute("INSERT INTO munici (provincia, municipio, nombre, cod_muni) VALUES (?, 1, 'Uno', '0001')",
+                   {app.ajustes._ncolegio});
+    app.db.execute("INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES ('01', '01001', 'VITORIA', "
+                   "'0059')");
+    app.db.execute("DELETE FROM col_prof");
+    app.db.execute("INSERT INTO col_prof (codigo, tipo, c_nombre) VALUES ('00001', 'AS', 'Arquitectos')");
+    const QString pregunta = "Se encontraba editando un registro\n¿Desea grabar los cambios realizados?";
+    const struct {
+        Pantalla<> pantalla;
+        const FieldBase& campo;
+        const char* texto;
+    } casos[] = {
+        {pantallas::colegios, colegios.domicilio, "Calle Nueva 3"},
+        {pantallas::municip, munici.nombre, "Villanueva"},
+        {pantallas::colProfesionales, col_prof.domicilio, "Calle Nueva 3"},
+        {pantallas::cPostal, cpostal.poblacion, "NUEVA"},
+        {pantallas::tablaClientes, clientes.p_domicili, "Calle Nueva 3"},
+        {pantallas::tablaTecnicos, tecnicos.domicilio, "Calle Nueva 3"},
+    };
+    for (const auto& caso : casos) {
+        for (const bool cambiada : {true, false}) {
+            SCOPED_TRACE(std::string(caso.pantalla.nombre) + (cambiada ? ", changed" : ", unchanged"));
+            auto tabla = abrirRegistro<FormTabla>(caso.pantalla);
+            ASSERT_TRUE(tabla);
+            QApplication::setActiveWindow(tabla.get());
+            clic(tabla->boton("cmdEdit"));
+            ASSERT_TRUE(tabla->editable());
+            const qint64 clave = tabla->fila().key();
+            const QString antes = tabla->fila().value(caso.campo).toText();
+            if (cambiada) {
+                escribirEnCampo(*tabla, caso.campo, caso.texto);
+                guion.espera(pregunta, Respuesta::Si);
+            }
+            clic(tabla->boton("cmdExit"));
+            EXPECT_TRUE(guion.cumplido());
+            EXPECT_EQ(guion.mensajes.size(), cambiada ? 1u : 0u);
+            guion.mensajes.clear();
+            EXPECT_FALSE(tabla->isVisible());
+            const Records filas = app.db.select(*caso.campo.table(), Filter(QString(rowKey) + " = ?", {clave}));
+            ASSERT_EQ(filas.size(), 1u);
+            EXPECT_EQ(filas.at(0).value(caso.campo).toText(), cambiada ? QString(caso.texto) : antes);
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
