@@ -40,7 +40,37 @@ private:
     QWidget& pantalla_;
 };
 
+/// A button pressed by its access key takes the focus as a click gives it; see teclasDeBotonComoClics.
+class TeclaComoClic : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(evento)->isAmbiguous())
+            return false;
+        auto* boton = qobject_cast<QAbstractButton*>(objeto);
+        QWidget* enfocado = QApplication::focusWidget();
+        if (!boton || !boton->isEnabled() || !(boton->focusPolicy() & Qt::ClickFocus) || !enfocado ||
+            enfocado == boton || enfocado->window() != boton->window())
+            return false;
+        const QPointer<QWidget> dejado = enfocado;
+        boton->setFocus(Qt::ShortcutFocusReason);
+        // What leaving the box did may have sent the focus on; only when it is back in the box was it refused.
+        return dejado && QApplication::focusWidget() == dejado;
+    }
+};
+
 } // namespace
+
+void teclasDeBotonComoClics()
+{
+    static const bool instaladas = [] {
+        qApp->installEventFilter(new TeclaComoClic(qApp));
+        return true;
+    }();
+    (void)instaladas;
+}
 
 Foco::Foco(QWidget& pantalla) : QObject(&pantalla), pantalla_(pantalla)
 {

@@ -69,4 +69,11 @@ private:
     bool ocupado_ = false;
 };
 
+/// Once for the program: a button pressed by its access key takes the focus first, as a click gives it, so that
+/// the box being typed in (a grid's cell too) is left before the button acts, on every screen, whether its
+/// boxes are checked by a Foco or by their own handlers of the focus leaving them; a box that refuses to be
+/// left and takes the focus back keeps the button unpressed. A button that a click does not focus is left
+/// alone.
+void teclasDeBotonComoClics();
+
 } // namespace tavorix

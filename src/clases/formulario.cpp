@@ -2,6 +2,7 @@
 
 #include "clases/ayuda.h"
 #include "clases/colocacion.h"
+#include "clases/foco.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -92,6 +93,7 @@ Formulario::Formulario(Contexto& app, QWidget* parent) : QDialog(parent), app(ap
         return true;
     }();
     (void)teclasDePagina;
+    teclasDeBotonComoClics();
 }
 
 Formulario::~Formulario()

@@ -2,6 +2,7 @@
 
 #include "clases/ayuda.h"
 #include "clases/colocacion.h"
+#include "clases/foco.h"
 #include "clases/formulario.h"
 #include "clases/icono_diferido.h"
 #include "clases/pantallas/shell.h"
@@ -70,6 +71,7 @@ private:
 VentanaPrincipal::VentanaPrincipal(Contexto& app) : app_(app), escritorio_(new QMdiArea)
 {
     setObjectName("tavorix_menu");
+    teclasDeBotonComoClics();
     // Asked for a picture file that is not there, every picture reader would be loaded to say so.
     if (const QString icono = app.carpetas.ruta("BMPS/tavorix.png"); QFileInfo::exists(icono))
         setWindowIcon(QIcon(icono));

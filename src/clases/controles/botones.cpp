@@ -1,36 +1,11 @@
 #include "clases/controles/botones.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
-#include <QEvent>
 #include <QIcon>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace tavorix {
-namespace {
-
-/// Pressed by its access key, a button takes no focus, and a grid's cell being typed into would stay open with
-/// what was typed in it: the cell is left first, as a click on a button that takes the focus leaves it, so that
-/// it counts for the button's action.
-class CeldaConSuTecla : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::Shortcut)
-            return false;
-        QWidget* enfocado = QApplication::focusWidget();
-        auto* boton = static_cast<QWidget*>(objeto);
-        if (!enfocado || enfocado->window() != boton->window() || !(boton->focusPolicy() & Qt::ClickFocus))
-            return false;
-        dejarCeldaDe(enfocado);
-        return false;
-    }
-};
-
-} // namespace
 
 void dejarCeldaDe(QWidget* enfocado)
 {
@@ -59,7 +34,6 @@ QPushButton* botonEstandar(const QString& nombre, const QString& texto, const QS
     boton->setObjectName(nombre);
     boton->setToolTip(ayuda);
     boton->setCursor(Qt::PointingHandCursor);
-    boton->installEventFilter(new CeldaConSuTecla(boton));
     return boton;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/os/desktop.h"
 #include "prgs/utiles/sistema.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -133,11 +134,6 @@ FormCorreo::FormCorreo(Contexto& app, const PeticionCorreo& peticion, Enviadores
         layout->addWidget(clausula_);
     layout->addLayout(acciones);
     resize(640, 460);
-    // A button pressed by its key leaves the address by the keyboard; Salir closes the form, which checks
-    // nothing.
-    for (QPushButton* b : findChildren<QPushButton*>())
-        if (b != salir)
-            b->installEventFilter(this);
 }
 
 void FormCorreo::alMostrar()
@@ -151,11 +147,6 @@ void FormCorreo::alMostrar()
 
 bool FormCorreo::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // The key of a button leaves the address as Tab does, though the focus stays in it: an address that is
-    // none keeps the user there and the button is not pressed.
-    if (evento->type() == QEvent::Shortcut && objeto != destino_ && destino_->hasFocus() &&
-        destino_->isEnabled())
-        return !destinoValido();
     if (objeto == destino_ && evento->type() == QEvent::FocusIn) {
         // An address that is already there is stepped over when the user tabs through the form.
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();
@@ -165,10 +156,16 @@ bool FormCorreo::eventFilter(QObject* objeto, QEvent* evento)
                 this, [this, razon] { focusNextPrevChild(razon == Qt::TabFocusReason); }, Qt::QueuedConnection);
         }
     } else if (objeto == destino_ && evento->type() == QEvent::FocusOut) {
-        // Leaving by the keyboard checks the address; a click elsewhere, such as on Enviar, does not.
+        // Leaving by the keyboard checks the address; a click elsewhere, such as on Enviar, does not. A
+        // button's key but Salir's leaves it by the keyboard too, and is checked at once: an address that is
+        // none keeps the user there and the button is not pressed. Salir closes the form, which checks nothing.
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (isVisible() && isActiveWindow() &&
-            (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason)) {
+        const auto* boton = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (isVisible() && isActiveWindow() && razon == Qt::ShortcutFocusReason && boton &&
+            boton->objectName() != "Salir")
+            destinoValido();
+        else if (isVisible() && isActiveWindow() &&
+                 (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason)) {
             correo_.destinatario = destino_->text().trimmed();
             if (!comprobarDestinatario(correo_.destinatario).isEmpty())
                 QMetaObject::invokeMethod(
