@@ -228,12 +228,14 @@ void FormPlantilla::soloVer()
 {
     descartar();
     apertura_.opcion = Accion::Ver;
-    // The record was never made: there is nothing to print or write either.
+    // The record was never made: there is nothing to write. The print stays, as on every card that only
+    // shows, and tells the user there is nothing to print.
     conservados_.clear();
-    imprimir_ = nullptr;
     convertirWord_ = nullptr;
     mostrarFila();
     hacerSoloLectura();
+    if (imprimir_)
+        boton("Cmdimprimir1")->show();
     codigo_->setEnabled(false);
 }
 

@@ -123,7 +123,7 @@ void FichaCertificado::escribir()
 
 void FichaCertificado::imprimirCertificado()
 {
-    if (fila()[certific.cod_expte].trimmed().isEmpty()) {
+    if (encargo_.trimmed().isEmpty()) {
         app.dialogos.error("No es posible imprimir un Informe o Certificado de Encargo inexistente",
                            "Informe o Certificado de Encargo");
         return;

@@ -388,6 +388,37 @@ TEST_F(FichaCertificadoTest, TheWordButtonWritesTheCertificateOnShowIntoTheChose
         EXPECT_TRUE(texto.contains(parte)) << parte;
 }
 
+// While the Word button of the certificate or the study writes its document the user is told so, and then that
+// the word processor is being opened; once the file is written the notice goes.
+TEST_F(FichaCertificadoTest, TheWordButtonTellsWhatItDoesUntilTheDocumentIsWritten)
+{
+    const struct {
+        Ficha pantalla;
+        const char* codigo;
+    } casos[] = {{pantallas::fichaCertificado, "00001"}, {pantallas::fichaEstudio, ""}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Ver, caso.codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        const QString destino = test::outputFolder("samples") + "/avisos_word.doc";
+        QFile::remove(destino);
+        QStringList antesDelDialogo;
+        alAbrirse([&](QWidget& dialogo) {
+            antesDelDialogo = guion.notas;
+            dialogo.findChild<QLineEdit*>("destino")->setText(destino);
+            clic(dialogo.findChild<QAbstractButton*>("cmdaceptar"));
+        });
+        guion.notas.clear();
+        clic(ficha->boton("Cmdword1"));
+        EXPECT_TRUE(QFileInfo::exists(destino));
+        EXPECT_EQ(antesDelDialogo, QStringList({"Procesando documento Word...",
+                                                "Abriendo sesión de Word de Microsoft Office..."}));
+        ASSERT_FALSE(guion.notas.isEmpty());
+        EXPECT_EQ(guion.notas.back(), "");
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    }
+}
+
 // Each card of a commission's papers, opened from the Documentos menu, shuts its three menu entries and its
 // toolbar button while it is open, and Cancelar opens them again.
 TEST_F(FichaCertificadoTest, EachPapersCardShutsItsMenuEntriesAndToolbarButtonWhileOpen)

@@ -413,13 +413,47 @@ TEST_F(FichaDocumentoTest, ANewRecordOfAFullListIsDroppedAndTheCardOnlyShows)
         Ficha pantalla;
         const char* lista;
         bool automatico;
+        Mensaje impresion; ///< what Imprimir says, since there is nothing to print
     } casos[] = {
-        {"documen", "cod_hoja", pantallas::fichaDocumento, "VRDOCUMENTOSLISTA", true},
-        {"certific", "cod_certif", pantallas::fichaCertificado, "VRCERTIFICADOSLISTA", true},
-        {"presenta", "cod_hoja", pantallas::fichaHojaPresentacion, "VRPRESENTACIONLISTA", true},
-        {"documen", "cod_hoja", pantallas::fichaDocumento, "VRDOCUMENTOSLISTA", false},
-        {"presenta", "cod_hoja", pantallas::fichaHojaPresentacion, "VRPRESENTACIONLISTA", false},
+        {"documen",
+         "cod_hoja",
+         pantallas::fichaDocumento,
+         "VRDOCUMENTOSLISTA",
+         true,
+         {"No es posible imprimir un Documento inexistente", "Documentos", Icono::Stop}},
+        {"certific",
+         "cod_certif",
+         pantallas::fichaCertificado,
+         "VRCERTIFICADOSLISTA",
+         true,
+         {"No se ha redactado el Informe o Certificado correspondiente", "Imprimir Informe o Certificado",
+          Icono::Aviso}},
+        {"presenta",
+         "cod_hoja",
+         pantallas::fichaHojaPresentacion,
+         "VRPRESENTACIONLISTA",
+         true,
+         {"No es posible imprimir una Hoja de Presentación inexistente", "Hoja de Presentación de Documentos",
+          Icono::Stop}},
+        {"documen",
+         "cod_hoja",
+         pantallas::fichaDocumento,
+         "VRDOCUMENTOSLISTA",
+         false,
+         {"No es posible imprimir un Documento inexistente", "Documentos", Icono::Stop}},
+        {"presenta",
+         "cod_hoja",
+         pantallas::fichaHojaPresentacion,
+         "VRPRESENTACIONLISTA",
+         false,
+         {"No es posible imprimir una Hoja de Presentación inexistente", "Hoja de Presentación de Documentos",
+          Icono::Stop}},
     };
+    int impresas = 0;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion&) -> Formulario* {
+        ++impresas;
+        return nullptr;
+    });
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.tabla) + (caso.automatico ? " automatic" : " manual"));
         std::ranges::find(app.ajustes._acontador, QString(caso.lista), &Contador::lista)->automatico =
@@ -434,15 +468,24 @@ TEST_F(FichaDocumentoTest, ANewRecordOfAFullListIsDroppedAndTheCardOnlyShows)
         EXPECT_TRUE(guion.cumplido());
         EXPECT_EQ(ficha->accion(), Accion::Ver);
         EXPECT_TRUE(ficha->cursor().isEmpty());
-        for (const char* oculto : {"Cmdaceptar1", "Cmdvalidar1", "Cmdcancelar1", "Cmdimprimir1", "Cmdword1"})
+        for (const char* oculto : {"Cmdaceptar1", "Cmdvalidar1", "Cmdcancelar1", "Cmdword1"})
             EXPECT_TRUE(ficha->boton(oculto)->isHidden()) << oculto;
         auto* codigo = ficha->findChild<QLineEdit*>(caso.clave);
         ASSERT_TRUE(codigo);
         EXPECT_FALSE(codigo->isEnabled());
+        // A card that only shows offers its print, which finds nothing to print.
+        ASSERT_TRUE(ficha->boton("Cmdimprimir1")->isVisible());
+        guion.espera(caso.impresion.texto);
+        clic(ficha->boton("Cmdimprimir1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, caso.impresion.titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, caso.impresion.icono);
+        EXPECT_EQ(impresas, 0);
+        EXPECT_TRUE(ficha->isVisible());
         clic(ficha->boton("Cmdsalir1"));
         EXPECT_EQ(ficha->valorSalida(), "");
         EXPECT_EQ(app.db.scalar(QString("SELECT count(*) FROM %1").arg(caso.tabla)).toNumber(), 1);
-        EXPECT_EQ(guion.mensajes.size(), avisos) << guion.mensajes.back().texto.toStdString();
+        EXPECT_EQ(guion.mensajes.size(), avisos + 1) << guion.mensajes.back().texto.toStdString();
     }
 }
 

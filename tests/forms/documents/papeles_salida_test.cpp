@@ -104,6 +104,29 @@ TEST_F(PapelesSalida, SalirAndEliminarHandBackThePapersCommission)
     }
 }
 
+// The study and the end-of-works sheet of a commission that has none still open to be seen or deleted, empty:
+// Salir hands back no commission, since there is no record to hand back, and Eliminar asks nothing and closes.
+TEST_F(PapelesSalida, TheCardOfAMissingStudyOrSheetHandsBackNothing)
+{
+    for (const Ficha pantalla : {pantallas::fichaEstudio, pantallas::fichaFinalObra}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ver = abrirFicha<FormPlantilla>(pantalla, {Accion::Ver, {}, "00001"});
+        ASSERT_TRUE(ver);
+        ASSERT_FALSE(ver->cerradoAlAbrir());
+        clic(ver->boton("Cmdsalir1"));
+        EXPECT_FALSE(ver->isVisible());
+        EXPECT_EQ(ver->valorSalida(), "");
+
+        auto borrar = abrirFicha<FormPlantilla>(pantalla, {Accion::Borrar, {}, "00001"});
+        ASSERT_TRUE(borrar);
+        ASSERT_TRUE(borrar->boton("Cmdeliminar1")->isVisible());
+        clic(borrar->boton("Cmdeliminar1"));
+        EXPECT_FALSE(borrar->isVisible());
+        EXPECT_EQ(borrar->valorSalida(), "");
+    }
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+}
+
 // With a second sheet in the commission the search button is there in every mode of a stored sheet.
 TEST_F(PapelesSalida, TheSearchButtonShowsInEveryModeOnceTheCommissionHasTwoSheets)
 {
