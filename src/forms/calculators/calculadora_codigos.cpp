@@ -57,7 +57,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     dato_->mostrar(peticion.volumen > 0 ? peticion.volumen : peticion.superficie);
     tramo_ = numero("ValorTramo");
     tramo_->mostrar(peticion.superficie > 0 ? peticion.superficie : peticion.volumen);
-    participacion_ = numero("Participacion");
+    participacion_ = cajaNumero("Participacion", mascaraParticipacion);
     participacion_->mostrar(peticion.participacion);
     cobroColegio_ = new QCheckBox("Cobro a través del Colegio de " + nombreColegio);
     cobroColegio_->setObjectName("PerteneceAlColegio");

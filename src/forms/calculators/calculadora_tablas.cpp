@@ -54,7 +54,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     bonificacion_ = new QCheckBox("Bonificación");
     bonificacion_->setObjectName("Bonificacion");
     porcBonificacion_ = cajaNumero("PorcBonificacion", u"9999");
-    participacion_ = cajaNumero("Participacion", u"999.999");
+    participacion_ = cajaNumero("Participacion", mascaraParticipacion);
     participacion_->mostrar(peticion.participacion);
     cobroColegio_ = new QCheckBox("Cobro a través del Colegio de " + nombreColegio_);
     cobroColegio_->setObjectName("PerteneceAlColegio");
