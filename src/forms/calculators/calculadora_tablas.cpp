@@ -107,8 +107,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     filaDeMoneda(cajas_, monedaCombo_);
 
     QPushButton* descripcion = botonDescripcion(clase_ == Clase::Cuota ? "2" : "1");
-    QPushButton* informacion = botonEstandar("Cmdinfo1", "Ver &información", "dialog-information",
-                                             "Ver información sobre costes colegiales");
+    QPushButton* informacion = botonInformacion("Cmdinfo1", "Ver información sobre costes colegiales");
     connect(informacion, &QPushButton::clicked, this, [this] { verDocumentoDeCostes(this->app, colegio_); });
     const bool costes = cuota && (peticion.ambito == "T" || peticion.ambito == "G");
     mostrarSi(descripcion, !costes);
