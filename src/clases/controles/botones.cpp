@@ -74,6 +74,14 @@ QPushButton* botonDescripcion(const QString& nombre)
     return boton;
 }
 
+QPushButton* botonInformacion(const QString& nombre, const QString& ayuda)
+{
+    QPushButton* boton = botonEstandar(nombre, {}, "dialog-information", ayuda);
+    boton->setStatusTip("Ver información");
+    boton->setAccessibleName(ayuda);
+    return boton;
+}
+
 QToolButton* botonEditarTexto(const QString& nombre)
 {
     QToolButton* boton = botonDeIcono(nombre, "document-edit", "Editar texto");

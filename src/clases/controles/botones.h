@@ -31,6 +31,9 @@ QPushButton* botonBuscar(const QString& nombre);
 /// The button that shows a tariff's description: its picture, "Ver descripción" as tip and status text, no
 /// caption, and the hand pointer.
 QPushButton* botonDescripcion(const QString& nombre = QStringLiteral("Cmdhelp1"));
+/// The button that shows some information: its picture, the tip given, "Ver información" as status text, no
+/// caption, and the hand pointer.
+QPushButton* botonInformacion(const QString& nombre, const QString& ayuda = QStringLiteral("Ver información"));
 /// The button that edits a titled section of a memo: its picture, "Editar texto" as tip and status text, no
 /// caption, and the hand pointer.
 QToolButton* botonEditarTexto(const QString& nombre = QStringLiteral("cmdeditmemo"));

@@ -57,7 +57,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     dato_->mostrar(peticion.volumen > 0 ? peticion.volumen : peticion.superficie);
     tramo_ = numero("ValorTramo");
     tramo_->mostrar(peticion.superficie > 0 ? peticion.superficie : peticion.volumen);
-    participacion_ = numero("Participacion");
+    participacion_ = cajaNumero("Participacion", mascaraParticipacion);
     participacion_->mostrar(peticion.participacion);
     cobroColegio_ = new QCheckBox("Cobro a través del Colegio de " + nombreColegio);
     cobroColegio_->setObjectName("PerteneceAlColegio");
@@ -117,8 +117,7 @@ CalculadoraCodigos::CalculadoraCodigos(Contexto& app, const pantallas::PeticionC
     // The processing costs have their college's document in place of a description.
     QPushButton* descripcion = botonDescripcion("3");
     mostrarSi(descripcion, peticion.ambito != "T");
-    QPushButton* informacion = botonEstandar("Cmdinfo1", "Ver &información", "dialog-information",
-                                             "Ver información sobre costes colegiales");
+    QPushButton* informacion = botonInformacion("Cmdinfo1", "Ver información sobre costes colegiales");
     mostrarSi(informacion, peticion.ambito == "T");
     connect(informacion, &QPushButton::clicked, this,
             [this] { verDocumentoDeCostes(this->app, this->app.ajustes._ncolegio); });

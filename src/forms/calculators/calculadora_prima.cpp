@@ -69,7 +69,7 @@ CalculadoraPrima::CalculadoraPrima(Contexto& app, const pantallas::PeticionCalcu
     presupuesto_->mostrar(peticion.presupuesto);
     dato_ = numero("Dato", mascaraImporte);
     dato_->mostrar(peticion.volumen > 0 ? peticion.volumen : peticion.superficie);
-    participacion_ = numero("Participacion", u"999.999");
+    participacion_ = numero("Participacion", mascaraParticipacion);
     participacion_->mostrar(peticion.participacion);
     garantia_ = numero("Garantia", u"###,###,###.##", true);
     coeficiente_ = numero("CoefPersonal", u"9.99", true);

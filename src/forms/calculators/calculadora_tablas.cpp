@@ -54,7 +54,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     bonificacion_ = new QCheckBox("Bonificación");
     bonificacion_->setObjectName("Bonificacion");
     porcBonificacion_ = cajaNumero("PorcBonificacion", u"9999");
-    participacion_ = cajaNumero("Participacion", u"999.999");
+    participacion_ = cajaNumero("Participacion", mascaraParticipacion);
     participacion_->mostrar(peticion.participacion);
     cobroColegio_ = new QCheckBox("Cobro a través del Colegio de " + nombreColegio_);
     cobroColegio_->setObjectName("PerteneceAlColegio");
@@ -107,8 +107,7 @@ CalculadoraTablas::CalculadoraTablas(Contexto& app, Clase clase, const pantallas
     filaDeMoneda(cajas_, monedaCombo_);
 
     QPushButton* descripcion = botonDescripcion(clase_ == Clase::Cuota ? "2" : "1");
-    QPushButton* informacion = botonEstandar("Cmdinfo1", "Ver &información", "dialog-information",
-                                             "Ver información sobre costes colegiales");
+    QPushButton* informacion = botonInformacion("Cmdinfo1", "Ver información sobre costes colegiales");
     connect(informacion, &QPushButton::clicked, this, [this] { verDocumentoDeCostes(this->app, colegio_); });
     const bool costes = cuota && (peticion.ambito == "T" || peticion.ambito == "G");
     mostrarSi(descripcion, !costes);

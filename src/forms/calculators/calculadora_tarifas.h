@@ -72,6 +72,8 @@ protected:
     static constexpr QStringView mascaraImporte = u"99,999,999,999.99";
     /// The amounts of the calculators by codes and of the premium.
     static constexpr QStringView mascaraImporteCorto = u"99,999,999.99";
+    /// The member's share, a percentage, in every calculator.
+    static constexpr QStringView mascaraParticipacion = u"999.999";
     /// The currencies by their short name.
     QComboBox* listaDeMonedas() const;
     /// The row "Moneda": the list of currencies with the picture of the currency shown beside it.

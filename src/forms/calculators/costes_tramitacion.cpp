@@ -197,9 +197,10 @@ void CostesTramitacion::refrescar()
         for (int columna = 0; columna < textos.size(); ++columna)
             rejilla_->setItem(i, columna, new QTableWidgetItem(textos[columna]));
         rejilla_->item(i, 2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* calcula = new QPushButton("=");
+        auto* calcula = new QPushButton(QIcon::fromTheme("accessories-calculator"), {});
         calcula->setObjectName(QString("cmdCalcula%1").arg(i));
         calcula->setToolTip("Calcular costes");
+        calcula->setAccessibleName("Calcular costes");
         connect(calcula, &QPushButton::clicked, this, [this, i] { calcular(i); });
         rejilla_->setCellWidget(i, 5, calcula);
     }

@@ -351,11 +351,13 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         }
         const std::shared_ptr<const TarifaMostrada> actual = deTarifa.actual;
         edicion.deTarifa = std::move(deTarifa);
-        edicion.columnas = {{&desde, "Desde", 0},
-                            {&hasta, "Hasta ", 0},
-                            {&desdeEuro, "Desde (Euros)", 2, true},
-                            {&hastaEuro, "Hasta (Euros)", 2, true},
-                            {&coeficiente, k ? "Coef. K" : "Coef. C", 3}};
+        // Bounds typed as "99,999,999,999" in pesetas and "999,999,999.99" in euros.
+        edicion.columnas = {
+            {.campo = &desde, .cabecera = "Desde", .decimales = 0, .cifras = 11},
+            {.campo = &hasta, .cabecera = "Hasta ", .decimales = 0, .cifras = 11},
+            {.campo = &desdeEuro, .cabecera = "Desde (Euros)", .decimales = 2, .enEuros = true, .cifras = 9},
+            {.campo = &hastaEuro, .cabecera = "Hasta (Euros)", .decimales = 2, .enEuros = true, .cifras = 9},
+            {&coeficiente, k ? "Coef. K" : "Coef. C", 3}};
         const auto euros = [actual] { return actual->euros; };
         const auto pesetas = k ? std::function<bool()>(euros) : std::function<bool()>([] { return true; });
         const Decimal maximo(99'999'999'999);
@@ -410,7 +412,10 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
                              .decimales = 0,
                              .codigos = lista("2"),
                              .lineasDeLista = lineasDeLista},
-                            {&coeficiente, c ? "Coef. Cc" : "Coef. Ck", 3},
+                            {.campo = &coeficiente,
+                             .cabecera = c ? "Coef. Cc" : "Coef. Ck",
+                             .decimales = 3,
+                             .cifras = 2}, // "99.999"
                             {lineas.field(u"minimo"), "Mínimo", 2}};
         // The tariff's name over the grid; a code the version does not hold yet opens with its first row.
         LineasDeTarifa deTarifa{.codigo = actual};
@@ -499,9 +504,11 @@ Edicion lineasPorCodigo(Contexto& app, const char* pantalla, const pantallas::Pe
         };
         // A deletion, too, leaves the grid on the first line of the tariff shown.
         edicion.trasBorrar = edicion.situar;
-        edicion.columnas = {{&segurot3.desde, "Límite (Ptas.)", 0},
-                            {&segurot3.hasta, "Hasta", 0},
-                            {&segurot3.importe, "Coef. C", 2}};
+        // Typed as "999,999", "999,999,999" and "99,999.99".
+        edicion.columnas = {
+            {.campo = &segurot3.desde, .cabecera = "Límite (Ptas.)", .decimales = 0, .cifras = 6},
+            {.campo = &segurot3.hasta, .cabecera = "Hasta", .decimales = 0, .cifras = 9},
+            {.campo = &segurot3.importe, .cabecera = "Coef. C", .decimales = 2, .cifras = 5}};
         edicion.reglas.nueva = [propio](Record& fila) { fila.set(segurot3.tarifa, propio); };
         // Opened for no tariff, the list of tariffs stands labelled and empty above the name, and the lines
         // of every tariff are shown.
@@ -537,9 +544,10 @@ Edicion garantias(Contexto& app)
                  },
                  [](Record& fila, const QString& valor) { fila.set(segurotg.anualidad, valor.toInt()); }};
     edicion.selector->numero = std::pair(2000, 2050);
-    edicion.columnas = {{&segurotg.garantia, "Garantía (Ptas.)", 0},
-                        {&segurotg.garan_euro, "Garantía (Euros)", 2},
-                        {&segurotg.c_g, "Coef. C", 3}};
+    edicion.columnas = {
+        {&segurotg.garantia, "Garantía (Ptas.)", 0},
+        {.campo = &segurotg.garan_euro, .cabecera = "Garantía (Euros)", .decimales = 2, .cifras = 9},
+        {&segurotg.c_g, "Coef. C", 3}};
     // The pesetas column holds nine digits: euros beyond them are refused rather than kept beside a cut amount.
     tarifas::ParDeMonedas garantia{&segurotg.garantia, &segurotg.garan_euro, Decimal(999'999'999),
                                    6'010'121.04_d};
@@ -604,10 +612,11 @@ Edicion visadoPorImporte(Contexto& app, const pantallas::PeticionReferencia& pet
     edicion.selector = selectorDeColegios(app, colegios.nombre_c,
                                           peticion.elegirColegio ? QString() : QString::number(colegio),
                                           !peticion.elegirColegio, d_visado.colegio);
-    edicion.columnas = {{&d_visado.hastaptas, "Hasta (Ptas.)", 0},
-                        {&d_visado.importeptas, "Importe (Ptas.)", 0},
-                        {&d_visado.hastaeuro, "Hasta (Euros)", 2},
-                        {&d_visado.importeeuro, "Importe (Euros)", 2}};
+    edicion.columnas = {
+        {.campo = &d_visado.hastaptas, .cabecera = "Hasta (Ptas.)", .decimales = 0, .cifras = 12},
+        {.campo = &d_visado.importeptas, .cabecera = "Importe (Ptas.)", .decimales = 0, .cifras = 12},
+        {&d_visado.hastaeuro, "Hasta (Euros)", 2},
+        {&d_visado.importeeuro, "Importe (Euros)", 2}};
     const Decimal maximo(999'999'999'999);
     edicion.reglas.pares = {{&d_visado.hastaptas, &d_visado.hastaeuro, maximo, tarifas::maximoEurosVisado},
                             {&d_visado.importeptas, &d_visado.importeeuro, maximo, tarifas::maximoEurosVisado}};
@@ -634,10 +643,11 @@ Edicion visadoPorTarifa(Contexto& app, const pantallas::PeticionReferencia& peti
     edicion.selector = selectorDeColegios(app, colegios.cod_provin, QString::number(colegio),
                                           !peticion.elegirColegio, dtvisado.colegio);
     edicion.soloLectura = peticion.lectura;
-    edicion.columnas = {{&dtvisado.tarifa, "Tarifa"},
-                        {&dtvisado.denominacion, "Denominación"},
-                        {&dtvisado.importeptas, "Importe (Ptas.)", 0},
-                        {&dtvisado.importeeuro, "Importe (Euros)", 2}};
+    edicion.columnas = {
+        {&dtvisado.tarifa, "Tarifa"},
+        {&dtvisado.denominacion, "Denominación"},
+        {.campo = &dtvisado.importeptas, .cabecera = "Importe (Ptas.)", .decimales = 0, .cifras = 12},
+        {&dtvisado.importeeuro, "Importe (Euros)", 2}};
     edicion.reglas.pares = {
         {&dtvisado.importeptas, &dtvisado.importeeuro, Decimal(999'999'999'999), tarifas::maximoEurosVisado}};
     edicion.reglas.preguntaBorrar = [&app](const Record& fila) -> QString {

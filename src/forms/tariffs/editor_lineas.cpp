@@ -19,10 +19,56 @@
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
+#include <QValidator>
 
 namespace tavorix {
 
 namespace {
+
+/// A number typed as its entry format takes it: no more whole figures, nor decimals, than it has room for. The
+/// figures a cell already held when it was opened are kept, so that one stored wider can still be mended.
+class CifrasDeMascara : public QValidator {
+public:
+    CifrasDeMascara(int enteros, int decimales, NumberFormat formato, QObject* parent)
+        : QValidator(parent), enteros_(enteros), decimales_(decimales), formato_(std::move(formato))
+    {}
+
+    void admitir(const QString& texto)
+    {
+        const auto [enteros, decimales] = cifras(texto);
+        enteros_ = std::max(enteros_, enteros);
+        decimales_ = std::max(decimales_, decimales);
+    }
+
+    State validate(QString& texto, int&) const override
+    {
+        const auto [enteros, decimales] = cifras(texto);
+        return enteros > enteros_ || decimales > decimales_ ? Invalid : Acceptable;
+    }
+
+private:
+    /// The whole figures and the decimals of a text, read as the format reads it: where decimals are taken, a
+    /// thousands mark followed by fewer than three figures at the end is taken as the point.
+    std::pair<int, int> cifras(const QString& texto) const
+    {
+        qsizetype punto = formato_.point.isEmpty() ? -1 : texto.indexOf(formato_.point);
+        if (punto < 0 && decimales_ > 0 && !formato_.thousands.isEmpty()) {
+            const qsizetype marca = texto.lastIndexOf(formato_.thousands);
+            if (marca >= 0 && texto.size() - marca - 1 < 3)
+                punto = marca;
+        }
+        int enteros = 0;
+        int decimales = 0;
+        for (qsizetype i = 0; i < texto.size(); ++i)
+            if (texto.at(i).isDigit())
+                ++(punto >= 0 && i > punto ? decimales : enteros);
+        return {enteros, decimales};
+    }
+
+    int enteros_;
+    int decimales_;
+    NumberFormat formato_;
+};
 
 /// A text cell takes, as it is typed, no more characters than its column allows.
 class DelegadoEdicion : public QStyledItemDelegate {
@@ -68,6 +114,8 @@ public:
             if (ancho > 0)
                 caja->setMaxLength(ancho);
         }
+        if (columna.decimales >= 0 && columna.cifras > 0)
+            caja->setValidator(new CifrasDeMascara(columna.cifras, columna.decimales, modelo_.formato(), caja));
         return editor;
     }
 
@@ -75,8 +123,13 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         auto* lista = qobject_cast<QComboBox*>(editor);
-        if (!lista)
-            return QStyledItemDelegate::setEditorData(editor, index);
+        if (!lista) {
+            QStyledItemDelegate::setEditorData(editor, index);
+            if (auto* caja = qobject_cast<QLineEdit*>(editor))
+                if (const auto* mascara = dynamic_cast<const CifrasDeMascara*>(caja->validator()))
+                    const_cast<CifrasDeMascara*>(mascara)->admitir(caja->text());
+            return;
+        }
         const QString actual = index.data(Qt::EditRole).toString().trimmed();
         lista->setCurrentIndex(-1);
         for (int i = 0; i < lista->count(); ++i)

@@ -26,6 +26,9 @@ struct ColumnaEditable {
     int decimales = -1;
     bool enEuros = false; ///< shown only while the tariff's lines carry euros
     int tecleo = 0;       ///< characters a text cell takes when typed; 0 for the field's width
+    /// The whole figures a number cell takes as it is typed, as its entry format has them (with `decimales`
+    /// after the point); 0 takes any, and what the field cannot hold is refused when the cell is left.
+    int cifras = 0;
     /// A code chosen from a list (the code and its description) instead of typed; none to type it.
     std::vector<std::pair<QString, QString>> codigos;
     int lineasDeLista = 15; ///< the lines the list of codes shows at once
@@ -135,6 +138,7 @@ public:
     int enCursor(int fila) const { return visibles_.at(fila); }
     int visible(int enCursor) const;
     const ColumnaEditable& columna(int numero) const { return columnas_.at(numero); }
+    const NumberFormat& formato() const { return formato_; }
 
     std::function<void(int fila, const FieldBase& campo)> alEditar = [](int, const FieldBase&) {};
 

@@ -1,5 +1,6 @@
 #include "forms/tariffs/generador_tarifas.h"
 
+#include "clases/controles/botones.h"
 #include "clases/controles/cajas.h"
 #include "clases/controles/imagen.h"
 #include "clases/pantallas/tarifas.h"
@@ -289,8 +290,9 @@ QHBoxLayout* GeneradorDeTarifas::filaDeNumeros(std::function<void(const QString&
     // Each visit to the number starts from 0, so "#" never hands over a number typed for an earlier one.
     numero->installEventFilter(this);
     numero_ = numero;
-    auto* insertarNumero = new QPushButton("#");
-    insertarNumero->setObjectName("CmdNumero");
+    // One of the formula's symbol buttons: a picture without caption under the hand, as they are.
+    QPushButton* insertarNumero = botonEstandar("CmdNumero", {}, "edit-paste-in-place", {});
+    insertarNumero->setAccessibleName("Insertar número");
     connect(insertarNumero, &QPushButton::clicked, this,
             [numero, insertar = std::move(insertar)] { insertar(tarifas::textoNumero(numero->numero())); });
     auto* borrar = new QPushButton("Borrar");

@@ -361,3 +361,47 @@ TEST_F(CostesDelEncargo, ADeletedRowLeavesTheGridOnTheFirstAndANewLineIsCurrent)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A row's own button works that row out and leaves the grid on it, also where the grid stood on another row
+// and also when its calculator is cancelled, which leaves the row as it was.
+TEST_F(CostesDelEncargo, ARowWorkedOutByItsButtonIsTheCurrentRowAfterwards)
+{
+    app.ajustes._visados = 4;
+    auto ventana = abrir(pantallas::formCostes, parametros);
+    auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
+    QTableWidget* grid = rejilla(costes);
+    ASSERT_EQ(grid->rowCount(), 2);
+    ASSERT_EQ(costes.filas().at(1)[costes_col.tipo_coste], "T");
+    const struct {
+        bool aceptar;
+        const char* concepto; ///< of the T row afterwards
+    } casos[] = {{false, "Sin Calcular"}, {true, nullptr}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.aceptar);
+        clicCelda(grid, 0, 0);
+        ASSERT_EQ(grid->currentRow(), 0);
+        bool abierta = false;
+        alAbrirse([&](QWidget& calculadora) {
+            abierta = true;
+            clic(calculadora.findChild<QPushButton*>(caso.aceptar ? "Cmdaceptar" : "Cmdcancelar"));
+        });
+        if (caso.aceptar)
+            guion.espera("La cuota correspondiente no ha sido calculada.\n¿Desea abandonar el cálculo?",
+                         Respuesta::Si);
+        clic(costes.findChild<QPushButton*>("cmdCalcula1"));
+        EXPECT_TRUE(abierta) << "the college's processing costs";
+        EXPECT_EQ(grid->currentRow(), 1) << "back on the row worked out";
+        if (caso.concepto)
+            EXPECT_EQ(costes.filas().at(1)[costes_col.concepto], caso.concepto);
+        else
+            EXPECT_EQ(costes.filas().at(1)[costes_col.version], "T");
+    }
+    EXPECT_TRUE(guion.cumplido());
+    costes.reject();
+}
+
+} // namespace
+} // namespace tavorix::test

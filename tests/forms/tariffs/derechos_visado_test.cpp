@@ -226,6 +226,40 @@ TEST_F(DerechosDeUnColegio, TheCloseBoxAsksForARowChangedAndLeft)
             "SELECT count(*) FROM dtvisado WHERE colegio = %1 AND importeptas = 7777");
 }
 
+// Storing from the close box is Aceptar: the rights by tariff then answer with the row under the cursor, as
+// stored, and answering No is Cancelar, which answers nothing and stores nothing.
+TEST_F(DerechosDeUnColegio, TheCloseBoxAnsweredYesHandsBackTheRowAsAceptarDoes)
+{
+    for (const Respuesta respuesta : {Respuesta::Si, Respuesta::No}) {
+        SCOPED_TRACE(int(respuesta));
+        auto ventana = abrirActiva(pantallas::tablaDV);
+        auto* rejilla = ventana->findChild<QTableView*>();
+        ASSERT_TRUE(rejilla);
+        clicCelda(rejilla, 1, 2);
+        teclear("6000");
+        pulsar(Qt::Key_Tab);
+        ASSERT_EQ(rejilla->currentIndex().row(), 1);
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", respuesta);
+        ventana->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(ventana->isVisible());
+        const auto* dada = std::any_cast<std::optional<tarifas::SeleccionVisado>>(&ventana->resultado());
+        if (respuesta == Respuesta::Si) {
+            ASSERT_TRUE(dada && *dada);
+            EXPECT_EQ((*dada)->tarifa, "VIP-14");
+            EXPECT_EQ((*dada)->importePtas, 6000_d);
+            // 6,000 pesetas are 6,000 / 166.386 = 36.06 euros.
+            EXPECT_EQ((*dada)->importeEuro, 36.06_d);
+            EXPECT_EQ(app.db.count(dtvisado, where(dtvisado.importeptas, 6000)), 1);
+            app.db.execute("UPDATE dtvisado SET importeptas = 5000, importeeuro = 30.05");
+        } else {
+            EXPECT_TRUE(!dada || !*dada) << "nothing picked";
+            EXPECT_EQ(app.db.count(dtvisado, where(dtvisado.importeptas, 6000)), 0);
+        }
+    }
+}
+
 // Borrar, answered Yes, takes the row under the cursor out of the list and puts the user on the first row, in
 // the list. Aceptar stores the deletion.
 TEST_F(DerechosDeUnColegio, ADeletedRowLeavesTheCursorOnTheFirstRow)

@@ -335,7 +335,8 @@ TEST_F(Generador, TheFlagsShowTheirBoxesAndCarryTheMinimums)
     clic(casilla("bonificacion"));
     EXPECT_EQ(numero("c_bonificacion"), "0");
 
-    // The number for the formula starts from 0 on each visit, so "#" hands over only what was typed in it.
+    // The number for the formula starts from 0 on each visit, so the number button hands over only what was
+    // typed in it.
     generador->caja("Numero")->setFocus();
     teclear("12.5");
     generador->caja("formula")->setFocus();
