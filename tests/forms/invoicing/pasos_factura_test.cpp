@@ -190,6 +190,35 @@ TEST_F(PasosFactura, TheCloseBoxStoresWhatWasTypedWhenAsked)
     EXPECT_EQ(ficha->valorSalida(), "2024/00001");
 }
 
+// A fiscal year typed or spun with the arrows, the card then closed by its box while the user is still in the
+// year: the card asks about the change, and Sí stores the year.
+TEST_F(PasosFactura, AYearTypedOrSpunIsAChangeTheCloseBoxAsksAbout)
+{
+    for (const bool flechas : {true, false}) {
+        SCOPED_TRACE(flechas ? "spun" : "typed");
+        app.db.execute("UPDATE factural SET ejercicio = '2024' WHERE orden = '2024/00001'");
+        auto ficha = editar();
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        auto* anio = qobject_cast<QSpinBox*>(ficha->control(factural.ejercicio)->widget());
+        ASSERT_TRUE(anio);
+        QTest::mouseClick(anio, Qt::LeftButton);
+        if (flechas) {
+            pulsar(Qt::Key_Up);
+        } else {
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear("2025");
+        }
+        ASSERT_EQ(anio->value(), 2025);
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+        ficha->close();
+        ASSERT_TRUE(guion.cumplido());
+        const Record guardada = app.db.find(factural.orden, "2024/00001").value();
+        EXPECT_EQ(guardada[factural.ejercicio], "2025");
+        EXPECT_EQ(guardada[factural.orden], "2024/00001");
+    }
+}
+
 // A cancelled pick of another document leaves the card on its own, with what was typed in it.
 TEST_F(PasosFactura, ACancelledPickOfAnotherDocumentStaysOnTheDocument)
 {
