@@ -104,6 +104,7 @@ BuscarF::BuscarF(Contexto& app, const pantallas::PeticionFacturas& peticion, boo
     connect(boton("cmd_ver"), &QPushButton::clicked, this, &BuscarF::verFactura);
     // Only the commission's own list takes a parameter; the archives list every commission.
     const bool delEncargo = vista == &vrencargo_facturas;
+    delEncargo_ = delEncargo;
     consulta([this, vista, delEncargo] {
         return this->app.db.select(*vista, delEncargo ? Values{peticion_.encargo} : Values{});
     });
@@ -148,13 +149,50 @@ void BuscarF::nuevaFactura()
 
 void BuscarF::verFactura()
 {
-    if (codigoActual().isEmpty())
+    if (codigoActual().isEmpty() && !sinDocumentosDelEncargo())
         return;
     // A card already open is closed as the user would close it, so that it asks about its changes.
     for (QWidget* abierta : QApplication::allWidgets())
         if (abierta->objectName() == "FormFacturas" && abierta->isVisible() && !abierta->close())
             return;
-    ver();
+    if (sinDocumentosDelEncargo())
+        app.registro.abrirNoModal(app, pantallas::fichaFactura, Apertura{Accion::Ver, {}, peticion_.encargo});
+    else
+        ver();
+}
+
+bool BuscarF::sinDocumentosDelEncargo() const
+{
+    return delEncargo_ && modelo().rowCount() == 0;
+}
+
+void BuscarF::editar()
+{
+    if (sinDocumentosDelEncargo())
+        abrirSinDocumento(Accion::Editar);
+    else
+        FormLista::editar();
+}
+
+void BuscarF::eliminar()
+{
+    if (sinDocumentosDelEncargo())
+        abrirSinDocumento(Accion::Borrar);
+    else
+        FormLista::eliminar();
+}
+
+void BuscarF::abrirSinDocumento(Accion accion)
+{
+    if (!boton(accion == Accion::Editar ? "cmd_editar" : "cmd_borrar")->isEnabled())
+        return;
+    QString codigo;
+    apartarseMientras([&] {
+        codigo = app.registro.abrir(app, pantallas::fichaFactura, Apertura{accion, {}, peticion_.encargo});
+    });
+    refrescar();
+    situar(codigo);
+    rejilla()->setFocus();
 }
 
 void BuscarF::comoSelectorDelEncargo()

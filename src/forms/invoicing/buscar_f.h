@@ -24,12 +24,20 @@ public:
     void comoSelectorDelEncargo();
 
 protected:
+    void editar() override;
+    void eliminar() override;
     Apertura apertura(Accion accion, const QString& codigo) const override;
     void alAceptar() override;
     void alMostrar() override;
 
 private:
+    /// The commission's own list, shown without a document: the card is asked for the commission instead.
+    bool sinDocumentosDelEncargo() const;
+    /// Editar or Eliminar on that empty list: the card, without a code, tells there is none or offers one.
+    void abrirSinDocumento(Accion accion);
+
     pantallas::PeticionFacturas peticion_;
+    bool delEncargo_ = false;
     bool selectorDelEncargo_ = false;
 };
 

@@ -78,6 +78,12 @@ public:
         setAlignment(Qt::AlignRight);
         setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         setMaximumWidth(anchoPara(*this, 8));
+        // A year typed or spun is a change of the document, also when the card is closed before the box is
+        // left.
+        connect(this, &QSpinBox::valueChanged, this, [this] {
+            if (!mostrando_)
+                alEditar();
+        });
     }
 
     QWidget* widget() override { return this; }
@@ -85,12 +91,15 @@ public:
     void mostrar(const Value& dato) override
     {
         const int anio = static_cast<int>(leadingNumber(dato.toText()));
+        mostrando_ = true;
         setValue(anio > 0 ? anio : anioSinDato_);
+        mostrando_ = false;
     }
     void setSoloLectura(bool soloLectura) override { setReadOnly(soloLectura); }
 
 private:
     int anioSinDato_;
+    bool mostrando_ = false;
 };
 
 /// A column of a fixed grid: its text, and the field it shows, by which a number is aligned to the right.

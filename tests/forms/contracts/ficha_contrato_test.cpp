@@ -559,6 +559,45 @@ TEST_F(FichaContratoTest, ARefusedContractWithoutADateComesBackToTodayInItsBox)
     EXPECT_EQ(ficha->fila()[contrato.fecha_cont], app.hoy());
 }
 
+// A new contract without a date refused from the last page, by each button that saves it: the first page is
+// shown again with the user in the date box, which proposes today.
+TEST_F(FichaContratoTest, ADateRefusedFromAnotherPageBringsTheUserBackToTheFirst)
+{
+    const QString modelo = QString("Informe, dictamen o valoración").leftJustified(120) + "contrato04";
+    const QString confirmar = "¿Desea confirmar los datos introducidos para el encargo actual?\n\nReforma de "
+                              "cubierta en Béjar\nObjeto del Encargo: Proyecto y dirección";
+    for (const char* boton : {"cmdaceptar", "cmdvalidar", "cmdimprimir", "cmdword"}) {
+        SCOPED_TRACE(boton);
+        auto ficha = abrirContrato({"00002", "contrato04", 1, 1, modelo, false});
+        ASSERT_TRUE(ficha);
+        auto* paginas = ficha->findChild<QTabWidget*>();
+        ASSERT_TRUE(paginas);
+        int plazos = -1;
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->tabText(i) == "Plazos e Indemnización")
+                plazos = i;
+        ASSERT_GT(plazos, 0);
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(plazos).center());
+        ASSERT_EQ(paginas->currentIndex(), plazos);
+        if (QString(boton) == "cmdimprimir" || QString(boton) == "cmdword")
+            guion.espera(confirmar, Respuesta::Si);
+        guion.espera("Fecha del contrato desconocida");
+        QAbstractButton* pulsado = ficha->boton(boton);
+        if (!pulsado)
+            for (QPushButton* b : ficha->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text().contains("Aceptar"))
+                    pulsado = b;
+        ASSERT_TRUE(pulsado);
+        clic(pulsado);
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(paginas->currentIndex(), 0);
+        EXPECT_EQ(enfocado(), "fecha_cont");
+        EXPECT_EQ(ficha->fila()[contrato.fecha_cont], app.hoy());
+        EXPECT_FALSE(contratoDe(app.db, "00002", "contrato04"));
+    }
+}
+
 // A stored contract takes its college and currency again from its commission when it is opened, and keeps
 // in the place and the town hall only what their fields hold, however much their boxes let the user type.
 TEST_F(FichaContratoTest, AStoredContractFollowsItsCommissionsCollegeAndCurrencyAndCutsLongTexts)

@@ -247,6 +247,41 @@ TEST_F(BuscarFTest, TheToolbarsListOfACommissionWithoutDocumentsOffersTheFirstOn
     EXPECT_TRUE(boton->isEnabled());
 }
 
+// The current commission's list without documents: Editar offers the first one, as Nuevo does, and Ver and
+// Eliminar say there is none; the list stays, empty.
+TEST_F(BuscarFTest, EditarVerAndEliminarOnACommissionWithoutDocumentsSayThereIsNone)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    auto abierta = abrir(pantallas::buscarF, {.vista = "vrencargo_facturas"});
+    auto& lista = dynamic_cast<BuscarF&>(*abierta);
+    mostrarActiva(lista);
+    ASSERT_EQ(lista.modelo().rowCount(), 0);
+    struct Caso {
+        const char* boton;
+        const char* mensaje;
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {"cmd_editar",
+         "No hay Facturas emitidas para el Encargo seleccionado\n¿Desea realizar una nueva factura o minuta?",
+         "Encargo sin facturar"},
+        {"cmd_ver", "No hay Facturas emitidas para el Encargo seleccionado.", "Encargo sin facturas"},
+        {"cmd_borrar", "No hay Facturas emitidas para el Encargo seleccionado.", "Encargo sin facturas"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        guion.espera(caso.mensaje, Respuesta::No);
+        clic(lista.boton(caso.boton));
+        QApplication::processEvents();
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().titulo, caso.titulo);
+        EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+        EXPECT_TRUE(lista.isVisible());
+        EXPECT_EQ(lista.modelo().rowCount(), 0);
+    }
+    EXPECT_EQ(app.db.count(factural, where(factural.cod_expte, "00002")), 0);
+}
+
 // The invoice card's picker of a commission's documents names each one's type.
 TEST_F(BuscarFTest, ThePickerOfACommissionsDocumentsNamesTheirTypes)
 {

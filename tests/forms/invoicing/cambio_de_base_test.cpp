@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -154,6 +155,78 @@ TEST_F(CambioDeBase, OnTheListPageOnlyDeleteServes)
         EXPECT_TRUE(form.boton("cmdAdd")->isEnabled());
         EXPECT_TRUE(form.boton("cmdEdit")->isEnabled());
     }
+}
+
+// The peseta ticked as the base and saved by answering Yes when the user turns to the list or closes the
+// screen: the save is the bar's, so the base moves, every rate is divided and the settings follow.
+TEST_F(CambioDeBase, AChangeOfBaseSavedOnTheWayToTheListOrOutIsMadeWhole)
+{
+    for (const bool cerrando : {false, true}) {
+        SCOPED_TRACE(cerrando ? "close box" : "list page");
+        ASSERT_TRUE(baseGuardada("Euro"));
+        auto abierta = abrir(pantallas::monedas);
+        auto& monedas = dynamic_cast<FormMonedas&>(*abierta);
+        mostrarActiva(monedas);
+        irA(monedas, "PTA");
+        clic(monedas.boton("cmdEdit"));
+        clic(monedas.findChild<QCheckBox*>("base"));
+
+        guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?",
+                     Respuesta::Si);
+        if (cerrando) {
+            monedas.close();
+        } else {
+            auto* paginas = monedas.findChild<QTabWidget*>("Pageframe1");
+            ASSERT_TRUE(paginas);
+            int lista = -1;
+            for (int i = 0; i < paginas->count(); ++i)
+                if (paginas->widget(i)->isAncestorOf(monedas.rejilla()))
+                    lista = i;
+            ASSERT_GE(lista, 0);
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                              paginas->tabBar()->tabRect(lista).center());
+        }
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_TRUE(baseGuardada("PTA"));
+        EXPECT_FALSE(baseGuardada("Euro"));
+        EXPECT_EQ(tasaGuardada("PTA"), Decimal(1));
+        EXPECT_EQ(tasaGuardada("Euro").rounded(3), *Decimal::parse(u"166.386"));
+        EXPECT_EQ(app.ajustes._monedatxt.trimmed(), "PTA");
+
+        // Back to the euro for the next round, by the bar.
+        abierta = abrir(pantallas::monedas);
+        auto& otra = dynamic_cast<FormMonedas&>(*abierta);
+        mostrarActiva(otra);
+        irA(otra, "Euro");
+        clic(otra.boton("cmdEdit"));
+        clic(otra.findChild<QCheckBox*>("base"));
+        clic(otra.boton("cmdAdd"));
+        ASSERT_TRUE(baseGuardada("Euro"));
+    }
+}
+
+// The base row saved with another rate typed in: every rate is divided by it, so the base is back at 1 and
+// each conversion is the one the screen showed.
+TEST_F(CambioDeBase, TheBaseRowSavedWithAnotherRateDividesEveryRateByIt)
+{
+    const Decimal peseta = tasaGuardada("PTA");
+    auto abierta = abrir(pantallas::monedas);
+    auto& monedas = dynamic_cast<FormMonedas&>(*abierta);
+    mostrarActiva(monedas);
+    irA(monedas, "Euro");
+    ASSERT_TRUE(monedas.fila()[moneda.base]);
+    clic(monedas.boton("cmdEdit"));
+    auto* cambio = qobject_cast<QLineEdit*>(monedas.control(moneda.cambio)->widget());
+    ASSERT_TRUE(cambio);
+    QTest::mouseClick(cambio, Qt::LeftButton);
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("2");
+    pulsar(Qt::Key_Tab);
+    clic(monedas.boton("cmdAdd"));
+    ASSERT_FALSE(monedas.editable());
+    EXPECT_EQ(tasaGuardada("Euro"), Decimal(1));
+    EXPECT_TRUE(baseGuardada("Euro"));
+    EXPECT_EQ(tasaGuardada("PTA"), (peseta / Decimal(2)).rounded(10));
 }
 
 } // namespace

@@ -190,6 +190,98 @@ TEST_F(PasosFactura, TheCloseBoxStoresWhatWasTypedWhenAsked)
     EXPECT_EQ(ficha->valorSalida(), "2024/00001");
 }
 
+// A fiscal year typed or spun with the arrows, the card then closed by its box while the user is still in the
+// year: the card asks about the change, and Sí stores the year.
+TEST_F(PasosFactura, AYearTypedOrSpunIsAChangeTheCloseBoxAsksAbout)
+{
+    for (const bool flechas : {true, false}) {
+        SCOPED_TRACE(flechas ? "spun" : "typed");
+        app.db.execute("UPDATE factural SET ejercicio = '2024' WHERE orden = '2024/00001'");
+        auto ficha = editar();
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        auto* anio = qobject_cast<QSpinBox*>(ficha->control(factural.ejercicio)->widget());
+        ASSERT_TRUE(anio);
+        QTest::mouseClick(anio, Qt::LeftButton);
+        if (flechas) {
+            pulsar(Qt::Key_Up);
+        } else {
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear("2025");
+        }
+        ASSERT_EQ(anio->value(), 2025);
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+        ficha->close();
+        ASSERT_TRUE(guion.cumplido());
+        const Record guardada = app.db.find(factural.orden, "2024/00001").value();
+        EXPECT_EQ(guardada[factural.ejercicio], "2025");
+        EXPECT_EQ(guardada[factural.orden], "2024/00001");
+    }
+}
+
+// Each kind of box of the card, left with what the user put in it when the card is closed by its box: the card
+// asks, and Sí stores it.
+TEST_F(PasosFactura, WhatIsInTheBoxTheUserIsStillInIsStoredWhenTheCloseBoxAsks)
+{
+    enum Columna { Concepto, Tipo, Base, Iva };
+    struct Caso {
+        const char* nombre;
+        std::function<void(FichaFactura&)> editar;
+        std::function<void(const Record& cabecera, const Record& primeraLinea)> comprobar;
+    };
+    const auto escribirEn = [](FichaFactura& ficha, const FieldBase& campo, const QString& texto) {
+        QWidget* caja = ficha.control(campo)->widget();
+        if (auto* linea = caja->findChild<QLineEdit*>())
+            caja = linea;
+        QTest::mouseClick(caja, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(texto);
+    };
+    const Caso casos[] = {
+        {"withholding", [&](FichaFactura& f) { escribirEn(f, factural.irpf, "7"); },
+         [](const Record& c, const Record&) { EXPECT_EQ(c[factural.irpf], Decimal(7)); }},
+        {"date", [&](FichaFactura& f) { escribirEn(f, factural.f_factura, "02/05/2024"); },
+         [](const Record& c, const Record&) { EXPECT_EQ(c[factural.f_factura], Date(2024, 5, 2)); }},
+        {"concept cell",
+         [](FichaFactura& f) {
+             clicCelda(f.rejillaLineas(), 0, Concepto);
+             teclear("Visita de obra");
+         },
+         [](const Record&, const Record& l) { EXPECT_EQ(l[facturad.concepto], "Visita de obra"); }},
+        {"kind cell",
+         [](FichaFactura& f) {
+             clicCelda(f.rejillaLineas(), 0, Tipo);
+             pulsar(Qt::Key_Down);
+         },
+         [](const Record&, const Record& l) { EXPECT_EQ(l[facturad.t_concepto], "G"); }},
+        {"VAT cell",
+         [](FichaFactura& f) {
+             clicCelda(f.rejillaLineas(), 0, Iva);
+             pulsar(Qt::Key_Down);
+         },
+         [](const Record&, const Record& l) { EXPECT_EQ(l[facturad.iva], *Decimal::parse(u"20.9")); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        app.db.execute("UPDATE facturad SET t_concepto = 'H', iva = 21");
+        auto ficha = editar();
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        const qint64 primera = ficha->lineas().at(0).key();
+        caso.editar(*ficha);
+        guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+        ficha->close();
+        ASSERT_TRUE(guion.cumplido());
+        const Record cabecera = app.db.find(factural.orden, "2024/00001").value();
+        std::optional<Record> linea;
+        for (const Record& l : app.db.select(facturad, where(facturad.orden, "2024/00001")))
+            if (l.key() == primera)
+                linea = l;
+        ASSERT_TRUE(linea);
+        caso.comprobar(cabecera, *linea);
+    }
+}
+
 // A cancelled pick of another document leaves the card on its own, with what was typed in it.
 TEST_F(PasosFactura, ACancelledPickOfAnotherDocumentStaysOnTheDocument)
 {
