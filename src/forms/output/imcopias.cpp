@@ -585,7 +585,8 @@ bool Imcopias::impresora(TrabajoInforme trabajo)
 bool Imcopias::archivo(const TrabajoInforme& trabajo)
 {
     const Salida s = salida();
-    const QString destino = conExtension(app.carpetas.escrita(archivo_->text().trimmed()), s);
+    // The name is looked up with the extension it is written with: a file of it in other capitals is replaced.
+    const QString destino = app.carpetas.escrita(conExtension(archivo_->text().trimmed(), s));
     const QString carpeta = QFileInfo(destino).absolutePath();
     if (!QFileInfo(carpeta).isDir()) {
         if (!app.dialogos.preguntar("La carpeta " + carpeta.toUpper() + " no existe" + "\n" +

@@ -125,7 +125,8 @@ Status validar(Entorno& app)
         informe << fallo.message();
     }
     // Each check writes its report anew, so that the file's date tells when the container was last checked.
-    const QString ruta = QFileInfo(app.db.path()).dir().filePath("Tavorix.err");
+    // An earlier edition's report, named in other capitals, is the one replaced.
+    const QString ruta = os::resolve(QFileInfo(app.db.path()).path(), "Tavorix.err");
     return os::replaceFile(ruta, (informe.join('\n') + '\n').toUtf8(), {.freshDate = true});
 }
 

@@ -130,7 +130,8 @@ bool exportarDec(Entorno& app, const QString& codigo, const QString& carpeta)
     }
 
     const QString nombre = nombreFicheroDec(*datos);
-    const QString ruta = QDir(destino).filePath(nombre);
+    // A file of that name in other capitals, as the one an earlier edition wrote, is the file overwritten.
+    const QString ruta = os::resolve(destino, nombre);
     // Told that the file has been recorded, the user finds it dated now, also when it says what it said.
     if (const Status escrito = os::replaceFile(ruta, contenido, {.freshDate = true}); !escrito) {
         dialogos.error("No se ha podido grabar el fichero " + QDir::toNativeSeparators(ruta) + "\n" +

@@ -201,6 +201,34 @@ TEST_F(PantallasEncargoTest, TheDecExportFindsTheFolderTypedInOtherCapitals)
     EXPECT_EQ(carpetas.filter("dec", Qt::CaseInsensitive), QStringList{"DEC"});
 }
 
+// The commission's file already in the folder under other capitals, as an earlier edition wrote it, is the
+// file of that name: the export overwrites it, and no second file is left beside it.
+TEST_F(PantallasEncargoTest, TheDecExportOverwritesItsFileWrittenInOtherCapitals)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    const QDir destino(carpeta.filePath("envios"));
+    ASSERT_TRUE(destino.mkpath("."));
+    {
+        QFile viejo(destino.filePath("370120400002.DEC"));
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+        viejo.write("de la exportación anterior\r\n");
+    }
+    auto dialogo = abrirComo<GenerarDec>(pantallas::genDec);
+    auto* caja = dialogo->findChild<QLineEdit*>("Directorio");
+    caja->setFocus();
+    caja->selectAll();
+    teclear(destino.path() + '/');
+    guion.espera("Se ha grabado con éxito el fichero 370120400002.dec");
+    clic(dialogo->findChild<QPushButton*>("CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(destino.entryList(QDir::Files), QStringList{"370120400002.DEC"});
+    QFile escrito(destino.filePath("370120400002.DEC"));
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    const QByteArray contenido = escrito.readAll();
+    EXPECT_FALSE(contenido.startsWith("de la exportación anterior"));
+    EXPECT_EQ(contenido.size() % 257, 0) << "lines of 255 characters and their line ends";
+}
+
 // Without a current commission the dialog names no file and offers no folder; Cancelar stores and writes
 // nothing.
 TEST_F(PantallasEncargoTest, TheDecDialogWithoutACommissionNamesNoFileAndCancelarLeavesNoTrace)

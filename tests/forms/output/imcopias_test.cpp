@@ -971,6 +971,39 @@ TEST_F(ImcopiasTest, ElArchivoEscritoLlevaLaExtensionDeLaSalida)
     EXPECT_EQ(salida.entryList(QDir::Files).size(), std::size(casos)) << "nothing beside them";
 }
 
+// The name typed, with the extension the entry gives it, names a file that is there in other capitals: that
+// file is the one replaced, and no second one is left beside it.
+TEST_F(ImcopiasTest, ElArchivoQueYaEstaEnOtrasMayusculasEsElQueSeSustituye)
+{
+    const QDir salida(carpeta.filePath("salida"));
+    ASSERT_TRUE(salida.mkpath("."));
+    const struct {
+        Salida salida;
+        QString escrito, existente;
+    } casos[] = {
+        {Salida::Pdf, "lista", "lista.pdf"},
+        {Salida::Tiff, "PLANO", "plano.tif"},
+        {Salida::Html, "x.html", "x.html.htm"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.escrito.toStdString());
+        ASSERT_TRUE(os::replaceFile(salida.filePath(c.existente), "de antes"));
+        auto dialogo = abrirDialogo(clientes());
+        clicCelda(hijo<QListWidget>(*dialogo, "salidas"), int(c.salida));
+        ASSERT_EQ(enfocado(), "archivo");
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(salida.filePath(c.escrito));
+        clic(hijo<QPushButton>(*dialogo, "aceptar"));
+        EXPECT_FALSE(dialogo->isVisible());
+        EXPECT_NE(*os::readFile(salida.filePath(c.existente)), QByteArray("de antes"));
+    }
+    QStringList existentes;
+    for (const auto& c : casos)
+        existentes << c.existente;
+    existentes.sort();
+    EXPECT_EQ(salida.entryList(QDir::Files, QDir::Name), existentes) << "nothing beside them";
+}
+
 // A name typed without a folder is written in the working folder, where the program works, and one typed
 // under a folder of it there too, whatever folder the program was started from.
 TEST_F(ImcopiasTest, UnNombreSinCarpetaSeEscribeEnLaCarpetaDeTrabajo)

@@ -229,6 +229,14 @@ TEST_F(Contenedor, EachRunWritesTheReportAnew)
         EXPECT_GT(QFileInfo(informe).lastModified(), antes.addDays(1));
         EXPECT_EQ(*os::readFile(informe), "ok\n");
     }
+
+    // The report an earlier edition left in capitals is the one replaced; no second report stands beside it.
+    ASSERT_TRUE(QFile::rename(informe, app.carpetas.trabajo + "/DATOS/TAVORIX.ERR"));
+    ASSERT_TRUE(os::replaceFile(app.carpetas.trabajo + "/DATOS/TAVORIX.ERR", "de otra edición\n"));
+    ASSERT_TRUE(succeeds(contenedor::rectablas(app)));
+    const QDir datos(app.carpetas.trabajo + "/DATOS");
+    EXPECT_EQ(datos.entryList({"*.err"}, QDir::Files), QStringList{"TAVORIX.ERR"});
+    EXPECT_EQ(*os::readFile(datos.filePath("TAVORIX.ERR")), "ok\n");
 }
 
 // The creation takes the tables in its own order, one step of 26 each, announced before the table is made.
