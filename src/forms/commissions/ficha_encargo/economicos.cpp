@@ -98,6 +98,8 @@ void FichaEncargo::paginaEconomica()
     QToolButton* info =
         botonDeCampo("Cmdinfo1", "help-about", "Ver información sobre costes colegiales",
                      [this] { honorarios::verDocumentoDeCostes(app, fila()[encargos.colegio]); });
+    // The framework's information button: its status text is the class's own, its tip the card's.
+    info->setStatusTip("Ver información");
 
     Campo cuotaCaja = numero("Cuota de Intervención Profesional", encargos.cuota_i_p, "999,999,999.99");
     Campo visadoCaja = campo("Costes y/o derechos de visado y/o registro", encargos.cuota_vis);
