@@ -2208,6 +2208,28 @@ TEST_F(Configuracion, CcTwoFollowsCcOneWhereverTheFocusGoes)
     EXPECT_EQ(app.ajustes._cc2, 1.25_d);
 }
 
+// A click on the tab of the page shown leaves C.C.-1 where the user stays: typing on there starts another
+// visit, whose leave copies the number as it now stands.
+TEST_F(Configuracion, CcTwoFollowsWhatIsTypedAfterAClickOnThePagesOwnTab)
+{
+    app.db.execute(
+        "UPDATE vglobal SET calculocip = 1, factor_cc1 = 1, factor_cc2 = 2 WHERE colegio = 'ALBACETE'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* cc1 = control<QLineEdit>(*config, "factor_cc1");
+    auto* cc2 = control<QLineEdit>(*config, "factor_cc2");
+    auto* paginas = config->findChild<QTabWidget*>();
+    QTest::mouseClick(cc1, Qt::LeftButton);
+    teclear("1.1");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                      paginas->tabBar()->tabRect(paginas->currentIndex()).center());
+    ASSERT_EQ(enfocado(), "factor_cc1");
+    EXPECT_EQ(cc2->text(), "1,10");
+    teclear("5");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(cc1->text(), "1,15");
+    EXPECT_EQ(cc2->text(), "1,15");
+}
+
 // Aceptar pressed by its access key leaves the box being typed in first, as a click does: C.C.-1 is copied
 // into C.C.-2, the footer loses its line breaks, the wallpaper typed is the one kept, and a refused support
 // mailbox keeps the form open with the user in it.
