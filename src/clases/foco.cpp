@@ -156,6 +156,16 @@ void Foco::antesDe(QWidget* destino)
 
 namespace {
 
+/// A key that changes what a box holds, as against one that only moves within it or away from it.
+bool edita(const QKeyEvent& tecla)
+{
+    if (tecla.matches(QKeySequence::Paste) || tecla.matches(QKeySequence::Cut))
+        return true;
+    if (tecla.key() == Qt::Key_Backspace || tecla.key() == Qt::Key_Delete)
+        return true;
+    return !tecla.text().isEmpty() && tecla.text().front().isPrint();
+}
+
 bool pasaDePagina(const QKeyEvent& tecla)
 {
     if (!(tecla.modifiers() & Qt::ControlModifier))
@@ -171,6 +181,17 @@ bool pasaDePagina(const QKeyEvent& tecla)
 
 bool Foco::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == seguida_) {
+        // A message box or a menu over the window takes the focus for a while: the user comes back to go on.
+        if (evento->type() == QEvent::FocusOut) {
+            const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+            if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+                seguirEn(nullptr);
+        } else if (evento->type() == QEvent::KeyPress && edita(*static_cast<QKeyEvent*>(evento)) && !ocupado_ &&
+                   !visitada_)
+            tecleada_ = visitada_ = cajaDe(seguida_);
+        return QObject::eventFilter(objeto, evento);
+    }
     // Of the tab widget, only its keys: the presses that reach it are the pages' own, passed on.
     if (qobject_cast<QTabWidget*>(objeto))
         return evento->type() == QEvent::KeyPress && pasaDePagina(*static_cast<QKeyEvent*>(evento)) &&
@@ -240,11 +261,22 @@ bool Foco::salir(QWidget* caja)
     if (ahora == caja) {
         if (!aceptada)
             visitada_ = caja;
+        else
+            seguirEn(QApplication::focusWidget());
         return aceptada;
     }
     visitada_ = ahora;
     entrar(ahora);
     return aceptada;
+}
+
+void Foco::seguirEn(QWidget* widget)
+{
+    if (seguida_)
+        seguida_->removeEventFilter(this);
+    seguida_ = widget;
+    if (widget)
+        widget->installEventFilter(this);
 }
 
 } // namespace tavorix

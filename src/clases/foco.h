@@ -59,12 +59,14 @@ private:
     void cambio(QWidget* antes, QWidget* ahora);
     bool salir(QWidget* caja);
     void entrar(QWidget* caja);
+    void seguirEn(QWidget* widget);
 
     QWidget& pantalla_;
     std::map<QWidget*, AlFoco> cajas_;
     QPointer<QWidget> visitada_;
     QPointer<QWidget> tecleada_; ///< the box being visited, once the user has typed in it
     QPointer<QWidget> senalada_; ///< the box that the focus is on its way to without entering it
+    QPointer<QWidget> seguida_;  ///< where the user stayed after a leave: his next edit there starts a visit
     bool senalando_ = false;     ///< the focus is being moved by the program: no box is entered
     bool ocupado_ = false;
 };

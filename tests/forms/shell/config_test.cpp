@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -2208,6 +2209,28 @@ TEST_F(Configuracion, CcTwoFollowsCcOneWhereverTheFocusGoes)
     EXPECT_EQ(app.ajustes._cc2, 1.25_d);
 }
 
+// A click on the tab of the page shown leaves C.C.-1 where the user stays: typing on there starts another
+// visit, whose leave copies the number as it now stands.
+TEST_F(Configuracion, CcTwoFollowsWhatIsTypedAfterAClickOnThePagesOwnTab)
+{
+    app.db.execute(
+        "UPDATE vglobal SET calculocip = 1, factor_cc1 = 1, factor_cc2 = 2 WHERE colegio = 'ALBACETE'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* cc1 = control<QLineEdit>(*config, "factor_cc1");
+    auto* cc2 = control<QLineEdit>(*config, "factor_cc2");
+    auto* paginas = config->findChild<QTabWidget*>();
+    QTest::mouseClick(cc1, Qt::LeftButton);
+    teclear("1.1");
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                      paginas->tabBar()->tabRect(paginas->currentIndex()).center());
+    ASSERT_EQ(enfocado(), "factor_cc1");
+    EXPECT_EQ(cc2->text(), "1,10");
+    teclear("5");
+    pulsar(Qt::Key_Tab);
+    EXPECT_EQ(cc1->text(), "1,15");
+    EXPECT_EQ(cc2->text(), "1,15");
+}
+
 // Aceptar pressed by its access key leaves the box being typed in first, as a click does: C.C.-1 is copied
 // into C.C.-2, the footer loses its line breaks, the wallpaper typed is the one kept, and a refused support
 // mailbox keeps the form open with the user in it.
@@ -2635,6 +2658,63 @@ TEST_F(ConfiguracionDesdeMenu, ASettingsFileThatCannotBeWrittenFromTheToolbarIsR
     }
     EXPECT_TRUE(app.ajustes._bigbotonesbarra);
     EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+}
+
+// Every box of the rates and costs pages, and the options and mail boxes read on acceptance, becomes its own
+// setting: a box copied into the wrong setting, or left out, would go unnoticed on screen.
+TEST_F(Configuracion, EachRateAndCostTypedBecomesItsOwnSetting)
+{
+    app.db.execute(
+        "UPDATE vglobal SET calculocip = 4, derechos_v = 2, sociedad = 1 WHERE colegio = 'ALBACETE'");
+    app.ajustes._sociedad = true;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    const struct {
+        const char* caja;
+        const char* tecleado;
+        Decimal Ajustes::*ajuste;
+        Decimal esperado;
+    } cajas[] = {
+        {"porc_hono", "12.5", &Ajustes::_porc_hon, 12.5_d},
+        {"factor_cc1", "1.1", &Ajustes::_cc, 1.1_d},
+        {"factor_cco", "1.3", &Ajustes::_ccof, 1.3_d},
+        {"factor_ref", "1.4", &Ajustes::_k_reforma, 1.4_d},
+        {"factor_oof", "0.35", &Ajustes::_k_obra_of, 0.35_d},
+        {"factor_fa", "7.25", &Ajustes::_fa, 7.25_d},
+        {"factor_ca", "1.05", &Ajustes::_ca, 1.05_d},
+        {"factor_ci", "12.3456", &Ajustes::_ci, 12.3456_d},
+        {"fijomusaat", "123", &Ajustes::_fijo, Decimal(123)},
+        {"oofmusaat", "0.75", &Ajustes::_s_obra_of, 0.75_d},
+        {"czmusaat", "0.9", &Ajustes::_cz, 0.9_d},
+        {"civa", "21", &Ajustes::_iva, Decimal(21)},
+        {"cirpf", "7", &Ajustes::_irpf, Decimal(7)},
+        {"dere_porc", "3.5", &Ajustes::_vis_porc, 3.5_d},
+    };
+    for (const auto& c : cajas)
+        escribirEnSuPagina(*config, c.caja, c.tecleado);
+
+    auto* socios = control<QSpinBox>(*config, "soc_porc");
+    aSuPagina(socios);
+    ASSERT_TRUE(socios->isEnabled());
+    socios->setFocus();
+    socios->selectAll();
+    teclear("75");
+    pulsar(Qt::Key_Tab);
+
+    aSuPagina(control<QLineEdit>(*config, "emailpuerto"));
+    clic(control<QRadioButton>(*config, "serv_email2"));
+    escribir(*config, "emailpuerto", "587");
+
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible()) << guion.mensajes.back().texto.toStdString();
+    config.reset();
+    app.ajustes = {};
+    ajustes::var_leer(app, false);
+    for (const auto& c : cajas)
+        EXPECT_EQ(app.ajustes.*c.ajuste, c.esperado) << c.caja;
+    EXPECT_EQ(app.ajustes._cc2, 1.1_d) << "C.C.-2 follows C.C.-1";
+    EXPECT_EQ(app.ajustes._soc_porc, 75);
+    EXPECT_EQ(app.ajustes._emailpuerto, "587");
+    EXPECT_EQ(app.ajustes._email, 2);
 }
 
 } // namespace
