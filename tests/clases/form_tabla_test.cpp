@@ -350,6 +350,69 @@ TEST_F(FormTablaTest, TheCloseBoxAsksOnlyForARowBeingChangedAndClosesEitherWay)
     }
 }
 
+/// The clients' code and name, with nothing required: a new row may be stored straight from its code.
+class TablaDeCodigos : public FormTabla {
+public:
+    explicit TablaDeCodigos(Contexto& app)
+        : FormTabla(app, clientes, {{"Codigo", "codigo", 6}, {"Cliente", "p_nombre", 45}},
+                    Filter().orderBy(clientes.codigo))
+    {
+        pagina("Datos", Form{Row{campo("Nombre", clientes.p_nombre)}, Row{codigo("Código", clientes.codigo)}});
+    }
+};
+
+// A taken code typed last, in the code box, and stored at once from there, by Agregar, by turning to the list
+// or by the close box, is refused once as when the box is left by Tab: the row is stored under the code
+// proposed.
+TEST_F(FormTablaTest, ATakenCodeStoredStraightFromItsBoxIsRefusedByEveryWayOfSaving)
+{
+    const struct {
+        const char* como;
+        std::function<void(TablaDeCodigos&)> guardar;
+    } caminos[] = {
+        {"Agregar", [](TablaDeCodigos& t) { clic(t.boton("cmdAdd")); }},
+        {"the list's tab",
+         [this](TablaDeCodigos& t) {
+             guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?",
+                          Respuesta::Si);
+             QTabBar* pestanas = t.findChild<QTabWidget*>()->tabBar();
+             QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+         }},
+        {"the close box",
+         [this](TablaDeCodigos& t) {
+             guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?",
+                          Respuesta::Si);
+             t.close();
+         }},
+    };
+    for (const auto& camino : caminos) {
+        SCOPED_TRACE(camino.como);
+        app.db.execute("DELETE FROM clientes WHERE codigo > '00003'");
+        TablaDeCodigos otra(app);
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        QApplication::processEvents();
+        clic(otra.boton("cmdAdd"));
+        teclear("Obras Duero");
+        pulsar(Qt::Key_Tab);
+        ASSERT_EQ(enfocado(), "codigo");
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("2");
+        const std::size_t antes = guion.mensajes.size();
+        guion.espera("El Código ya existe\nSe incrementará automáticamente el contador");
+        camino.guardar(otra);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(std::count_if(guion.mensajes.begin() + qsizetype(antes), guion.mensajes.end(),
+                                [](const auto& m) { return m.titulo == "Código duplicado"; }),
+                  1);
+        EXPECT_FALSE(otra.editable());
+        EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre], "Ana Álvarez Muñoz");
+        ASSERT_TRUE(app.db.exists(clientes.codigo, "00004"));
+        EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nombre], "Obras Duero");
+    }
+}
+
 // What is typed in the code of an addition is read as a number: digits followed by letters keep the digits,
 // filled with zeros; a code that begins with a letter reads as 0 and is refused as empty.
 TEST_F(FormTablaTest, ATypedCodeIsReadAsTheNumberItBeginsWith)

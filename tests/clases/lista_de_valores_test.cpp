@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -56,6 +57,40 @@ TEST_F(ListaDeValores, EnterTakesOnlyARowWalkedToAndEscTakesNothing)
         clic(ficha->findChild<QAbstractButton*>("cmdlista"));
         ASSERT_TRUE(abierta);
         EXPECT_EQ(ficha->lineas().at(0)[facturad.concepto], caso.queda);
+        EXPECT_EQ(enfocado(), "lineas");
+    }
+}
+
+// A click on a row of the concepts list writes that row's text into the invoice line and closes the list,
+// whichever row was marked when it opened.
+TEST_F(ListaDeValores, AClickOnARowOfTheValuesListWritesItsText)
+{
+    app.db.execute("INSERT INTO concepto (codigo, concepto) VALUES ('00001', 'Dirección de obra'), "
+                   "('00002', 'Proyecto de ejecución')");
+    auto ficha = abrirFicha<FichaFactura>(pantallas::fichaFactura, {Accion::Editar, "2024/00001", "00001"});
+    ASSERT_TRUE(ficha);
+    auto* rejilla = ficha->rejillaLineas();
+    ASSERT_GT(ficha->lineas().size(), 0);
+    for (const int fila : {1, 0}) {
+        SCOPED_TRACE(fila);
+        ficha->lineas().at(0).set(facturad.concepto, "Copias");
+        rejilla->setCurrentIndex(rejilla->model()->index(0, 0));
+        QString clicada;
+        QTimer::singleShot(50, [&] {
+            QWidget* lista = QApplication::activePopupWidget();
+            auto* filas = lista ? lista->findChild<QListWidget*>() : nullptr;
+            if (!filas)
+                return;
+            clicada = filas->item(fila)->text();
+            QTest::mouseClick(filas->viewport(), Qt::LeftButton, {},
+                              filas->visualItemRect(filas->item(fila)).center());
+            // Should the click not close it, the list goes, so that the test does not wait for ever.
+            if (QWidget* abierta = QApplication::activePopupWidget())
+                abierta->close();
+        });
+        clic(ficha->findChild<QAbstractButton*>("cmdlista"));
+        ASSERT_FALSE(clicada.isEmpty());
+        EXPECT_EQ(ficha->lineas().at(0)[facturad.concepto], clicada);
         EXPECT_EQ(enfocado(), "lineas");
     }
 }
