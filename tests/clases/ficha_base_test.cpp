@@ -47,14 +47,15 @@ public:
     }
 };
 
-/// The client's name, his representative's tax number and his web page, with Validar: boxes that change what
-/// was typed as they are left.
+/// The client's name, which is required, his representative's tax number and his web page, with Validar: boxes
+/// that change what was typed as they are left.
 class FichaConWeb : public FormPlantilla {
 public:
     FichaConWeb(Contexto& app, const Apertura& apertura) : FormPlantilla(app, clientes, apertura, {"CLIENTES"})
     {
         pagina("Datos", Form{Row{campo("Nombre", clientes.p_nombre)}, Row{nif("N.I.F.", clientes.r_nif)},
                              Row{web("Web", clientes.web)}});
+        exigir(clientes.p_nombre, "Nombre Cliente desconocido");
         mostrarValidar();
     }
 };
@@ -421,6 +422,39 @@ TEST_F(FichaBase, ABoxStoredStraightFromItIsStoredAsLeavingItMakesItByEveryWayOf
             EXPECT_TRUE(guion.cumplido());
             EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[caja.campo], caja.guardado);
         }
+}
+
+// A save refused for a name left empty, by Aceptar, by Validar or by Sí to the close box's question, keeps the
+// card open with the user in the box the refusal names.
+TEST_F(FichaBase, ARefusedSaveLeavesTheUserInTheBoxItNamesByEveryWayOfStoring)
+{
+    const struct {
+        const char* como;
+        bool pregunta;
+        std::function<void(FichaConWeb&)> guardar;
+    } caminos[] = {
+        {"Aceptar", false, [](FichaConWeb& f) { clic(f.boton("Cmdaceptar1")); }},
+        {"Validar", false, [](FichaConWeb& f) { clic(f.boton("Cmdvalidar1")); }},
+        {"the close box", true, [](FichaConWeb& f) { f.close(); }},
+    };
+    FichaConWeb ficha(app, {Accion::Editar, "00002"});
+    mostrarActiva(ficha);
+    for (const auto& camino : caminos) {
+        SCOPED_TRACE(camino.como);
+        ficha.control(clientes.p_nombre)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        ficha.control(clientes.web)->widget()->setFocus();
+        if (camino.pregunta)
+            guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+        guion.espera("Nombre Cliente desconocido");
+        camino.guardar(ficha);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(ficha.isVisible());
+        EXPECT_EQ(enfocado(), "p_nombre");
+        EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre], "Ana Álvarez Muñoz");
+    }
 }
 
 } // namespace
