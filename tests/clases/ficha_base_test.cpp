@@ -47,8 +47,8 @@ public:
     }
 };
 
-/// The client's name, which is required, his representative's tax number and his web page, with Validar: boxes
-/// that change what was typed as they are left.
+/// The client's name, which is required, his representative's tax number and his web page, with Validar and a
+/// document of the record: boxes that change what was typed as they are left.
 class FichaConWeb : public FormPlantilla {
 public:
     FichaConWeb(Contexto& app, const Apertura& apertura) : FormPlantilla(app, clientes, apertura, {"CLIENTES"})
@@ -57,7 +57,9 @@ public:
                              Row{web("Web", clientes.web)}});
         exigir(clientes.p_nombre, "Nombre Cliente desconocido");
         mostrarValidar();
+        alConvertirWord([this] { ++documentos; });
     }
+    int documentos = 0;
 };
 
 class FichaBase : public ConPantallas {
@@ -382,8 +384,8 @@ TEST_F(FichaBase, CancelarDropsADateItCouldNotReadWithoutAWord)
 }
 
 // A web address or a tax number typed last, and stored straight from its box by Aceptar, by Validar or by Sí to
-// the close box's question, is stored as leaving the box makes it: the address with "www." before it, the
-// number with the letter the user agreed to.
+// the question of the close box or of the Word button, is stored as leaving the box makes it: the address with
+// "www." before it, the number with the letter the user agreed to.
 TEST_F(FichaBase, ABoxStoredStraightFromItIsStoredAsLeavingItMakesItByEveryWayOfStoring)
 {
     const struct {
@@ -396,6 +398,11 @@ TEST_F(FichaBase, ABoxStoredStraightFromItIsStoredAsLeavingItMakesItByEveryWayOf
          [this](FichaConWeb& f) {
              guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
              f.close();
+         }},
+        {"Doc. Word",
+         [this](FichaConWeb& f) {
+             guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+             clic(f.boton("Cmdword1"));
          }},
     };
     const struct {
@@ -424,8 +431,8 @@ TEST_F(FichaBase, ABoxStoredStraightFromItIsStoredAsLeavingItMakesItByEveryWayOf
         }
 }
 
-// A save refused for a name left empty, by Aceptar, by Validar or by Sí to the close box's question, keeps the
-// card open with the user in the box the refusal names.
+// A save refused for a name left empty, by Aceptar, by Validar or by Sí to the question of the close box or of
+// the Word button, keeps the card open with the user in the box the refusal names, and writes no document.
 TEST_F(FichaBase, ARefusedSaveLeavesTheUserInTheBoxItNamesByEveryWayOfStoring)
 {
     const struct {
@@ -436,6 +443,7 @@ TEST_F(FichaBase, ARefusedSaveLeavesTheUserInTheBoxItNamesByEveryWayOfStoring)
         {"Aceptar", false, [](FichaConWeb& f) { clic(f.boton("Cmdaceptar1")); }},
         {"Validar", false, [](FichaConWeb& f) { clic(f.boton("Cmdvalidar1")); }},
         {"the close box", true, [](FichaConWeb& f) { f.close(); }},
+        {"Doc. Word", true, [](FichaConWeb& f) { clic(f.boton("Cmdword1")); }},
     };
     FichaConWeb ficha(app, {Accion::Editar, "00002"});
     mostrarActiva(ficha);
@@ -454,6 +462,7 @@ TEST_F(FichaBase, ARefusedSaveLeavesTheUserInTheBoxItNamesByEveryWayOfStoring)
         EXPECT_TRUE(ficha.isVisible());
         EXPECT_EQ(enfocado(), "p_nombre");
         EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre], "Ana Álvarez Muñoz");
+        EXPECT_EQ(ficha.documentos, 0);
     }
 }
 
