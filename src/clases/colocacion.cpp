@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -56,6 +58,15 @@ void colocarSobre(QWidget& ventana, const QWidget* sobre)
         lugar = sobre->window()->geometry().center() - QPoint(tamano.width() / 2, tamano.height() / 2);
     }
     ventana.setGeometry(colocacion(medidas, area, lugar));
+}
+
+QRect areaDeDesplegable(const QWidget& control)
+{
+    QRect area = control.screen()->availableGeometry();
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(ventana) && ventana->isVisible())
+            area = ventana->geometry();
+    return area;
 }
 
 } // namespace tavorix

@@ -28,6 +28,10 @@ int anchoDeTitulo(const QWidget& ventana);
 /// shown (`dado`), else the one its layout would take.
 MedidasVentana medidasDe(const QWidget& pantalla, std::optional<QSize> dado, QSize marco);
 
+/// What a control's pop-up (a calendar, a list of values) is kept inside: the main window while it is shown,
+/// whatever window of its own the control's screen has; else the work area of the control's screen.
+QRect areaDeDesplegable(const QWidget& control);
+
 /// Places a window of its own, a modal screen, over `sobre` and wholly inside the screen's work area, room
 /// left for the title bar that the window manager adds.
 void colocarSobre(QWidget& ventana, const QWidget* sobre);

@@ -191,8 +191,16 @@ void FormLista::editar()
 
 void FormLista::ver()
 {
-    if (ficha_ && !codigoActual().isEmpty())
-        app.registro.abrirNoModal(app, *ficha_, apertura(Accion::Ver, codigoDeFicha()));
+    if (!ficha_ || codigoActual().isEmpty())
+        return;
+    Formulario* vista = app.registro.abrirNoModal(app, *ficha_, apertura(Accion::Ver, codigoDeFicha()));
+    // The record seen is not waited for: once it is left the user is back in the list, in its grid, where no
+    // window would otherwise give him the keyboard.
+    if (vista)
+        connect(vista, &QDialog::finished, this, [this] {
+            activateWindow();
+            rejilla_->setFocus();
+        });
 }
 
 void FormLista::eliminar()

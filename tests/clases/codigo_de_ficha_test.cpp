@@ -72,27 +72,60 @@ TEST_F(CodigoDeFicha, ATypedCodeIsReadAsItsLeadingNumberAndEachRefusalGivesBackT
     }
 }
 
-// Aceptar clicked while a taken code is still in the box refuses that code as leaving the box would, and stores
-// the record under the code proposed, which it hands back.
-TEST_F(CodigoDeFicha, AceptarWithATakenCodeInTheBoxStoresTheRecordUnderTheProposal)
+/// The same card offering Validar, which stores and keeps it open.
+class FichaDeCodigoConValidar : public FichaDeCodigo {
+public:
+    FichaDeCodigoConValidar(Contexto& app, const Apertura& apertura) : FichaDeCodigo(app, apertura)
+    {
+        mostrarValidar();
+    }
+};
+
+// A taken code still in the box when the record is stored, by Aceptar, by Validar or by Sí to the close box's
+// question, is refused as leaving the box would refuse it, once: the record is stored under the code proposed,
+// which the card hands back.
+TEST_F(CodigoDeFicha, ATakenCodeInTheBoxIsRefusedByEveryWayOfStoringTheRecord)
 {
     for (Contador& contador : app.ajustes._acontador)
         contador.automatico = false;
-    auto ficha = abrirFicha({Accion::Nuevo});
-    auto* codigo = qobject_cast<QLineEdit*>(ficha->control(clientes.codigo)->widget());
-    ASSERT_TRUE(codigo);
-    ASSERT_EQ(QApplication::focusWidget(), codigo);
-    ASSERT_EQ(codigo->text(), "00004");
-    pulsar(Qt::Key_A, Qt::ControlModifier);
-    teclear("2");
-    guion.espera("El Código 00002 ya existe");
-    clic(ficha->boton("Cmdaceptar1"));
-    EXPECT_TRUE(guion.cumplido());
-    QApplication::processEvents();
-    EXPECT_FALSE(ficha->isVisible());
-    EXPECT_EQ(ficha->valorSalida(), "00004");
-    EXPECT_TRUE(app.db.exists(clientes.codigo, "00004"));
-    EXPECT_EQ(app.db.count(clientes), 4);
+    const struct {
+        const char* como;
+        std::function<void(FichaDeCodigo&)> guardar;
+        bool sigueAbierta;
+    } caminos[] = {
+        {"Aceptar", [](FichaDeCodigo& f) { clic(f.boton("Cmdaceptar1")); }, false},
+        {"Validar", [](FichaDeCodigo& f) { clic(f.boton("Cmdvalidar1")); }, true},
+        {"the close box",
+         [this](FichaDeCodigo& f) {
+             guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+             f.close();
+         },
+         false},
+    };
+    for (const auto& camino : caminos) {
+        SCOPED_TRACE(camino.como);
+        app.db.execute("DELETE FROM clientes WHERE codigo > '00003'");
+        auto ficha = std::make_unique<FichaDeCodigoConValidar>(app, Apertura{Accion::Nuevo});
+        mostrarActiva(*ficha);
+        auto* codigo = qobject_cast<QLineEdit*>(ficha->control(clientes.codigo)->widget());
+        ASSERT_TRUE(codigo);
+        ASSERT_EQ(QApplication::focusWidget(), codigo);
+        ASSERT_EQ(codigo->text(), "00004");
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("2");
+        const std::size_t antes = guion.mensajes.size();
+        guion.espera("El Código 00002 ya existe");
+        camino.guardar(*ficha);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(std::count_if(guion.mensajes.begin() + qsizetype(antes), guion.mensajes.end(),
+                                [](const auto& m) { return m.titulo == "Código duplicado"; }),
+                  1);
+        EXPECT_EQ(ficha->isVisible(), camino.sigueAbierta);
+        EXPECT_EQ(ficha->valorSalida(), "00004");
+        EXPECT_TRUE(app.db.exists(clientes.codigo, "00004"));
+        EXPECT_EQ(app.db.count(clientes), 4);
+    }
 }
 
 // A card opened to be deleted and closed by its close box hands back nothing and deletes nothing; its Salir

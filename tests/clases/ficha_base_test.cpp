@@ -47,6 +47,21 @@ public:
     }
 };
 
+/// The client's name, which is required, his representative's tax number and his web page, with Validar and a
+/// document of the record: boxes that change what was typed as they are left.
+class FichaConWeb : public FormPlantilla {
+public:
+    FichaConWeb(Contexto& app, const Apertura& apertura) : FormPlantilla(app, clientes, apertura, {"CLIENTES"})
+    {
+        pagina("Datos", Form{Row{campo("Nombre", clientes.p_nombre)}, Row{nif("N.I.F.", clientes.r_nif)},
+                             Row{web("Web", clientes.web)}});
+        exigir(clientes.p_nombre, "Nombre Cliente desconocido");
+        mostrarValidar();
+        alConvertirWord([this] { ++documentos; });
+    }
+    int documentos = 0;
+};
+
 class FichaBase : public ConPantallas {
 protected:
     std::unique_ptr<FichaMinima> abrirFicha(const Apertura& apertura)
@@ -366,6 +381,89 @@ TEST_F(FichaBase, CancelarDropsADateItCouldNotReadWithoutAWord)
     EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
     EXPECT_FALSE(ficha.isVisible());
     EXPECT_EQ(app.db.scalar("SELECT fec_nacim FROM personal WHERE codigo = '00001'"), antes);
+}
+
+// A web address or a tax number typed last, and stored straight from its box by Aceptar, by Validar or by Sí to
+// the question of the close box or of the Word button, is stored as leaving the box makes it: the address with
+// "www." before it, the number with the letter the user agreed to.
+TEST_F(FichaBase, ABoxStoredStraightFromItIsStoredAsLeavingItMakesItByEveryWayOfStoring)
+{
+    const struct {
+        const char* como;
+        std::function<void(FichaConWeb&)> guardar;
+    } caminos[] = {
+        {"Aceptar", [](FichaConWeb& f) { clic(f.boton("Cmdaceptar1")); }},
+        {"Validar", [](FichaConWeb& f) { clic(f.boton("Cmdvalidar1")); }},
+        {"the close box",
+         [this](FichaConWeb& f) {
+             guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+             f.close();
+         }},
+        {"Doc. Word",
+         [this](FichaConWeb& f) {
+             guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+             clic(f.boton("Cmdword1"));
+         }},
+    };
+    const struct {
+        const Text& campo;
+        const char* tecleado;
+        const char* pregunta;
+        const char* guardado;
+    } cajas[] = {
+        {clientes.web, "alvarez.es", nullptr, "www.alvarez.es"},
+        {clientes.r_nif, "12345678", "No se ha introducido la letra del NIF", " 12345678Z"},
+    };
+    for (const auto& caja : cajas)
+        for (const auto& camino : caminos) {
+            SCOPED_TRACE(caja.campo.name().toStdString() + ", " + camino.como);
+            app.db.execute("UPDATE clientes SET web = '', r_nif = '' WHERE codigo = '00002'");
+            FichaConWeb ficha(app, {Accion::Editar, "00002"});
+            mostrarActiva(ficha);
+            ficha.control(caja.campo)->widget()->setFocus();
+            teclear(caja.tecleado);
+            if (caja.pregunta)
+                guion.espera(caja.pregunta, Respuesta::Si);
+            camino.guardar(ficha);
+            QApplication::processEvents();
+            EXPECT_TRUE(guion.cumplido());
+            EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[caja.campo], caja.guardado);
+        }
+}
+
+// A save refused for a name left empty, by Aceptar, by Validar or by Sí to the question of the close box or of
+// the Word button, keeps the card open with the user in the box the refusal names, and writes no document.
+TEST_F(FichaBase, ARefusedSaveLeavesTheUserInTheBoxItNamesByEveryWayOfStoring)
+{
+    const struct {
+        const char* como;
+        bool pregunta;
+        std::function<void(FichaConWeb&)> guardar;
+    } caminos[] = {
+        {"Aceptar", false, [](FichaConWeb& f) { clic(f.boton("Cmdaceptar1")); }},
+        {"Validar", false, [](FichaConWeb& f) { clic(f.boton("Cmdvalidar1")); }},
+        {"the close box", true, [](FichaConWeb& f) { f.close(); }},
+        {"Doc. Word", true, [](FichaConWeb& f) { clic(f.boton("Cmdword1")); }},
+    };
+    FichaConWeb ficha(app, {Accion::Editar, "00002"});
+    mostrarActiva(ficha);
+    for (const auto& camino : caminos) {
+        SCOPED_TRACE(camino.como);
+        ficha.control(clientes.p_nombre)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        ficha.control(clientes.web)->widget()->setFocus();
+        if (camino.pregunta)
+            guion.espera("Se han realizado cambios\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+        guion.espera("Nombre Cliente desconocido");
+        camino.guardar(ficha);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(ficha.isVisible());
+        EXPECT_EQ(enfocado(), "p_nombre");
+        EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre], "Ana Álvarez Muñoz");
+        EXPECT_EQ(ficha.documentos, 0);
+    }
 }
 
 } // namespace

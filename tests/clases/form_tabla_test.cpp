@@ -350,6 +350,119 @@ TEST_F(FormTablaTest, TheCloseBoxAsksOnlyForARowBeingChangedAndClosesEitherWay)
     }
 }
 
+/// The clients' code and name, with nothing required: a new row may be stored straight from its code.
+class TablaDeCodigos : public FormTabla {
+public:
+    explicit TablaDeCodigos(Contexto& app)
+        : FormTabla(app, clientes, {{"Codigo", "codigo", 6}, {"Cliente", "p_nombre", 45}},
+                    Filter().orderBy(clientes.codigo))
+    {
+        pagina("Datos", Form{Row{campo("Nombre", clientes.p_nombre)}, Row{codigo("Código", clientes.codigo)}});
+    }
+};
+
+/// The clients' name and web page: a box that changes what was typed as it is left.
+class TablaConWeb : public FormTabla {
+public:
+    explicit TablaConWeb(Contexto& app)
+        : FormTabla(app, clientes, {{"Codigo", "codigo", 6}, {"Cliente", "p_nombre", 45}},
+                    Filter().orderBy(clientes.codigo))
+    {
+        pagina("Datos", Form{Row{campo("Nombre", clientes.p_nombre)}, Row{web("Web", clientes.web)}});
+    }
+};
+
+// A web address typed last and stored straight from its box, by Agregar, by turning to the list or by the
+// close box, is stored with the "www." that leaving the box puts before it.
+TEST_F(FormTablaTest, AWebAddressStoredStraightFromItsBoxGetsItsWwwByEveryWayOfSaving)
+{
+    const struct {
+        const char* como;
+        std::function<void(TablaConWeb&)> guardar;
+    } caminos[] = {
+        {"Agregar", [](TablaConWeb& t) { clic(t.boton("cmdAdd")); }},
+        {"the list's tab",
+         [this](TablaConWeb& t) {
+             guion.espera("Se encontraba editando un registro", Respuesta::Si);
+             QTabBar* pestanas = t.findChild<QTabWidget*>()->tabBar();
+             QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+         }},
+        {"the close box",
+         [this](TablaConWeb& t) {
+             guion.espera("Se encontraba editando un registro", Respuesta::Si);
+             t.close();
+         }},
+    };
+    for (const auto& camino : caminos) {
+        SCOPED_TRACE(camino.como);
+        app.db.execute("UPDATE clientes SET web = '' WHERE codigo = '00001'");
+        TablaConWeb otra(app);
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        QApplication::processEvents();
+        clic(otra.boton("cmdEdit"));
+        otra.control(clientes.web)->widget()->setFocus();
+        teclear("alvarez.es");
+        camino.guardar(otra);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(otra.editable());
+        EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.web], "www.alvarez.es");
+    }
+}
+
+// A taken code typed last, in the code box, and stored at once from there, by Agregar, by turning to the list
+// or by the close box, is refused once as when the box is left by Tab: the row is stored under the code
+// proposed.
+TEST_F(FormTablaTest, ATakenCodeStoredStraightFromItsBoxIsRefusedByEveryWayOfSaving)
+{
+    const struct {
+        const char* como;
+        std::function<void(TablaDeCodigos&)> guardar;
+    } caminos[] = {
+        {"Agregar", [](TablaDeCodigos& t) { clic(t.boton("cmdAdd")); }},
+        {"the list's tab",
+         [this](TablaDeCodigos& t) {
+             guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?",
+                          Respuesta::Si);
+             QTabBar* pestanas = t.findChild<QTabWidget*>()->tabBar();
+             QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+         }},
+        {"the close box",
+         [this](TablaDeCodigos& t) {
+             guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?",
+                          Respuesta::Si);
+             t.close();
+         }},
+    };
+    for (const auto& camino : caminos) {
+        SCOPED_TRACE(camino.como);
+        app.db.execute("DELETE FROM clientes WHERE codigo > '00003'");
+        TablaDeCodigos otra(app);
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        QApplication::processEvents();
+        clic(otra.boton("cmdAdd"));
+        teclear("Obras Duero");
+        pulsar(Qt::Key_Tab);
+        ASSERT_EQ(enfocado(), "codigo");
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear("2");
+        const std::size_t antes = guion.mensajes.size();
+        guion.espera("El Código ya existe\nSe incrementará automáticamente el contador");
+        camino.guardar(otra);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(std::count_if(guion.mensajes.begin() + qsizetype(antes), guion.mensajes.end(),
+                                [](const auto& m) { return m.titulo == "Código duplicado"; }),
+                  1);
+        EXPECT_FALSE(otra.editable());
+        EXPECT_EQ(app.db.find(clientes.codigo, "00002").value()[clientes.p_nombre], "Ana Álvarez Muñoz");
+        ASSERT_TRUE(app.db.exists(clientes.codigo, "00004"));
+        EXPECT_EQ(app.db.find(clientes.codigo, "00004").value()[clientes.p_nombre], "Obras Duero");
+    }
+}
+
 // What is typed in the code of an addition is read as a number: digits followed by letters keep the digits,
 // filled with zeros; a code that begins with a letter reads as 0 and is refused as empty.
 TEST_F(FormTablaTest, ATypedCodeIsReadAsTheNumberItBeginsWith)
@@ -520,6 +633,41 @@ TEST_F(FormTablaTest, TheCloseBoxKeepsTheFormOpenWhenTheSaveItAskedForIsRefused)
     EXPECT_TRUE(tabla.editable());
     EXPECT_EQ(caja(clientes.p_nombre), "");
     EXPECT_EQ(app.db.find(clientes.codigo, "00001").value()[clientes.p_nombre], "Promociones Peñalba, S.L.");
+}
+
+// A save refused for a name left empty, by Agregar, by Sí on turning to the list or by Sí to the close box,
+// leaves the user on the data page, still editing, in the box the refusal names.
+TEST_F(FormTablaTest, ARefusedSaveLeavesTheUserInTheBoxItNamesByEveryWayOfSaving)
+{
+    const struct {
+        const char* como;
+        bool pregunta;
+        std::function<void()> guardar;
+    } caminos[] = {
+        {"Agregar", false, [this] { clic(tabla.boton("cmdAdd")); }},
+        {"the list's tab", true, [this] { clicPagina(1); }},
+        {"the close box", true, [this] { tabla.close(); }},
+    };
+    for (const auto& camino : caminos) {
+        SCOPED_TRACE(camino.como);
+        if (!tabla.editable())
+            clic(tabla.boton("cmdEdit"));
+        tabla.control(clientes.p_nombre)->widget()->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        tabla.boton("cmdAdd")->setFocus();
+        ASSERT_EQ(enfocado(), "cmdAdd");
+        if (camino.pregunta)
+            guion.espera("Se encontraba editando un registro", Respuesta::Si);
+        guion.espera("Nombre Cliente desconocido");
+        camino.guardar();
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(tabla.isVisible());
+        EXPECT_TRUE(tabla.editable());
+        EXPECT_EQ(tabla.findChild<QTabWidget*>()->currentIndex(), 0);
+        EXPECT_EQ(enfocado(), "p_nombre");
+    }
 }
 
 using TablaConImagen = ConPantallas;

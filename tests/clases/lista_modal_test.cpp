@@ -134,5 +134,39 @@ TEST_F(ListaModal, TheConfigurableListsGridGivesUpRoomDownToTheLeastSize)
     }
 }
 
+// A record seen from a waiting list and left with Salir gives the user back the list as he left it: on the
+// same row, in its grid, neither read again nor moved.
+TEST_F(ListaModal, BackFromARecordSeenTheUserIsInTheListOnTheSameRow)
+{
+    QString antes;
+    QString despues;
+    QString foco;
+    bool vista = false;
+    alAbrirse([&](QWidget& ventana) {
+        auto& lista = dynamic_cast<FormLista&>(ventana);
+        clicCelda(lista.rejilla(), 1, 1);
+        antes = lista.codigoActual();
+        clic(lista.boton("cmd_ver"));
+        QTimer::singleShot(50, &lista, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* ficha = dynamic_cast<FormPlantilla*>(w); ficha && ficha->isVisible()) {
+                    vista = true;
+                    clic(ficha->boton("Cmdsalir1"));
+                }
+            QTimer::singleShot(100, &lista, [&] {
+                despues = lista.codigoActual();
+                foco = enfocado();
+                clic(lista.boton("CmdAceptar"));
+            });
+        });
+    });
+    app.registro.abrir(app, pantallas::buscarC,
+                       pantallas::PeticionDirectorio{"CLIENTE", {}, "vrClientesLista"});
+    EXPECT_TRUE(vista);
+    ASSERT_FALSE(antes.isEmpty());
+    EXPECT_EQ(despues, antes);
+    EXPECT_EQ(foco, "Grid1");
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -1,5 +1,7 @@
 #include "clases/controles/cajas.h"
 
+#include "clases/colocacion.h"
+
 #include "prgs/dialogos.h"
 
 #include <QAbstractItemView>
@@ -33,10 +35,7 @@ constexpr int anchoMaximo = 45;
 /// edge, it stands to the left, its right edge just past the box's left edge.
 QPoint lugarDelCalendario(const QWidget& caja, QSize tamano)
 {
-    QRect area = caja.screen()->availableGeometry();
-    for (QWidget* ventana : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(ventana) && ventana->isVisible())
-            area = ventana->geometry();
+    const QRect area = areaDeDesplegable(caja);
     const QRect donde(caja.mapToGlobal(QPoint()), caja.size());
     QPoint lugar(donde.left(), donde.bottom() + 3);
     if (lugar.y() + tamano.height() > area.bottom() + 1) {

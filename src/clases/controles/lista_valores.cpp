@@ -1,5 +1,7 @@
 #include "clases/controles/lista_valores.h"
 
+#include "clases/colocacion.h"
+
 #include <QDialog>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -58,9 +60,9 @@ std::optional<QString> elegirDeLista(QWidget& junto, QRect caja, const QStringLi
     });
     lista->installEventFilter(new EnterCierra(ventana));
 
-    // Under the box; where the window has no room below, beside it with its bottom on the window's, and where
-    // there is none to the right either, to the left of the box.
-    const QRect area = junto.window()->geometry();
+    // Under the box, inside the main window; where it has no room below, beside the box with its bottom on the
+    // main window's, and where there is none to the right either, to the left of the box.
+    const QRect area = areaDeDesplegable(junto);
     const QPoint esquina = junto.mapToGlobal(caja.bottomLeft());
     const QSize tamano(std::max(caja.width(), 200), std::min(lista->sizeHintForRow(0) * 12 + 8, 240));
     QRect sitio(esquina + QPoint(0, 1), tamano);
