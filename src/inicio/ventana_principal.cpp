@@ -303,8 +303,12 @@ void VentanaPrincipal::ventanas(Ventanas orden)
     switch (orden) {
     case Ventanas::Organizar: escritorio_->tileSubWindows(); break;
     case Ventanas::Ocultar:
-        if (QMdiSubWindow* ventana = escritorio_->activeSubWindow())
+        if (QMdiSubWindow* ventana = escritorio_->activeSubWindow()) {
             ventana->hide();
+            // The next screen still shown comes to the front, so that the menu's entries act on what the user
+            // sees, as they do when a screen closes.
+            escritorio_->activateNextSubWindow();
+        }
         break;
     case Ventanas::OcultarTodo:
         for (QMdiSubWindow* ventana : escritorio_->subWindowList())

@@ -2796,5 +2796,56 @@ TEST_F(MenuDeLaVentana, APapersCardHoldsOffItsSubmenuOrOnlyTheEntriesThatOpenIt)
     }
 }
 
+// A screen hidden from the Ventana menu is no longer the one in front: the entries for the screen in front act
+// on the one still shown, and with every screen hidden they are off and those for no screen are offered.
+TEST_F(MenuDeLaVentana, AHiddenScreenIsNotTheOneInFront)
+{
+    Formulario* colegios = app.registro.abrirNoModal(app, pantallas::colegios);
+    Formulario* municipios = app.registro.abrirNoModal(app, pantallas::municip);
+    ASSERT_TRUE(colegios && municipios);
+    QApplication::processEvents();
+    auto* escritorio = ventana.findChild<QMdiArea*>();
+    ASSERT_TRUE(escritorio);
+    escritorio->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(municipios->parentWidget()));
+    QApplication::processEvents();
+    const QStringList conPantalla{"Archivo/Cerrar", "Archivo/Guardar", "Archivo/Imprimir...", "Edición/Copiar"};
+    const QStringList sinPantalla{"Archivo/Configuración", "Archivo/Salir", "Varios/Compactar ficheros"};
+    const auto estados = [&](const QStringList& rutas) {
+        ventana.actualizar();
+        QString estado;
+        for (const QString& ruta : rutas) {
+            QAction* accion = ventana.accion(ruta);
+            estado += !accion ? '?' : accion->isEnabled() ? '1' : '0';
+        }
+        return estado;
+    };
+
+    abrirMenus({"Ventana", "Ocultar"});
+    QApplication::processEvents();
+    ASSERT_FALSE(municipios->isVisible());
+    EXPECT_EQ(ventana.activa(), colegios);
+    EXPECT_EQ(estados(conPantalla), "1111");
+    QPointer<Formulario> vivo(colegios), oculto(municipios);
+    abrirMenus({"Archivo", "Cerrar"});
+    QApplication::processEvents();
+    EXPECT_TRUE(!vivo || !vivo->isVisible()) << "Cerrar closes the screen shown";
+    ASSERT_TRUE(oculto) << "and not the hidden one";
+
+    abrirMenus({"Ventana", "Mostrar todo"});
+    QApplication::processEvents();
+    ASSERT_TRUE(oculto->isVisible());
+    abrirMenus({"Ventana", "Ocultar todo"});
+    QApplication::processEvents();
+    ASSERT_FALSE(oculto->isVisible());
+    EXPECT_EQ(estados(conPantalla), "0000");
+    EXPECT_EQ(estados(sinPantalla), "111");
+    abrirMenus({"Ventana", "Mostrar todo"});
+    QApplication::processEvents();
+    EXPECT_EQ(estados(conPantalla), "1111");
+    EXPECT_EQ(estados(sinPantalla), "000");
+    oculto->terminar();
+    QApplication::processEvents();
+}
+
 } // namespace
 } // namespace tavorix::test
