@@ -303,12 +303,8 @@ void VentanaPrincipal::ventanas(Ventanas orden)
     switch (orden) {
     case Ventanas::Organizar: escritorio_->tileSubWindows(); break;
     case Ventanas::Ocultar:
-        if (QMdiSubWindow* ventana = escritorio_->activeSubWindow()) {
+        if (QMdiSubWindow* ventana = escritorio_->activeSubWindow())
             ventana->hide();
-            // The next screen still shown comes to the front, so that the menu's entries act on what the user
-            // sees, as they do when a screen closes.
-            escritorio_->activateNextSubWindow();
-        }
         break;
     case Ventanas::OcultarTodo:
         for (QMdiSubWindow* ventana : escritorio_->subWindowList())
@@ -320,6 +316,23 @@ void VentanaPrincipal::ventanas(Ventanas orden)
         break;
     case Ventanas::Recorrer: escritorio_->activateNextSubWindow(); break;
     }
+}
+
+void VentanaPrincipal::alFrenteLaSiguiente()
+{
+    // Only while the user works in this window: another window of his keeps the keys.
+    if (!isActiveWindow())
+        return;
+    if (QMdiSubWindow* delante = escritorio_->currentSubWindow(); delante && delante->isVisible())
+        return;
+    // The menu's entries and the toolbar act on the screen in front, which must be one the user sees: the last
+    // one shown that was in front.
+    const QList<QMdiSubWindow*> orden = escritorio_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto ventana = orden.rbegin(); ventana != orden.rend(); ++ventana)
+        if ((*ventana)->isVisible()) {
+            escritorio_->setActiveSubWindow(*ventana);
+            return;
+        }
 }
 
 void VentanaPrincipal::salir()
@@ -341,6 +354,10 @@ bool VentanaPrincipal::eventFilter(QObject* objeto, QEvent* evento)
         for (QMdiSubWindow* ventana : escritorio_->subWindowList())
             if (!ventana->isMaximized() && !ventana->isMinimized())
                 colocar(*ventana, ventana->property("recortada").toBool());
+    // A screen hidden or closed in front hands the front to the next one shown, once the desk has let it go.
+    if (evento->type() == QEvent::Hide && qobject_cast<QMdiSubWindow*>(objeto))
+        QMetaObject::invokeMethod(
+            this, [this] { alFrenteLaSiguiente(); }, Qt::QueuedConnection);
     return QMainWindow::eventFilter(objeto, evento);
 }
 
@@ -400,6 +417,7 @@ void VentanaPrincipal::alojar(Formulario& formulario)
             (propias & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
     QMdiSubWindow* ventana = escritorio_->addSubWindow(&formulario, marco);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->installEventFilter(this);
     // The desk keeps a frame above the others by itself, but not beneath them.
     if (propias.testFlag(Qt::WindowStaysOnBottomHint))
         new AlFondo(*ventana);

@@ -2847,5 +2847,45 @@ TEST_F(MenuDeLaVentana, AHiddenScreenIsNotTheOneInFront)
     QApplication::processEvents();
 }
 
+// A hidden screen stays out of the way of the other window commands: Organizar todo lays out the screens shown
+// and leaves it hidden, Recorrer passes it by, and closing the screen in front brings the next one shown.
+TEST_F(MenuDeLaVentana, TheWindowCommandsPassAHiddenScreenBy)
+{
+    Formulario* colegios = app.registro.abrirNoModal(app, pantallas::colegios);
+    Formulario* municipios = app.registro.abrirNoModal(app, pantallas::municip);
+    Formulario* bancos = app.registro.abrirNoModal(app, pantallas::bancos);
+    ASSERT_TRUE(colegios && municipios && bancos);
+    QApplication::processEvents();
+    auto* escritorio = ventana.findChild<QMdiArea*>();
+    ASSERT_TRUE(escritorio);
+    const auto marco = [](Formulario* pantalla) {
+        return qobject_cast<QMdiSubWindow*>(pantalla->parentWidget());
+    };
+    escritorio->setActiveSubWindow(marco(municipios));
+    abrirMenus({"Ventana", "Ocultar"});
+    QApplication::processEvents();
+    ASSERT_FALSE(marco(municipios)->isVisible());
+    abrirMenus({"Ventana", "Organizar todo"});
+    QApplication::processEvents();
+    EXPECT_FALSE(marco(municipios)->isVisible());
+    EXPECT_FALSE(marco(colegios)->geometry().intersects(marco(bancos)->geometry()));
+    for (int vez = 0; vez < 3; ++vez) {
+        abrirMenus({"Ventana", "Recorrer"});
+        QApplication::processEvents();
+        EXPECT_NE(ventana.activa(), nullptr);
+        EXPECT_NE(ventana.activa(), municipios);
+    }
+    Formulario* delante = ventana.activa();
+    ASSERT_TRUE(delante);
+    Formulario* otra = delante == colegios ? bancos : colegios;
+    abrirMenus({"Archivo", "Cerrar"});
+    QApplication::processEvents(); // the screen closes
+    QApplication::processEvents(); // and hands the front on
+    EXPECT_EQ(ventana.activa(), otra);
+    otra->terminar();
+    municipios->terminar();
+    QApplication::processEvents();
+}
+
 } // namespace
 } // namespace tavorix::test
