@@ -320,6 +320,23 @@ void VentanaPrincipal::ventanas(Ventanas orden)
     }
 }
 
+void VentanaPrincipal::alFrenteLaSiguiente()
+{
+    // Only while the user works in this window: another window of his keeps the keys.
+    if (!isActiveWindow())
+        return;
+    if (QMdiSubWindow* delante = escritorio_->currentSubWindow(); delante && delante->isVisible())
+        return;
+    // The menu's entries and the toolbar act on the screen in front, which must be one the user sees: the last
+    // one shown that was in front.
+    const QList<QMdiSubWindow*> orden = escritorio_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto ventana = orden.rbegin(); ventana != orden.rend(); ++ventana)
+        if ((*ventana)->isVisible()) {
+            escritorio_->setActiveSubWindow(*ventana);
+            return;
+        }
+}
+
 void VentanaPrincipal::salir()
 {
     if (!confirmarSalida(app_))
@@ -339,6 +356,10 @@ bool VentanaPrincipal::eventFilter(QObject* objeto, QEvent* evento)
         for (QMdiSubWindow* ventana : escritorio_->subWindowList())
             if (!ventana->isMaximized() && !ventana->isMinimized())
                 colocar(*ventana, ventana->property("recortada").toBool());
+    // A screen hidden or closed in front hands the front to the next one shown, once the desk has let it go.
+    if (evento->type() == QEvent::Hide && qobject_cast<QMdiSubWindow*>(objeto))
+        QMetaObject::invokeMethod(
+            this, [this] { alFrenteLaSiguiente(); }, Qt::QueuedConnection);
     return QMainWindow::eventFilter(objeto, evento);
 }
 
@@ -398,6 +419,7 @@ void VentanaPrincipal::alojar(Formulario& formulario)
             (propias & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
     QMdiSubWindow* ventana = escritorio_->addSubWindow(&formulario, marco);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->installEventFilter(this);
     // The desk keeps a frame above the others by itself, but not beneath them.
     if (propias.testFlag(Qt::WindowStaysOnBottomHint))
         new AlFondo(*ventana);

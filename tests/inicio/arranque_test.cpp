@@ -348,6 +348,47 @@ TEST_F(Arranque, ThePasswordWarningComesWithFewerThanFifteenDaysLeft)
     }
 }
 
+// On the last day of its lifetime the password still lets the user in, and the start tells him it expires
+// within 0 days; a password that does not expire brings no warning however old its last change.
+TEST_F(Arranque, TheLastDayStillWarnsAndAPasswordThatDoesNotExpireNever)
+{
+    const QString inicio = otra.path();
+    ASSERT_TRUE(instalarYArrancar(inicio));
+    app.ajustes._password = true;
+    ASSERT_TRUE(ajustes::guardar(app));
+    const Date hoy = hoyDeLosArranques();
+    ASSERT_TRUE(app.db.transaction([&] {
+        Record fila = app.db.newRecord(users);
+        fila.set(users.userid, QString("TECNICO1"));
+        fila.set(users.password, *huellaDeClave("secreta"));
+        fila.set(users.user_caduc, 60);
+        app.db.insert(users, fila);
+    }));
+    const struct {
+        bool caduca;
+        int hace; ///< days since the last change
+        const char* aviso;
+    } casos[] = {
+        {true, 60, "Su contraseña caduca dentro de 0 días"}, {false, 59, nullptr}, {false, 400, nullptr}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.hace);
+        app.db.set(users.user_pasw, caso.caduca, where(users.userid, "TECNICO1"));
+        app.db.set(users.fecha_pass, hoy.addDays(-caso.hace), where(users.userid, "TECNICO1"));
+        app.db.close();
+        Guion g;
+        Contexto a(g, registro);
+        alAbrirse([](QWidget& ventana) { entrarComoTecnico(ventana, "secreta"); });
+        if (caso.aviso)
+            g.espera(caso.aviso, Respuesta::No);
+        ASSERT_TRUE(arrancar(a, inicio, 1024));
+        EXPECT_TRUE(g.cumplido());
+        EXPECT_EQ(g.mensajes.size(), caso.aviso ? 1u : 0u);
+        EXPECT_TRUE(a.usuario.identificado);
+        a.db.close();
+        ASSERT_TRUE(test::succeeds(app.db.open(app.carpetas.contenedor())));
+    }
+}
+
 // Told at the start that his password is about to expire, the user changes it there: the change dialog is his,
 // the new password is stored dated today, and the next start lets him in with it and warns no more.
 TEST_F(Arranque, AnExpiringPasswordChangedAtTheStartLastsAgainFromToday)

@@ -368,5 +368,24 @@ TEST_F(Herramientas, TheCommandWindowWaitsWhileAScreenIsActive)
     QApplication::processEvents();
 }
 
+// With a wallpaper chosen, the command window's close box gives the main window back its wallpaper, as it stood
+// before the window opened, and not the plain colour alone.
+TEST_F(Herramientas, TheCommandWindowGivesBackTheWallpaper)
+{
+    ASSERT_TRUE(QFile::exists(app.carpetas.ruta("FONDOS/Fondo_Tavorix06.JPG")));
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
+    app.ajustes._fondo = 0x336699;
+    elegirDelMenu("Varios/Ventana de comandos");
+    QWidget* comandos = visible("comandos");
+    ASSERT_TRUE(comandos);
+    auto* area = ventana->findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    comandos->close();
+    QApplication::processEvents();
+    const QBrush despues = area->background();
+    EXPECT_EQ(despues.style(), Qt::TexturePattern) << "the wallpaper, not a plain colour";
+    EXPECT_FALSE(despues.texture().isNull());
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -2680,5 +2680,212 @@ TEST_F(MenuDeLaVentana, TheSupportEntryWritesToTheSettingsMailboxAndTheMailEntry
     EXPECT_FALSE(ventana.abierta("correo"));
 }
 
+// Each list of the papers and of the invoices holds off its own entry alone, by the caption it takes, and an
+// invoice list, whichever entry opened it, holds off the toolbar's invoice-list button as well.
+TEST_F(MenuDeLaVentana, EachPapersAndInvoicesListHoldsOffItsOwnEntryAndTheInvoiceButton)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const QString f = "Gestión Ecónomica/Gestión de Propuestas de Minuta y Facturas/";
+    const struct {
+        QString ruta;
+        QString titulo;
+        bool factura;
+    } casos[] = {
+        {"Documentos/Certificados - Informes/Gestión de Certificados e Informes", "Gestión de Certificados",
+         false},
+        {"Documentos/Documentos/Gestión de Documentos", "Gestión de Documentos", false},
+        {"Documentos/Hoja de Presentación de documentos/Gestión de Hojas de Presentación de Documentos",
+         "Gestión de Hojas de Presentación cumplimentadas", false},
+        {f + "Facturas y Propuestas de Minuta emitidas", "Archivo de Facturas y Propuestas de Minutas emitidas",
+         true},
+        {f + "Propuestas de Minuta emitidas", "Archivo de Propuestas de Minutas emitidas", true},
+        {f + "Facturas proforma emitidas", "Archivo de Facturas proforma emitidas", true},
+    };
+    QAction* boton = ventana.barra()->findChild<QAction*>("CmdFacturas");
+    ASSERT_TRUE(boton);
+    const auto apagadas = [&] {
+        ventana.actualizar();
+        QStringList rutas;
+        for (const auto& caso : casos) {
+            QAction* accion = ventana.accion(caso.ruta);
+            if (!accion)
+                rutas << "? " + caso.ruta;
+            else if (!accion->isEnabled())
+                rutas << caso.ruta;
+        }
+        if (!boton->isEnabled())
+            rutas << "CmdFacturas";
+        return rutas;
+    };
+    ASSERT_EQ(apagadas(), QStringList());
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ruta.toStdString());
+        ventana.accion(caso.ruta)->trigger();
+        QApplication::processEvents();
+        Formulario* lista = ultimaAbierta();
+        ASSERT_TRUE(lista);
+        EXPECT_TRUE(lista->windowTitle().startsWith(caso.titulo)) << lista->windowTitle().toStdString();
+        QStringList esperadas{caso.ruta};
+        if (caso.factura)
+            esperadas << "CmdFacturas";
+        EXPECT_EQ(apagadas(), esperadas);
+        lista->terminar();
+        QApplication::processEvents();
+        EXPECT_EQ(apagadas(), QStringList());
+        guion.mensajes.clear();
+    }
+}
+
+// A paper's card holds off its own entries of Documentos: the submenu itself where its bar names the card, else
+// only the entries that open the card, the submenu and its list staying offered. The visa tables hold off the
+// submenu of visa rights only for the table by amount.
+TEST_F(MenuDeLaVentana, APapersCardHoldsOffItsSubmenuOrOnlyTheEntriesThatOpenIt)
+{
+    app.encargo = {"00001", "Edificio de 12 viviendas"};
+    const QString e = "Documentos/Encargo de Intervención Profesional/";
+    const QString c = "Documentos/Certificados - Informes/";
+    const QString h = "Documentos/Hoja de Presentación de documentos/";
+    const QString v = "Mantenimiento/Derechos de visado/";
+    const struct {
+        const char* pantalla;
+        QStringList apagadas;
+        QStringList ofrecidas;
+    } casos[] = {
+        {"ficha_encargo",
+         {e + "Nuevo Encargo", e + "Editar Encargo actual", e + "Ver Encargo actual", "Archivo/Abrir..."},
+         {"Documentos/Encargo de Intervención Profesional", e + "Gestión de Encargos"}},
+        {"ficha_certificado",
+         {c + "Nuevo Certificado o Informe", c + "Editar actualCertificado o Informe",
+          c + "Ver actual Certificado o Informe"},
+         {"Documentos/Certificados - Informes", c + "Gestión de Certificados e Informes"}},
+        {"ficha_hoja_presentacion",
+         {h + "Nueva Hoja de Presentación", h + "Editar actual Hoja de Presentación",
+          h + "Ver actual Hoja de Presentación"},
+         {"Documentos/Hoja de Presentación de documentos",
+          h + "Gestión de Hojas de Presentación de Documentos"}},
+        {"ficha_documento", {"Documentos/Documentos"}, {"Documentos/Certificados - Informes"}},
+        {"ficha_estudio", {"Documentos/Estudio y Análisis de Proyecto"}, {"Documentos/Final de Obra"}},
+        {"ficha_finalobra", {"Documentos/Final de Obra"}, {"Documentos/Estudio y Análisis de Proyecto"}},
+        {"tablad_i", {"Mantenimiento/Derechos de visado"}, {}},
+        {"tablad_v",
+         {v + "Tabla para tipo intervención profesional"},
+         {"Mantenimiento/Derechos de visado", v + "Tabla para importes C.I.P. o Costes profesionales"}},
+    };
+    const auto estado = [&](const QStringList& rutas) {
+        ventana.actualizar();
+        QString texto;
+        for (const QString& ruta : rutas) {
+            QAction* accion = entrada(ruta.split('/'));
+            texto += !accion ? '?' : accion->isEnabled() ? '1' : '0';
+        }
+        return texto;
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        const QStringList todas = caso.apagadas + caso.ofrecidas;
+        ASSERT_EQ(estado(todas), QString(todas.size(), '1'));
+        QPointer<Formulario> pantalla = Registro::mostrar(app, app.registro.crearMuestra(app, caso.pantalla));
+        QApplication::processEvents();
+        ASSERT_TRUE(pantalla && ventana.abierta(caso.pantalla));
+        EXPECT_EQ(estado(caso.apagadas), QString(caso.apagadas.size(), '0'));
+        EXPECT_EQ(estado(caso.ofrecidas), QString(caso.ofrecidas.size(), '1'));
+        pantalla->terminar();
+        QApplication::processEvents();
+        EXPECT_EQ(estado(todas), QString(todas.size(), '1'));
+        guion.mensajes.clear();
+    }
+}
+
+// A screen hidden from the Ventana menu is no longer the one in front: the entries for the screen in front act
+// on the one still shown, and with every screen hidden they are off and those for no screen are offered.
+TEST_F(MenuDeLaVentana, AHiddenScreenIsNotTheOneInFront)
+{
+    Formulario* colegios = app.registro.abrirNoModal(app, pantallas::colegios);
+    Formulario* municipios = app.registro.abrirNoModal(app, pantallas::municip);
+    ASSERT_TRUE(colegios && municipios);
+    QApplication::processEvents();
+    auto* escritorio = ventana.findChild<QMdiArea*>();
+    ASSERT_TRUE(escritorio);
+    escritorio->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(municipios->parentWidget()));
+    QApplication::processEvents();
+    const QStringList conPantalla{"Archivo/Cerrar", "Archivo/Guardar", "Archivo/Imprimir...", "Edición/Copiar"};
+    const QStringList sinPantalla{"Archivo/Configuración", "Archivo/Salir", "Varios/Compactar ficheros"};
+    const auto estados = [&](const QStringList& rutas) {
+        ventana.actualizar();
+        QString estado;
+        for (const QString& ruta : rutas) {
+            QAction* accion = ventana.accion(ruta);
+            estado += !accion ? '?' : accion->isEnabled() ? '1' : '0';
+        }
+        return estado;
+    };
+
+    abrirMenus({"Ventana", "Ocultar"});
+    QApplication::processEvents();
+    ASSERT_FALSE(municipios->isVisible());
+    EXPECT_EQ(ventana.activa(), colegios);
+    EXPECT_EQ(estados(conPantalla), "1111");
+    QPointer<Formulario> vivo(colegios), oculto(municipios);
+    abrirMenus({"Archivo", "Cerrar"});
+    QApplication::processEvents();
+    EXPECT_TRUE(!vivo || !vivo->isVisible()) << "Cerrar closes the screen shown";
+    ASSERT_TRUE(oculto) << "and not the hidden one";
+
+    abrirMenus({"Ventana", "Mostrar todo"});
+    QApplication::processEvents();
+    ASSERT_TRUE(oculto->isVisible());
+    abrirMenus({"Ventana", "Ocultar todo"});
+    QApplication::processEvents();
+    ASSERT_FALSE(oculto->isVisible());
+    EXPECT_EQ(estados(conPantalla), "0000");
+    EXPECT_EQ(estados(sinPantalla), "111");
+    abrirMenus({"Ventana", "Mostrar todo"});
+    QApplication::processEvents();
+    EXPECT_EQ(estados(conPantalla), "1111");
+    EXPECT_EQ(estados(sinPantalla), "000");
+    oculto->terminar();
+    QApplication::processEvents();
+}
+
+// A hidden screen stays out of the way of the other window commands: Organizar todo lays out the screens shown
+// and leaves it hidden, Recorrer passes it by, and closing the screen in front brings the next one shown.
+TEST_F(MenuDeLaVentana, TheWindowCommandsPassAHiddenScreenBy)
+{
+    Formulario* colegios = app.registro.abrirNoModal(app, pantallas::colegios);
+    Formulario* municipios = app.registro.abrirNoModal(app, pantallas::municip);
+    Formulario* bancos = app.registro.abrirNoModal(app, pantallas::bancos);
+    ASSERT_TRUE(colegios && municipios && bancos);
+    QApplication::processEvents();
+    auto* escritorio = ventana.findChild<QMdiArea*>();
+    ASSERT_TRUE(escritorio);
+    const auto marco = [](Formulario* pantalla) {
+        return qobject_cast<QMdiSubWindow*>(pantalla->parentWidget());
+    };
+    escritorio->setActiveSubWindow(marco(municipios));
+    abrirMenus({"Ventana", "Ocultar"});
+    QApplication::processEvents();
+    ASSERT_FALSE(marco(municipios)->isVisible());
+    abrirMenus({"Ventana", "Organizar todo"});
+    QApplication::processEvents();
+    EXPECT_FALSE(marco(municipios)->isVisible());
+    EXPECT_FALSE(marco(colegios)->geometry().intersects(marco(bancos)->geometry()));
+    for (int vez = 0; vez < 3; ++vez) {
+        abrirMenus({"Ventana", "Recorrer"});
+        QApplication::processEvents();
+        EXPECT_NE(ventana.activa(), nullptr);
+        EXPECT_NE(ventana.activa(), municipios);
+    }
+    Formulario* delante = ventana.activa();
+    ASSERT_TRUE(delante);
+    Formulario* otra = delante == colegios ? bancos : colegios;
+    abrirMenus({"Archivo", "Cerrar"});
+    QApplication::processEvents(); // the screen closes
+    QApplication::processEvents(); // and hands the front on
+    EXPECT_EQ(ventana.activa(), otra);
+    otra->terminar();
+    municipios->terminar();
+    QApplication::processEvents();
+}
+
 } // namespace
 } // namespace tavorix::test

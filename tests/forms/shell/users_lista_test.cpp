@@ -606,5 +606,42 @@ TEST_F(RegistroDeUsuarios, AShortIdIsRefusedBySavingAndDroppedUncheckedByGivingU
     EXPECT_FALSE(tabla->editable());
 }
 
+// A new user saved from the question that leaving asks, before his id box was ever left, is stored as one
+// saved with the bar's button: his id is his password, with the administrator's presets and today's date.
+TEST_F(RegistroDeUsuarios, ANewUserSavedByLeavingBeforeHisIdBoxIsLeftLogsInWithHisId)
+{
+    ASSERT_TRUE(tabla);
+    const struct {
+        const char* como;
+        const char* id;
+    } casos[] = {{"the close box", "TECNICO8"}, {"the list page", "TECNICO9"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        if (!pantalla) {
+            pantalla = abrir(pantallas::usersLista);
+            tabla = dynamic_cast<FormTabla*>(pantalla.get());
+        }
+        clic(tabla->boton("cmdAdd"));
+        ASSERT_EQ(enfocado(), "userid");
+        teclear(QString(caso.id).toLower());
+        guion.espera("Se encontraba editando un registro", Respuesta::Si);
+        if (QString(caso.como) == "the close box") {
+            pantalla->close();
+            QApplication::processEvents();
+            pantalla.reset();
+        } else {
+            pagina("Lista");
+        }
+        ASSERT_TRUE(guion.cumplido());
+        const std::optional<Record> nuevo = acceso::cuenta(app.db, caso.id);
+        ASSERT_TRUE(nuevo);
+        EXPECT_NE(QString((*nuevo)[users.password]).trimmed(), QString(caso.id)) << "never the id in clear";
+        EXPECT_EQ(acceso::comprobar(*nuevo, caso.id, app.hoy()), acceso::Veredicto::Entra);
+        EXPECT_EQ(QString((*nuevo)[users.user_tipo]), "1");
+        EXPECT_TRUE(bool((*nuevo)[users.super]));
+        EXPECT_EQ(Date((*nuevo)[users.fecha_pass]), app.hoy());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
