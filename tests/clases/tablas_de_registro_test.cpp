@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -218,6 +219,46 @@ TEST_F(TablasDeRegistro, AfterADeletionOnTheDataPageTheListStandsOnTheRecordShow
             EXPECT_EQ(filaActual(*tabla), queda);
         }
         EXPECT_TRUE(guion.cumplido());
+        guion.mensajes.clear();
+    }
+}
+
+// A record deleted while its notes are shown leaves that page on the notes of the record that followed it.
+TEST_F(TablasDeRegistro, ADeletionOnTheNotesPageShowsTheNextRecordsNotes)
+{
+    for (const Tabla& caso : tablas) {
+        const QString tabla = caso.tabla;
+        if (tabla != "clientes" && tabla != "bancos" && tabla != "moneda")
+            continue;
+        SCOPED_TRACE(caso.pantalla);
+        FormTabla* registro = abrirTabla(caso);
+        ASSERT_TRUE(registro);
+        app.db.execute(QString("UPDATE %1 SET notas = 'Nota de ' || codigo").arg(tabla));
+        pantalla_.reset();
+        pantalla_ = this->registro.crearMuestra(app, caso.pantalla);
+        registro = dynamic_cast<FormTabla*>(pantalla_.get());
+        mostrarActiva(*registro);
+        clic(registro->boton("cmdNext"));
+        QTabWidget* marco = paginas(*registro);
+        int notas = -1;
+        for (int i = 0; i < marco->count(); ++i)
+            if (marco->tabText(i).remove('&') == "Notas")
+                notas = i;
+        ASSERT_GE(notas, 0);
+        clicPagina(*registro, notas);
+        auto* memo = marco->widget(notas)->findChild<QPlainTextEdit*>();
+        ASSERT_TRUE(memo);
+        const QString esta = memo->toPlainText().trimmed();
+        clic(registro->boton("cmdNext"));
+        const QString siguiente = memo->toPlainText().trimmed();
+        clic(registro->boton("cmdPrev"));
+        ASSERT_EQ(memo->toPlainText().trimmed(), esta);
+        ASSERT_NE(esta, siguiente);
+        ASSERT_TRUE(registro->boton("cmdDelete")->isEnabled());
+        guion.espera("", Respuesta::Si);
+        clic(registro->boton("cmdDelete"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(memo->toPlainText().trimmed(), siguiente);
         guion.mensajes.clear();
     }
 }
