@@ -325,6 +325,8 @@ TEST_F(TablasDeRegistro, ARowDeletedFromAnyListLeavesItOnTheNextRowOrThePrevious
             EXPECT_EQ(tabla->cursor().size(), paso.filas);
             EXPECT_EQ(tabla->cursor().position(), 1);
             EXPECT_EQ(rejilla->currentIndex().row(), 1);
+            EXPECT_EQ(rejilla->selectionModel()->selectedRows(), QModelIndexList{rejilla->model()->index(1, 0)})
+                << "the row it stands on is the one highlighted";
             EXPECT_EQ(filaActual(*tabla), tercera);
             EXPECT_EQ(habilitados(*tabla), "0000001");
         }

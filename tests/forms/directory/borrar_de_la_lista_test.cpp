@@ -97,6 +97,9 @@ TEST_F(BorrarDeLaLista, EveryListStandsBeforeTheLastDeletedAndOnItsLastRowWhenDe
         EXPECT_TRUE(guardado(primero));
         EXPECT_EQ(lista->modelo().rowCount(), filas);
         EXPECT_EQ(lista->rejilla()->currentIndex().row(), filas - 1) << "declined: the last row";
+        EXPECT_EQ(lista->rejilla()->selectionModel()->selectedRows(),
+                  QModelIndexList{lista->modelo().index(filas - 1, 0)})
+            << "the row it stands on is the one highlighted";
         EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
 
         // The record with the highest code gives way to the one with the code before it, wherever the list
@@ -114,6 +117,9 @@ TEST_F(BorrarDeLaLista, EveryListStandsBeforeTheLastDeletedAndOnItsLastRowWhenDe
         EXPECT_FALSE(guardado("00099"));
         EXPECT_EQ(lista->modelo().rowCount(), filas - 1);
         EXPECT_EQ(lista->codigoActual(), "00098") << "the record before the last one deleted";
+        EXPECT_EQ(lista->rejilla()->selectionModel()->selectedRows(),
+                  QModelIndexList{lista->modelo().index(lista->rejilla()->currentIndex().row(), 0)})
+            << "the row it stands on is the one highlighted";
         EXPECT_EQ(lista->focusWidget(), lista->boton("CmdAceptar"));
         guion.mensajes.clear();
     }
