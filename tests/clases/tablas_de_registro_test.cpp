@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -43,6 +45,34 @@ const struct Tabla {
      "(codigo, concepto) VALUES ('00001', 'Uno'), ('00002', 'Dos'), ('00003', 'Tres'), "
      "('00004', 'Cuatro')"},
 };
+
+/// Screens that show only some rows of their table, in an order of their own: the municipalities of the
+/// college's province by name, the postal codes of the first province by locality, a model's declarations by
+/// their order. Each shows four rows.
+const Tabla parciales[] = {
+    {"municip", "munici",
+     "(provincia, municipio, nombre) VALUES (37, 1, 'Uno'), (37, 2, 'Dos'), (37, 3, 'Tres'), (37, 4, 'Cuatro'), "
+     "(45, 5, 'Otra provincia')"},
+    {"c_postal", "cpostal",
+     "(provincia, cp, poblacion) SELECT coalesce((SELECT min(codigo) FROM cciudad), '01'), cp, poblacion FROM "
+     "(SELECT '37001' AS cp, 'Uno' AS poblacion UNION ALL SELECT '37002', 'Dos' UNION ALL SELECT '37003', 'Tres' "
+     "UNION ALL SELECT '37004', 'Cuatro') UNION ALL SELECT 'ZZ', '99999', 'Otra provincia'"},
+    {"clausula", "clausul",
+     "(contrato, tipo, orden, textsimple) VALUES ('contrato01', 'D', 1, 'Uno'), ('contrato01', 'D', 2, 'Dos'), "
+     "('contrato01', 'D', 3, 'Tres'), ('contrato01', 'D', 4, 'Cuatro'), ('contrato01', 'E', 1, 'Otra clase'), "
+     "('contrato02', 'D', 1, 'Otro modelo')"},
+};
+
+/// Every register a deletion is held against.
+std::vector<const Tabla*> todasLasTablas()
+{
+    std::vector<const Tabla*> todas;
+    for (const Tabla& caso : tablas)
+        todas.push_back(&caso);
+    for (const Tabla& caso : parciales)
+        todas.push_back(&caso);
+    return todas;
+}
 
 class TablasDeRegistro : public ConPantallas {
 protected:
@@ -100,15 +130,21 @@ protected:
 };
 
 // A record deleted from the data page leaves the screen on the record that followed it, or on the one before
-// it when it was the last, with navigation buttons that fit where it then stands.
+// it when it was the last, with navigation buttons that fit where it then stands; the only record gone, the
+// page shows nothing of it. A screen that shows part of its table removes only the rows it showed.
 TEST_F(TablasDeRegistro, ADeletionLeavesEveryScreenOnTheNextRecordOrThePreviousOneAfterTheLast)
 {
-    for (const Tabla& caso : tablas) {
+    for (const Tabla* una : todasLasTablas()) {
+        const Tabla& caso = *una;
         SCOPED_TRACE(caso.pantalla);
         FormTabla* tabla = abrirTabla(caso);
         ASSERT_TRUE(tabla);
         ASSERT_EQ(tabla->cursor().size(), 4);
         const int filas = tabla->cursor().size();
+        const auto guardadas = [&] {
+            return app.db.scalar(QString("SELECT count(*) FROM %1").arg(caso.tabla)).toNumber();
+        };
+        const auto antes = guardadas();
         clic(tabla->boton("cmdTop"));
         clic(tabla->boton("cmdNext"));
         const QString siguiente = fila(*tabla, 2);
@@ -136,11 +172,93 @@ TEST_F(TablasDeRegistro, ADeletionLeavesEveryScreenOnTheNextRecordOrThePreviousO
         EXPECT_EQ(filaActual(*tabla), segunda) << "the first record";
         EXPECT_EQ(habilitados(*tabla), "0000111");
 
+        // The data page then shows no value of the record gone: its boxes stand empty, a number at nothing.
+        const auto mostrado = [&] {
+            QStringList valores;
+            static const QRegularExpression nada("^[0.,]*$");
+            for (const QLineEdit* caja : paginas(*tabla)->widget(0)->findChildren<QLineEdit*>())
+                if (!nada.match(caja->text().trimmed()).hasMatch())
+                    valores << caja->objectName() + "=" + caja->text().trimmed();
+            return valores;
+        };
+        ASSERT_FALSE(mostrado().isEmpty());
         guion.espera("", Respuesta::Si);
         clic(tabla->boton("cmdDelete"));
         EXPECT_EQ(tabla->cursor().size(), 0) << "the only record";
+        EXPECT_EQ(mostrado(), QStringList());
         EXPECT_EQ(habilitados(*tabla), "0000100");
+        EXPECT_EQ(guardadas(), antes - filas) << "only the rows the screen showed are gone";
         EXPECT_TRUE(guion.cumplido());
+        guion.mensajes.clear();
+    }
+}
+
+// A record deleted from the data page leaves the list on the record the page then shows, and that record is
+// still the one shown on coming back.
+TEST_F(TablasDeRegistro, AfterADeletionOnTheDataPageTheListStandsOnTheRecordShown)
+{
+    for (const Tabla* una : todasLasTablas()) {
+        const Tabla& caso = *una;
+        SCOPED_TRACE(caso.pantalla);
+        FormTabla* tabla = abrirTabla(caso);
+        ASSERT_TRUE(tabla);
+        for (const char* ir : {"cmdNext", "cmdEnd"}) {
+            SCOPED_TRACE(ir);
+            clic(tabla->boton(ir));
+            const int sitio = tabla->cursor().position();
+            const bool ultima = sitio == tabla->cursor().size() - 1;
+            const QString queda = fila(*tabla, ultima ? sitio - 1 : sitio + 1);
+            guion.espera("", Respuesta::Si);
+            clic(tabla->boton("cmdDelete"));
+            ASSERT_EQ(filaActual(*tabla), queda);
+            clicPagina(*tabla, paginaLista(*tabla));
+            ASSERT_TRUE(tabla->rejilla()->currentIndex().isValid());
+            EXPECT_EQ(fila(*tabla, tabla->rejilla()->currentIndex().row()), queda);
+            EXPECT_EQ(QApplication::focusWidget(), tabla->rejilla());
+            clicPagina(*tabla, 0);
+            EXPECT_EQ(filaActual(*tabla), queda);
+        }
+        EXPECT_TRUE(guion.cumplido());
+        guion.mensajes.clear();
+    }
+}
+
+// A record deleted while its notes are shown leaves that page on the notes of the record that followed it.
+TEST_F(TablasDeRegistro, ADeletionOnTheNotesPageShowsTheNextRecordsNotes)
+{
+    for (const Tabla& caso : tablas) {
+        const QString tabla = caso.tabla;
+        if (tabla != "clientes" && tabla != "bancos" && tabla != "moneda")
+            continue;
+        SCOPED_TRACE(caso.pantalla);
+        FormTabla* registro = abrirTabla(caso);
+        ASSERT_TRUE(registro);
+        app.db.execute(QString("UPDATE %1 SET notas = 'Nota de ' || codigo").arg(tabla));
+        pantalla_.reset();
+        pantalla_ = this->registro.crearMuestra(app, caso.pantalla);
+        registro = dynamic_cast<FormTabla*>(pantalla_.get());
+        mostrarActiva(*registro);
+        clic(registro->boton("cmdNext"));
+        QTabWidget* marco = paginas(*registro);
+        int notas = -1;
+        for (int i = 0; i < marco->count(); ++i)
+            if (marco->tabText(i).remove('&') == "Notas")
+                notas = i;
+        ASSERT_GE(notas, 0);
+        clicPagina(*registro, notas);
+        auto* memo = marco->widget(notas)->findChild<QPlainTextEdit*>();
+        ASSERT_TRUE(memo);
+        const QString esta = memo->toPlainText().trimmed();
+        clic(registro->boton("cmdNext"));
+        const QString siguiente = memo->toPlainText().trimmed();
+        clic(registro->boton("cmdPrev"));
+        ASSERT_EQ(memo->toPlainText().trimmed(), esta);
+        ASSERT_NE(esta, siguiente);
+        ASSERT_TRUE(registro->boton("cmdDelete")->isEnabled());
+        guion.espera("", Respuesta::Si);
+        clic(registro->boton("cmdDelete"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(memo->toPlainText().trimmed(), siguiente);
         guion.mensajes.clear();
     }
 }
@@ -184,7 +302,8 @@ TEST_F(TablasDeRegistro, ADeletedUserLeavesTheRegisterOnTheNextUserOrThePrevious
 // the one before when it was the last; a deletion declined leaves both where they stood.
 TEST_F(TablasDeRegistro, ARowDeletedFromAnyListLeavesItOnTheNextRowOrThePreviousAfterTheLast)
 {
-    for (const Tabla& caso : tablas) {
+    for (const Tabla* una : todasLasTablas()) {
+        const Tabla& caso = *una;
         SCOPED_TRACE(caso.pantalla);
         FormTabla* tabla = abrirTabla(caso);
         ASSERT_TRUE(tabla);
@@ -206,6 +325,8 @@ TEST_F(TablasDeRegistro, ARowDeletedFromAnyListLeavesItOnTheNextRowOrThePrevious
             EXPECT_EQ(tabla->cursor().size(), paso.filas);
             EXPECT_EQ(tabla->cursor().position(), 1);
             EXPECT_EQ(rejilla->currentIndex().row(), 1);
+            EXPECT_EQ(rejilla->selectionModel()->selectedRows(), QModelIndexList{rejilla->model()->index(1, 0)})
+                << "the row it stands on is the one highlighted";
             EXPECT_EQ(filaActual(*tabla), tercera);
             EXPECT_EQ(habilitados(*tabla), "0000001");
         }

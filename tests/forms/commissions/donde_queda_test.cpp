@@ -141,6 +141,8 @@ TEST_F(DondeQuedaTest, AfterADeletionThePromotersAuthorsAndDirectorsStandOnTheFi
         ASSERT_TRUE(guion.cumplido());
         ASSERT_EQ(rejilla->model()->rowCount(), 2);
         EXPECT_EQ(rejilla->currentIndex().row(), 0);
+        EXPECT_EQ(rejilla->selectionModel()->selectedRows(), QModelIndexList{rejilla->model()->index(0, 0)})
+            << "the line it stands on is the one highlighted";
         EXPECT_EQ(ficha->lineas(caso.cual)
                       .current()
                       .value(caso.cual == FichaEncargo::Promotores ? u"cliente_id" : u"tecnico_id")

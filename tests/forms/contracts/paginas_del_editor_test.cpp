@@ -197,5 +197,36 @@ TEST_F(PaginasDelEditor, AClauseTypedInTheEditorIsStoredUnderItsModelAndKind)
     EXPECT_EQ((*nueva)[clausul.contrato], "contrato01");
 }
 
+// A clause deleted takes only itself: the others of its model keep their positions, and the editor stands on
+// the one that followed it, or on the one before after the last.
+TEST_F(PaginasDelEditor, ADeletedClauseLeavesTheOthersWhereTheyWere)
+{
+    app.db.execute("DELETE FROM clausul WHERE trim(contrato) = 'contrato01'");
+    app.db.execute(
+        "INSERT INTO clausul (contrato, tipo, orden, textsimple) VALUES "
+        "('contrato01', 'D', 1, 'Uno'), ('contrato01', 'D', 2, 'Dos'), ('contrato01', 'D', 3, 'Tres'), "
+        "('contrato01', 'E', 1, 'Pago')");
+    Clausula& e = editor();
+    auto* sintesis = e.findChild<QLineEdit*>("textsimple");
+    ASSERT_TRUE(sintesis);
+    const auto guardadas = [&] {
+        return app.db
+            .scalar("SELECT group_concat(tipo || orden || textsimple, ';') FROM (SELECT * FROM clausul WHERE "
+                    "trim(contrato) = 'contrato01' ORDER BY tipo, orden)")
+            .toText();
+    };
+    clic(e.boton("cmdNext"));
+    ASSERT_EQ(sintesis->text().trimmed(), "Dos");
+    guion.espera("", Respuesta::Si);
+    clic(e.boton("cmdDelete"));
+    EXPECT_EQ(sintesis->text().trimmed(), "Tres");
+    EXPECT_EQ(guardadas(), "D1Uno;D3Tres;E1Pago");
+    guion.espera("", Respuesta::Si);
+    clic(e.boton("cmdDelete"));
+    EXPECT_EQ(sintesis->text().trimmed(), "Uno") << "the one before the last";
+    EXPECT_EQ(guardadas(), "D1Uno;E1Pago");
+    EXPECT_TRUE(guion.cumplido());
+}
+
 } // namespace
 } // namespace tavorix::test
