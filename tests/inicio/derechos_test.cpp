@@ -3,6 +3,7 @@
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/facturas.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/shell.h"
 #include "clases/registro.h"
@@ -291,17 +292,25 @@ TEST_F(Derechos, TheToolbarsButtonsStayOfferedAndDoNothingWithoutTheirRight)
     registro.registrar(pantallas::listados, anotar("listados"));
     registro.registrar(pantallas::fichaEncargo, anotar("ficha_encargo"));
     registro.registrar(pantallas::fichaColegiado, anotar("ficha_colegiado"));
+    registro.registrar(pantallas::fichaSociedad, anotar("ficha_sociedad"));
+    registro.registrar(pantallas::fichaEstudio, anotar("ficha_estudio"));
+    registro.registrar(pantallas::fichaCertificado, anotar("ficha_certificado"));
+    registro.registrar(pantallas::fichaDocumento, anotar("ficha_documento"));
+    registro.registrar(pantallas::fichaFinalObra, anotar("ficha_finalobra"));
+    registro.registrar(pantallas::fichaFactura, anotar("ficha_factura"));
+    registro.registrar(pantallas::fichaHojaPresentacion, anotar("ficha_hoja_presentacion"));
     ventana = std::make_unique<VentanaPrincipal>(app);
     ventana->show();
     QApplication::processEvents();
     const struct {
         const char* boton;
         Derecho derecho;
-    } botones[] = {{"CmdNuevo", Derecho::Agregar},
-                   {"CmdImprimir", Derecho::Imprimir},
-                   {"CmdListados", Derecho::Imprimir},
-                   {"CmdEncargo", Derecho::Editar},
-                   {"CmdFichaPersonal", Derecho::Editar}};
+    } botones[] = {{"CmdNuevo", Derecho::Agregar},        {"CmdImprimir", Derecho::Imprimir},
+                   {"CmdListados", Derecho::Imprimir},    {"CmdEncargo", Derecho::Editar},
+                   {"CmdFichaPersonal", Derecho::Editar}, {"CmdSociedad", Derecho::Editar},
+                   {"CmdEstudios", Derecho::Editar},      {"CmdCertificados", Derecho::Editar},
+                   {"CmdDocumentos", Derecho::Editar},    {"CmdFinal_O", Derecho::Editar},
+                   {"CmdFactura", Derecho::Editar},       {"CmdHojas", Derecho::Editar}};
     for (const bool conClave : {true, false}) {
         for (const Clase& clase : clases()) {
             app.ajustes._password = conClave;

@@ -132,13 +132,20 @@ TEST_F(PaginasWeb, TheToolbarsMaterialsButtonOpensTheSameAddress)
     EXPECT_EQ(navegador.abiertas[0], QUrl("http://" + alcanzable()));
 }
 
-// The program's page, "Actualizaciones del programa", is the address of the settings' `_web`.
+// The program's page, "Actualizaciones del programa", is the address of the settings' `_web` without its
+// surrounding blanks; a setting of blanks only names no page, and the user is told so.
 TEST_F(PaginasWeb, TheUpdatesEntryOpensTheProgramsPage)
 {
-    app.ajustes._web = alcanzable() + "/actualizaciones";
+    app.ajustes._web = "  " + alcanzable() + "/actualizaciones ";
     elegirDelMenu("Ayuda/Actualizaciones del programa");
     ASSERT_EQ(navegador.abiertas.size(), 1);
     EXPECT_EQ(navegador.abiertas[0], QUrl("http://" + alcanzable() + "/actualizaciones"));
+
+    app.ajustes._web = "   ";
+    guion.espera("Se desconoce la dirección de la página Web solicitada");
+    elegirDelMenu("Ayuda/Actualizaciones del programa");
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(navegador.abiertas.size(), 1);
 }
 
 /// Stands in for the desktop: keeps the files it is asked to open.

@@ -367,14 +367,16 @@ TEST_F(Salida, EveryMapButtonFollowsTheMapSetting)
         {"ficha_tecnico", "cmdmaps", "00001"},
         {"ficha_encargo", "Cmdmaps1", "00001"},
         {"colegios", "cmdmaps", {}},
+        {"clientes", "cmdmaps", {}}, // one on the client's page and one on the representative's
         {"ficha_col_profesional", nullptr, {}, Accion::Nuevo},
     };
+    const std::set<std::string> registros{"colegios", "clientes"};
     for (const bool mapas : {false, true}) {
         app.ajustes._vistamaps = mapas;
         for (const auto& caso : casos) {
             SCOPED_TRACE(std::string(caso.pantalla) + (mapas ? ", maps on" : ", maps off"));
             std::unique_ptr<Formulario> pantalla =
-                std::string_view(caso.pantalla) == "colegios"
+                registros.contains(caso.pantalla)
                     ? registro.crearSinDatos(app, caso.pantalla)
                     : registro.crear(app, Ficha{caso.pantalla}, Apertura{caso.accion, caso.codigo});
             ASSERT_TRUE(pantalla);
@@ -387,17 +389,22 @@ TEST_F(Salida, EveryMapButtonFollowsTheMapSetting)
                 pantalla->terminar();
                 continue;
             }
-            auto* boton = pantalla->findChild<QToolButton*>(caso.boton);
-            ASSERT_TRUE(boton);
-            bool visto = false;
+            const QList<QToolButton*> botones = pantalla->findChildren<QToolButton*>(caso.boton);
+            ASSERT_FALSE(botones.isEmpty());
+            std::vector<bool> vistos(botones.size());
+            const auto mirar = [&] {
+                for (qsizetype i = 0; i < botones.size(); ++i)
+                    vistos[i] = vistos[i] || botones[i]->isVisible();
+            };
+            mirar();
             auto* paginas = pantalla->findChild<QTabWidget*>();
-            for (int pagina = 0; !visto && paginas && pagina < paginas->count(); ++pagina) {
+            for (int pagina = 0; paginas && pagina < paginas->count(); ++pagina) {
                 paginas->setCurrentIndex(pagina);
                 QApplication::processEvents();
-                visto = boton->isVisible();
+                mirar();
             }
-            visto = visto || boton->isVisible();
-            EXPECT_EQ(visto, mapas);
+            for (qsizetype i = 0; i < botones.size(); ++i)
+                EXPECT_EQ(vistos[i], mapas) << "button " << i;
             pantalla->terminar();
             QApplication::processEvents();
         }
@@ -412,14 +419,17 @@ TEST_F(Salida, EverySendButtonFollowsTheMailSetting)
     const struct {
         const char* pantalla;
         const char* boton;
-        bool conEscritorio; ///< shown with the desktop's mail program, not with the other service
-        QString codigo;     ///< a card's record; none for a register, or for the principal member
+        bool conEscritorio;             ///< shown with the desktop's mail program, not with the other service
+        QString codigo;                 ///< a card's record; none for a register, or for the principal member
+        Accion accion = Accion::Editar; ///< a new record, for the cards the sample has no row of
     } casos[] = {
         {"ficha_colegiado", "cmdemail", false, {}},
         {"ficha_cliente", "cmdemail", false, "00001"},
         {"ficha_sociedad", "cmdemail", false, "00001"},
         {"ficha_contrata", "cmdemail", false, "00001"},
         {"ficha_tecnico", "cmdemail", false, "00001"},
+        {"ficha_socio", "cmdemail", false, {}, Accion::Nuevo},
+        {"ficha_col_profesional", "cmdemail", false, {}, Accion::Nuevo},
         {"colegios", "cmdemail", false, {}},
         {"colegios", "cmdenviar", false, {}},
         {"col_profesionales", "cmdemail", false, {}},
@@ -436,7 +446,7 @@ TEST_F(Salida, EverySendButtonFollowsTheMailSetting)
             std::unique_ptr<Formulario> pantalla =
                 registros.contains(caso.pantalla)
                     ? registro.crearSinDatos(app, caso.pantalla)
-                    : registro.crear(app, Ficha{caso.pantalla}, Apertura{Accion::Editar, caso.codigo});
+                    : registro.crear(app, Ficha{caso.pantalla}, Apertura{caso.accion, caso.codigo});
             ASSERT_TRUE(pantalla);
             ASSERT_FALSE(pantalla->cerradoAlAbrir());
             pantalla->show();

@@ -2184,6 +2184,10 @@ TEST_F(MenuDeLaVentana, EachToolbarButtonOpensItsScreenModalOrBeside)
         {"CmdFichaPersonal", "ficha_colegiado", false, nullptr},
         {"CmdSociedad", "ficha_sociedad", false, nullptr},
         {"CmdListados", "listados", false, nullptr},
+        {"CmdEstudios", "ficha_estudio", false, nullptr},
+        {"CmdFinal_O", "ficha_finalobra", false, nullptr},
+        {"CmdFactura", "ficha_factura", false, nullptr},
+        {"CmdVerEncargo", "verencargo", false, nullptr},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.boton);
@@ -2245,6 +2249,7 @@ TEST_F(MenuDeLaVentana, EachMenuBarOpensItsScreenModalOrBeside)
          false,
          "Archivo de Facturas emitidas según Orden"},
         {{"Archivo", "Configuración"}, "config", true, nullptr},
+        {{"Documentos", "Ver Encargo actual"}, "verencargo", false, nullptr},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.ruta.join(" / ").toStdString());

@@ -1274,6 +1274,37 @@ TEST_F(FichaEncargoTest, TheNoteIsPrintedWithTheCollegesTemplateAlsoWhenTheCommi
     EXPECT_TRUE(guion.mensajes.empty());
 }
 
+// The note's template is the college's own, named by its code without leading blanks: the registration one only
+// for college 47 with "Solo Registro" ticked.
+TEST_F(FichaEncargoTest, ThePrintButtonNamesTheTemplateOfTheCommissionsCollege)
+{
+    std::vector<PeticionImpresion> pedidas;
+    registro.registrar(pantallas::imcopias,
+                       [&pedidas](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           pedidas.push_back(peticion);
+                           return nullptr;
+                       });
+    const struct {
+        int colegio;
+        bool soloRegistro;
+        const char* plantilla;
+    } casos[] = {{47, true, "i_irip47.FRX"},
+                 {47, false, "i_nota47.FRX"},
+                 {5, false, "i_nota5.FRX"},
+                 {37, true, "i_nota37.FRX"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.plantilla);
+        app.db.execute("UPDATE encargos SET colegio = ?, sregistro = ? WHERE codigo = '00002'",
+                       {caso.colegio, caso.soloRegistro});
+        auto ficha = abrirEncargo(Accion::Editar, "00002");
+        pedidas.clear();
+        clic(ficha->boton("Cmdimprimir1"));
+        ASSERT_EQ(pedidas.size(), 1u);
+        EXPECT_EQ(pedidas[0].archivo, caso.plantilla);
+        EXPECT_EQ(pedidas[0].condcampo, "00002");
+    }
+}
+
 // With no commission left at all, the current one the program still names is no commission to edit: the
 // toolbar's button and the menu's entry ask whether to start one, No opens nothing and Yes a new commission,
 // numbered the first.

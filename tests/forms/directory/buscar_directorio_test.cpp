@@ -519,6 +519,35 @@ TEST_F(DirectorioEncargosTest, ACommissionAcceptedInTheListWithoutAStartingCodeB
     EXPECT_FALSE(static_cast<FormLista*>(socios.get())->boton("cmd_nueva")->isEnabled());
 }
 
+// The architects of a company are changed in the company's card: Editar, Ver and Eliminar, on whichever
+// partner, open the company's card on the company, Eliminar to edit it rather than to delete it.
+TEST_F(DirectorioEncargosTest, APartnersButtonsOpenTheCompanysCardOnTheCompany)
+{
+    std::vector<Apertura> abiertas;
+    registro.registrar(pantallas::fichaSociedad, [&abiertas](Contexto&, const Apertura& a) -> Formulario* {
+        abiertas.push_back(a);
+        return nullptr;
+    });
+    std::unique_ptr<Formulario> formulario =
+        abrir(pantallas::buscarC, {"APA_SOCIEDAD", std::nullopt, "vrSoc_apaLista", "00001"});
+    auto* socios = static_cast<FormLista*>(formulario.get());
+    ASSERT_EQ(socios->modelo().rowCount(), 2);
+    const struct {
+        const char* boton;
+        Accion accion;
+    } casos[] = {{"cmd_editar", Accion::Editar}, {"cmd_ver", Accion::Ver}, {"cmd_borrar", Accion::Editar}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        clicCelda(socios->rejilla(), 1);
+        ASSERT_EQ(socios->codigoActual(), "00002");
+        abiertas.clear();
+        clic(socios->boton(caso.boton));
+        ASSERT_EQ(abiertas.size(), 1u);
+        EXPECT_EQ(abiertas[0].opcion, caso.accion);
+        EXPECT_EQ(abiertas[0].codigo, "00001") << "the company, not the partner";
+    }
+}
+
 // Salir takes the commission as Aceptar does, and a double click on a row as Salir: outside pick mode and
 // without a starting code the commission taken becomes the current one.
 TEST_F(DirectorioEncargosTest, SalirAndADoubleClickMakeTheCommissionTakenCurrent)

@@ -1901,8 +1901,9 @@ TEST_F(EstudioDesdeMenuTest, PrintingAStudyNotWrittenSaysSo)
     EXPECT_EQ(guion.mensajes.front().icono, Icono::Aviso);
 }
 
-// The study offers no logo until the user asks for one, and then takes the college's when the commission names
-// none; the detailed study numbers its pages in the footer unless told otherwise.
+// The study offers no logo until the user asks for one, and then takes the commission's own, or the college's
+// when the commission names none; a commission whose picture is missing gets none, not the college's in its
+// place. The detailed study numbers its pages in the footer unless told otherwise.
 TEST_F(EstudioDesdeMenuTest, TheStudyTakesTheCollegesLogoOnlyWhenAsked)
 {
     const QDir bmps(QDir(app.carpetas.trabajo).filePath("BMPS"));
@@ -1910,14 +1911,19 @@ TEST_F(EstudioDesdeMenuTest, TheStudyTakesTheCollegesLogoOnlyWhenAsked)
     QFile::copy(sourcePath("bmps/tavorix.png"), bmps.filePath("tavorix.png"));
     ASSERT_TRUE(QFileInfo::exists(bmps.filePath("tavorix.png")));
     ASSERT_TRUE(QDir(app.carpetas.trabajo).mkpath("DOCS"));
-    app.ajustes._logo = "tavorix.png";
     const struct {
         QString propio;
+        QString colegial; ///< the college's logo, `_logo`
         bool pedido;
         bool dibujo;
-    } casos[] = {{"", true, true}, {"", false, false}};
+    } casos[] = {{"", "tavorix.png", true, true},
+                 {"", "tavorix.png", false, false},
+                 {"tavorix.png", "no_esta.png", true, true},
+                 {"no_esta.png", "tavorix.png", true, false}};
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.propio.toStdString() + (caso.pedido ? " asked" : ""));
+        SCOPED_TRACE(caso.propio.toStdString() + "/" + caso.colegial.toStdString() +
+                     (caso.pedido ? " asked" : ""));
+        app.ajustes._logo = caso.colegial;
         app.db.execute("UPDATE encargos SET logotipo = ? WHERE codigo = '00002'", {caso.propio});
         elegirDelMenu("Documentos/Estudio y Análisis de Proyecto/Ver actual Estudio y Análisis de Proyecto");
         auto* ficha = abierta<FichaEstudio>();

@@ -207,25 +207,36 @@ TEST_F(ListadosTest, UnTextoQueNoEstaLoDice)
     EXPECT_EQ(arbol->currentItem()->text(0), "Fichas");
 }
 
+// A row whose template is worked out from the settings prints, for each college, the template its expression
+// names for that college, chosen with a click on its node and on Continuar.
 TEST_F(ListadosTest, UnaFilaPuedeCalcularSuPlantilla)
 {
     app.db.execute("INSERT INTO listados (key, parent, opciones, image, ficheros, f_multipe, buscaren) "
                    "VALUES ('C', '1', 'Calculada', 'listado', ?, 1, 'personal')",
                    {"\"l_\" + iif(_ncolegio = 37, \"tecnic\", \"client\")"});
-    auto otro = abrir(pantallas::listados);
-    auto* calculada = dynamic_cast<LanzadorListados*>(otro.get());
-    auto* suArbol = otro->findChild<QTreeWidget*>("arbol");
-    QTreeWidgetItem* nodo = suArbol->findItems("Calculada", Qt::MatchExactly).value(0);
-    ASSERT_NE(nodo, nullptr);
-    emit suArbol->itemClicked(nodo, 0);
-    QString plantilla;
-    alAbrirse([&](QWidget& ventana) {
-        if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana))
-            plantilla = dialogo->plantilla();
-        ventana.close();
-    });
-    calculada->ejecutar();
-    EXPECT_EQ(plantilla, "l_tecnic.FRX");
+    const struct {
+        int colegio;
+        QString plantilla;
+    } casos[] = {{37, "l_tecnic.FRX"}, {5, "l_client.FRX"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.colegio);
+        app.ajustes._ncolegio = caso.colegio;
+        auto otro = abrir(pantallas::listados);
+        otro->show();
+        QApplication::processEvents();
+        auto* suArbol = otro->findChild<QTreeWidget*>("arbol");
+        QTreeWidgetItem* nodo = suArbol->findItems("Calculada", Qt::MatchExactly).value(0);
+        ASSERT_NE(nodo, nullptr);
+        clicNodo(suArbol, nodo);
+        QString plantilla;
+        alAbrirse([&](QWidget& ventana) {
+            if (auto* dialogo = dynamic_cast<Imcopias*>(&ventana))
+                plantilla = dialogo->plantilla();
+            ventana.close();
+        });
+        clic(otro->findChild<QPushButton*>("cmdcontinuar"));
+        EXPECT_EQ(plantilla, caso.plantilla);
+    }
 }
 
 // A catalogue of its own, read in the order of parent and key: the first match is sought among all rows,
