@@ -197,23 +197,33 @@ TEST_F(ModosDeFicha, ASaveRefusedForAnEmptyBoxTakesTheUserToIt)
     const struct {
         Ficha pantalla;
         QString encargo;
+        int pagina; ///< of the box he stands in, -1 for the one shown
         const char* desde;
         const char* mensaje;
         const char* caja;
     } fichas[] = {
-        {pantallas::fichaColegiado, {}, "dni_nif", "Nombre y/o apellidos de Colegiado incompleto", "nombre"},
+        {pantallas::fichaEncargo, {}, 1, "E_domicilio", "Titulo del Encargo desconocido", "TituloEncargo"},
+        {pantallas::fichaColegiado,
+         {},
+         -1,
+         "dni_nif",
+         "Nombre y/o apellidos de Colegiado incompleto",
+         "nombre"},
         {pantallas::fichaSociedad,
          {},
+         -1,
          "soc_cif",
          "El campo Nombre de la Sociedad no puede quedar vacio",
          "soc_nombre"},
-        {pantallas::fichaSocio, {}, "dni_nif", "Nombre y apellidos del Socio desconocido", "nombre"},
-        {pantallas::fichaCertificado, "00001", "localidad", "Asunto desconocido", "asunto"},
+        {pantallas::fichaSocio, {}, -1, "dni_nif", "Nombre y apellidos del Socio desconocido", "nombre"},
+        {pantallas::fichaCertificado, "00001", -1, "localidad", "Asunto desconocido", "asunto"},
     };
     for (const auto& caso : fichas) {
         SCOPED_TRACE(caso.pantalla.nombre);
         std::unique_ptr<Formulario> ficha = abrir(caso.pantalla, Apertura{Accion::Nuevo, {}, caso.encargo});
         ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        if (caso.pagina >= 0)
+            clicPestana(*ficha, caso.pagina);
         auto* desde = ficha->findChild<QWidget*>(caso.desde);
         ASSERT_TRUE(desde);
         QTest::mouseClick(desde, Qt::LeftButton);
