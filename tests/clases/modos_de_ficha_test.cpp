@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTest>
 #include <QTextEdit>
 
 namespace tavorix::test {
@@ -185,6 +186,53 @@ TEST_F(ModosDeFicha, ANewCardNumberedByHandStartsInItsCodeAndRefusesACodeTaken)
             EXPECT_EQ(guion.mensajes.back().icono, rechazo.icono);
             EXPECT_EQ(codigo->text(), caso.propuesto);
         }
+        clic(ficha->findChild<QAbstractButton*>("Cmdcancelar1"));
+    }
+}
+
+// A save refused for a box left empty sends the user back to that box, whichever box he stood in as he
+// pressed Aceptar: a click on the button leaves the focus where it was.
+TEST_F(ModosDeFicha, ASaveRefusedForAnEmptyBoxTakesTheUserToIt)
+{
+    const struct {
+        Ficha pantalla;
+        QString encargo;
+        int pagina; ///< of the box he stands in, -1 for the one shown
+        const char* desde;
+        const char* mensaje;
+        const char* caja;
+    } fichas[] = {
+        {pantallas::fichaEncargo, {}, 1, "E_domicilio", "Titulo del Encargo desconocido", "TituloEncargo"},
+        {pantallas::fichaColegiado,
+         {},
+         -1,
+         "dni_nif",
+         "Nombre y/o apellidos de Colegiado incompleto",
+         "nombre"},
+        {pantallas::fichaSociedad,
+         {},
+         -1,
+         "soc_cif",
+         "El campo Nombre de la Sociedad no puede quedar vacio",
+         "soc_nombre"},
+        {pantallas::fichaSocio, {}, -1, "dni_nif", "Nombre y apellidos del Socio desconocido", "nombre"},
+        {pantallas::fichaCertificado, "00001", -1, "localidad", "Asunto desconocido", "asunto"},
+    };
+    for (const auto& caso : fichas) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        std::unique_ptr<Formulario> ficha = abrir(caso.pantalla, Apertura{Accion::Nuevo, {}, caso.encargo});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        if (caso.pagina >= 0)
+            clicPestana(*ficha, caso.pagina);
+        auto* desde = ficha->findChild<QWidget*>(caso.desde);
+        ASSERT_TRUE(desde);
+        QTest::mouseClick(desde, Qt::LeftButton);
+        ASSERT_EQ(enfocado(), caso.desde);
+        guion.espera(caso.mensaje);
+        clic(ficha->findChild<QAbstractButton*>("Cmdaceptar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(enfocado(), caso.caja);
         clic(ficha->findChild<QAbstractButton*>("Cmdcancelar1"));
     }
 }

@@ -228,16 +228,20 @@ VisorImagen::VisorImagen(const QString& archivo, QSize area, Ajuste ajuste, QWid
     imagen_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     ancho_ = new QSpinBox;
+    ancho_->setObjectName("ancho");
     ancho_->setRange(180, 1200);
     ancho_->setValue(area.width());
     alto_ = new QSpinBox;
+    alto_->setObjectName("alto");
     alto_->setRange(180, 800);
     alto_->setValue(area.height());
     auto* tira = new QVBoxLayout;
-    tira->addWidget(new QLabel("Ancho"));
-    tira->addWidget(ancho_);
-    tira->addWidget(new QLabel("Alto"));
-    tira->addWidget(alto_);
+    for (auto [rotulo, caja] : {std::pair{"Ancho", ancho_}, std::pair{"Alto", alto_}}) {
+        auto* etiqueta = new QLabel(rotulo);
+        etiqueta->setBuddy(caja);
+        tira->addWidget(etiqueta);
+        tira->addWidget(caja);
+    }
     const std::pair<const char*, Ajuste> modos[] = {
         {"Recortar", Ajuste::Recortar}, {"Isométrico", Ajuste::Isometrico}, {"Estirar", Ajuste::Estirar}};
     for (const auto& [texto, modo] : modos) {

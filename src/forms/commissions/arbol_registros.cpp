@@ -163,6 +163,8 @@ ArbolRegistros::ArbolRegistros(Contexto& app, const pantallas::PeticionArbol& pe
     resize(500, 390);
     cargar();
     registro_ = peticion_.seleccion ? QString() : peticion_.codigo.value_or(QString());
+    // The keyboard starts on the tree, in the picker too, where the buttons that fold it stand above it.
+    arbol_->setFocus();
 }
 
 QPushButton* ArbolRegistros::boton(const QString& nombre) const

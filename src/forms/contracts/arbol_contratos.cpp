@@ -39,6 +39,7 @@ ArbolContratos::ArbolContratos(Contexto& app, const SinDatos&) : Formulario(app)
     resize(560, 470);
     auto* capa = new QVBoxLayout(this);
     arbol_ = new QTreeWidget;
+    arbol_->setObjectName("oleTree");
     arbol_->setHeaderHidden(true);
     capa->addWidget(arbol_, 1);
     auto* rotulo = new QLabel(" Descripción ");

@@ -119,6 +119,7 @@ TEST_F(ArbolRegistrosTest, TheRegisterShowsItsBarAndThePickerOnlyItsChoiceAndFol
             EXPECT_EQ(boton->isVisible(), seleccion) << p.nombre;
             EXPECT_EQ(boton->toolTip(), p.ayuda);
         }
+        EXPECT_EQ(arbol->focusWidget(), arbol->arbol()) << "the keyboard starts on the tree";
         QTreeWidgetItem* raiz = arbol->arbol()->topLevelItem(0);
         ASSERT_TRUE(raiz);
         EXPECT_EQ(arbol->arbol()->topLevelItemCount(), 1);
