@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -301,6 +302,58 @@ TEST_F(TrasLaFichaTest, ATownTypedWithoutAPostalCodeBringsItsCodeFromTheSearch)
         EXPECT_EQ(ficha->fila()[caso.localidad].trimmed(), "VILLAMAYOR");
         EXPECT_EQ(ficha->fila()[caso.provincia].trimmed(), "Salamanca");
     }
+}
+
+// The postal-code search closes back into the card the user left: he is in the postal-code box he was typing
+// in, whether a town was taken or none, on the page he was on, and the box shows the code the record holds. The
+// cards' coming back to the front only sets their captions.
+TEST_F(TrasLaFichaTest, ThePostalCodeSearchClosesBackIntoThePostalCodeBox)
+{
+    app.db.execute("DELETE FROM cciudad");
+    app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('37', 'Salamanca')");
+    app.db.execute("DELETE FROM cpostal");
+    app.db.execute(
+        "INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES ('37', '37185', 'VILLAMAYOR', '0354')");
+    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, dni_nif) VALUES "
+                   "('00001', 'Elena', 'Marcos', 'Vidal', ' 78901234X')");
+    const struct {
+        Ficha ficha;
+        const Text& cp;
+    } fichas[] = {
+        {pantallas::fichaColegiado, personal.cod_postal}, {pantallas::fichaSocio, otrossoc.cod_postal},
+        {pantallas::fichaCliente, clientes.p_cod_post},   {pantallas::fichaCliente, clientes.r_cod_post},
+        {pantallas::fichaContrata, contrata.c_cod_post},  {pantallas::fichaTecnico, tecnicos.cp},
+    };
+    for (const auto& caso : fichas)
+        for (const bool elegido : {true, false}) {
+            SCOPED_TRACE(caso.cp.name().toStdString() + (elegido ? " chosen" : " cancelled"));
+            auto ficha = abrirFicha<FormPlantilla>(caso.ficha, {Accion::Editar, "00001"});
+            ASSERT_TRUE(ficha);
+            auto* paginas = ficha->findChild<QTabWidget*>();
+            QLineEdit* caja = cajaDeCampo(*ficha, caso.cp);
+            ASSERT_TRUE(caja);
+            for (QWidget* w = caja; paginas && w; w = w->parentWidget())
+                if (const int i = paginas->indexOf(w); i >= 0)
+                    clicPestana(*ficha, i);
+            const int pagina = paginas ? paginas->currentIndex() : -1;
+            QTest::mouseClick(caja, Qt::LeftButton);
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear("37185");
+            bool buscado = false;
+            alAbrirse([&](QWidget&) {
+                buscado = true;
+                pulsar(elegido ? Qt::Key_Return : Qt::Key_Escape);
+            });
+            clic(ficha->findChild<QAbstractButton*>("botoncp_" + caso.cp.name()));
+            ASSERT_TRUE(buscado);
+            // Given back the front by the window system, as the search closes.
+            mostrarActiva(*ficha);
+            EXPECT_EQ(QApplication::focusWidget(), caja);
+            EXPECT_EQ(paginas ? paginas->currentIndex() : -1, pagina);
+            EXPECT_EQ(caja->text(), "37185");
+            EXPECT_EQ(ficha->fila()[caso.cp], "37185");
+            ASSERT_TRUE(guion.cumplido());
+        }
 }
 
 class DesdeElMenuTest : public ConVentana {};
