@@ -78,6 +78,9 @@ public:
     /// Said each time it becomes the screen worked in: by its own window, or by the window that hosts it when
     /// the user comes back to it there; `trasPantalla` when what closes is a screen it waited for.
     void activada(bool trasPantalla = false);
+    /// Runs as soon as a screen that this one waited for (a picker, a calculator, a card) has closed, before
+    /// the step that opened it goes on: what coming back does here, the step may then change.
+    virtual void alVolverDePantalla() {}
 
     void reject() override;
 

@@ -62,6 +62,15 @@ namespace {
 // The window a modal screen belongs to must outlive it: the modal screen it opens over, which waits for it, or
 // else the main window. The window that happens to be active may be a screen of its own that closes meanwhile,
 // and would take this one with it.
+/// The screen the user is in: the one that holds the focus, in a window of its own or inside the main window.
+Formulario* pantallaDelFoco()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* pantalla = qobject_cast<Formulario*>(w))
+            return pantalla;
+    return nullptr;
+}
+
 QWidget* duenoDeModal(const Contexto& app)
 {
     auto* encima = qobject_cast<Formulario*>(QApplication::activeModalWidget());
@@ -97,11 +106,14 @@ std::any Registro::ejecutar(std::unique_ptr<Formulario> formulario)
     formulario->setParent(duenoDeModal(formulario->app), formulario->windowFlags() | Qt::Dialog);
     formulario->setWindowModality(Qt::ApplicationModal);
     formulario->app.alCambiarPantallas();
+    const QPointer<Formulario> dueno = pantallaDelFoco();
     formulario->exec();
     std::any resultado = formulario->resultado();
     Contexto& app = formulario->app;
     formulario.reset();
     app.alCambiarPantallas();
+    if (dueno && dueno->isVisible())
+        dueno->alVolverDePantalla();
     return resultado;
 }
 

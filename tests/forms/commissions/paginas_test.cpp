@@ -475,6 +475,28 @@ TEST_F(PaginasEncargoTest, TheBuilderChosenInTheListIsWrittenByName)
     EXPECT_EQ(e()[encargos.construc], "Construcciones del Tormes, S.A.");
 }
 
+// Each time the card becomes the active window again, a search it opened being closed, chosen or given up, the
+// user goes on from Aceptar, the code box being closed while the commission is edited.
+TEST_F(PaginasEncargoTest, BackFromTheBuilderOrThePostalCodeSearchTheUserIsOnAceptar)
+{
+    for (const auto& [boton, respuesta] : {std::pair{"cmdContrata", Qt::Key_Return},
+                                           {"cmdContrata", Qt::Key_Escape},
+                                           {"Botoncp1", Qt::Key_Escape}}) {
+        SCOPED_TRACE(std::string(boton) + (respuesta == Qt::Key_Return ? " chosen" : " given up"));
+        pagina(1);
+        QApplication::setActiveWindow(ficha.get());
+        // The user was in the box beside the button.
+        QTest::mouseClick(ficha->findChild<QWidget*>(std::string_view(boton) == "cmdContrata" ? "Constructor"
+                                                                                              : "E_codPostal"),
+                          Qt::LeftButton);
+        ASSERT_NE(ficha->focusWidget()->objectName(), "Cmdaceptar1");
+        alAbrirse([respuesta](QWidget&) { pulsar(respuesta); });
+        clic(ficha->findChild<QAbstractButton*>(boton));
+        ASSERT_TRUE(ficha->focusWidget());
+        EXPECT_EQ(ficha->focusWidget()->objectName(), "Cmdaceptar1");
+    }
+}
+
 // The intervention type chosen gives the object its description and the user goes on in the object at its end;
 // a builder's name is cut to the width of the field.
 TEST_F(PaginasEncargoTest, TheObjectTakesTheInterventionChosenAndTheBuilderIsCutToItsField)

@@ -629,8 +629,15 @@ void FichaEncargo::alActivarse()
 {
     if (cerradoAlAbrir() || !rejillas_[Clientes])
         return;
-    // Back from a picker or a card of its own, the step that opened it says where the user goes on.
+    // Back from a picker or a card of its own, this was done as it closed, and the step that opened it has gone
+    // on.
     if (!deVueltaDePantalla())
+        enfocarAlVolver();
+}
+
+void FichaEncargo::alVolverDePantalla()
+{
+    if (!cerradoAlAbrir() && rejillas_[Clientes])
         enfocarAlVolver();
 }
 

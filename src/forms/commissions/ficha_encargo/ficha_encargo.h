@@ -51,6 +51,7 @@ protected:
     void alCambiar(const FieldBase& campo) override;
     void alMostrar() override;
     void alActivarse() override;
+    void alVolverDePantalla() override;
 
 private:
     struct Resuelta {
