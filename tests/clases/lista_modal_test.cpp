@@ -148,11 +148,15 @@ TEST_F(ListaModal, BackFromARecordSeenTheUserIsInTheListOnTheSameRow)
         antes = lista.codigoActual();
         clic(lista.boton("cmd_ver"));
         QTimer::singleShot(50, &lista, [&] {
+            // Closing the card takes windows away: the one to close is found first.
+            FormPlantilla* abierta = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* ficha = dynamic_cast<FormPlantilla*>(w); ficha && ficha->isVisible()) {
-                    vista = true;
-                    clic(ficha->boton("Cmdsalir1"));
-                }
+                if (auto* ficha = dynamic_cast<FormPlantilla*>(w); ficha && ficha->isVisible())
+                    abierta = ficha;
+            if (abierta) {
+                vista = true;
+                clic(abierta->boton("Cmdsalir1"));
+            }
             QTimer::singleShot(100, &lista, [&] {
                 despues = lista.codigoActual();
                 foco = enfocado();
