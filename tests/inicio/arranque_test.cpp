@@ -79,21 +79,29 @@ protected:
         return arrancar(app, inicio, 1024);
     }
 
-    /// The login turned on over the data of the first start, with one user, TECNICO1, password "secreta"; the
-    /// data are closed for the starts that follow.
-    bool conLoginDeTecnico()
+    /// The login turned on over the data of the first start, with one user, TECNICO1, password "secreta",
+    /// whose password lives `caducidad` days when one is given.
+    bool conTecnico(std::optional<int> caducidad = std::nullopt)
     {
         app.ajustes._password = true;
         if (!ajustes::guardar(app))
             return false;
-        const Status hecho = app.db.transaction([&] {
+        return bool(app.db.transaction([&] {
             Record fila = app.db.newRecord(users);
             fila.set(users.userid, QString("TECNICO1"));
             fila.set(users.password, *huellaDeClave("secreta"));
+            if (caducidad)
+                fila.set(users.user_caduc, *caducidad);
             app.db.insert(users, fila);
-        });
+        }));
+    }
+
+    /// The same, with the data closed for the starts that follow.
+    bool conLoginDeTecnico()
+    {
+        const bool hecho = conTecnico();
         app.db.close();
-        return bool(hecho);
+        return hecho;
     }
 
     /// Today by the clock the next starts read.
@@ -320,17 +328,9 @@ TEST_F(Arranque, ThePasswordWarningComesWithFewerThanFifteenDaysLeft)
 {
     const QString inicio = otra.path();
     ASSERT_TRUE(instalarYArrancar(inicio));
-    app.ajustes._password = true;
-    ASSERT_TRUE(ajustes::guardar(app));
+    ASSERT_TRUE(conTecnico(60));
+    app.db.set(users.user_pasw, true, where(users.userid, "TECNICO1"));
     const Date hoy = hoyDeLosArranques();
-    ASSERT_TRUE(app.db.transaction([&] {
-        Record fila = app.db.newRecord(users);
-        fila.set(users.userid, QString("TECNICO1"));
-        fila.set(users.password, *huellaDeClave("secreta"));
-        fila.set(users.user_pasw, true);
-        fila.set(users.user_caduc, 60);
-        app.db.insert(users, fila);
-    }));
     for (const int dias : {15, 14}) {
         SCOPED_TRACE(dias);
         app.db.set(users.fecha_pass, hoy.addDays(dias - 60), where(users.userid, "TECNICO1"));
@@ -354,16 +354,8 @@ TEST_F(Arranque, TheLastDayStillWarnsAndAPasswordThatDoesNotExpireNever)
 {
     const QString inicio = otra.path();
     ASSERT_TRUE(instalarYArrancar(inicio));
-    app.ajustes._password = true;
-    ASSERT_TRUE(ajustes::guardar(app));
+    ASSERT_TRUE(conTecnico(60));
     const Date hoy = hoyDeLosArranques();
-    ASSERT_TRUE(app.db.transaction([&] {
-        Record fila = app.db.newRecord(users);
-        fila.set(users.userid, QString("TECNICO1"));
-        fila.set(users.password, *huellaDeClave("secreta"));
-        fila.set(users.user_caduc, 60);
-        app.db.insert(users, fila);
-    }));
     const struct {
         bool caduca;
         int hace; ///< days since the last change

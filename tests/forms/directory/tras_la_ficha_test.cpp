@@ -18,7 +18,20 @@
 namespace tavorix::test {
 namespace {
 
-class TrasLaFichaTest : public ConPantallas {};
+class TrasLaFichaTest : public ConPantallas {
+protected:
+    /// One town, Villamayor (37185) in Salamanca, for the postal-code search, and a partner 00001 for its card.
+    void unaLocalidadYUnSocio()
+    {
+        app.db.execute("DELETE FROM cciudad");
+        app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('37', 'Salamanca')");
+        app.db.execute("DELETE FROM cpostal");
+        app.db.execute(
+            "INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES ('37', '37185', 'VILLAMAYOR', '0354')");
+        app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, dni_nif) VALUES "
+                       "('00001', 'Elena', 'Marcos', 'Vidal', ' 78901234X')");
+    }
+};
 
 // A record made through Nuevo is the row the list then stands on, with Aceptar ready to take it, for every kind
 // whose card asks no more than a name.
@@ -262,13 +275,7 @@ TEST_F(TrasLaFichaTest, ARefusedSaveTakesTheUserToTheNameOrTheTaxNumberFromAnyPa
 // province and postal code into the card's boxes.
 TEST_F(TrasLaFichaTest, ATownTypedWithoutAPostalCodeBringsItsCodeFromTheSearch)
 {
-    app.db.execute("DELETE FROM cciudad");
-    app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('37', 'Salamanca')");
-    app.db.execute("DELETE FROM cpostal");
-    app.db.execute(
-        "INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES ('37', '37185', 'VILLAMAYOR', '0354')");
-    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, dni_nif) VALUES "
-                   "('00001', 'Elena', 'Marcos', 'Vidal', ' 78901234X')");
+    unaLocalidadYUnSocio();
     const struct {
         Ficha ficha;
         const Table& tabla;
@@ -309,13 +316,7 @@ TEST_F(TrasLaFichaTest, ATownTypedWithoutAPostalCodeBringsItsCodeFromTheSearch)
 // cards' coming back to the front only sets their captions.
 TEST_F(TrasLaFichaTest, ThePostalCodeSearchClosesBackIntoThePostalCodeBox)
 {
-    app.db.execute("DELETE FROM cciudad");
-    app.db.execute("INSERT INTO cciudad (codigo, ciudad) VALUES ('37', 'Salamanca')");
-    app.db.execute("DELETE FROM cpostal");
-    app.db.execute(
-        "INSERT INTO cpostal (provincia, cp, poblacion, c_musaat) VALUES ('37', '37185', 'VILLAMAYOR', '0354')");
-    app.db.execute("INSERT INTO otrossoc (codigo, nombre, apellido1, apellido2, dni_nif) VALUES "
-                   "('00001', 'Elena', 'Marcos', 'Vidal', ' 78901234X')");
+    unaLocalidadYUnSocio();
     const struct {
         Ficha ficha;
         const Text& cp;

@@ -45,6 +45,18 @@ protected:
         return std::unique_ptr<Imcopias>(dynamic_cast<Imcopias*>(formulario.release()));
     }
 
+    /// The clients' listing written to the file typed, in that entry, as the user asks for it.
+    void escribirClientesEn(Salida salida, const QString& ruta)
+    {
+        auto dialogo = abrirDialogo(clientes());
+        clicCelda(hijo<QListWidget>(*dialogo, "salidas"), int(salida));
+        ASSERT_EQ(enfocado(), "archivo");
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(ruta);
+        clic(hijo<QPushButton>(*dialogo, "aceptar"));
+        EXPECT_FALSE(dialogo->isVisible());
+    }
+
     template <class W>
     static W* hijo(QWidget& ventana, const char* nombre)
     {
@@ -956,13 +968,7 @@ TEST_F(ImcopiasTest, ElArchivoEscritoLlevaLaExtensionDeLaSalida)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.escrito.toStdString());
-        auto dialogo = abrirDialogo(clientes());
-        clicCelda(hijo<QListWidget>(*dialogo, "salidas"), int(c.salida));
-        ASSERT_EQ(enfocado(), "archivo");
-        pulsar(Qt::Key_A, Qt::ControlModifier);
-        teclear(salida.filePath(c.escrito));
-        clic(hijo<QPushButton>(*dialogo, "aceptar"));
-        EXPECT_FALSE(dialogo->isVisible());
+        ASSERT_NO_FATAL_FAILURE(escribirClientesEn(c.salida, salida.filePath(c.escrito)));
         EXPECT_TRUE(QFileInfo(salida.filePath(c.escrito_en)).isFile());
         if (c.escrito != c.escrito_en) {
             EXPECT_FALSE(QFileInfo::exists(salida.filePath(c.escrito)));
@@ -988,13 +994,7 @@ TEST_F(ImcopiasTest, ElArchivoQueYaEstaEnOtrasMayusculasEsElQueSeSustituye)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.escrito.toStdString());
         ASSERT_TRUE(os::replaceFile(salida.filePath(c.existente), "de antes"));
-        auto dialogo = abrirDialogo(clientes());
-        clicCelda(hijo<QListWidget>(*dialogo, "salidas"), int(c.salida));
-        ASSERT_EQ(enfocado(), "archivo");
-        pulsar(Qt::Key_A, Qt::ControlModifier);
-        teclear(salida.filePath(c.escrito));
-        clic(hijo<QPushButton>(*dialogo, "aceptar"));
-        EXPECT_FALSE(dialogo->isVisible());
+        ASSERT_NO_FATAL_FAILURE(escribirClientesEn(c.salida, salida.filePath(c.escrito)));
         EXPECT_NE(*os::readFile(salida.filePath(c.existente)), QByteArray("de antes"));
     }
     QStringList existentes;
