@@ -400,6 +400,35 @@ TEST_F(CopiasDesdeMenu, TheImportScreenReplacesATableByTheEarlierRowsAndTellsOfT
     EXPECT_GT(QFileInfo(ajustesGuardados).lastModified(), anteayer.addDays(1));
 }
 
+// An import run from its screen is recorded in the installation's state as the install step's own is, so that
+// a later install does not offer the earlier data again; what else the state holds stays as it was.
+TEST_F(CopiasDesdeMenu, AnImportFromTheScreenIsRecordedInTheInstallationsState)
+{
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('clientes', 'Clientes', 1)");
+    const QString origen = fuera.filePath("TAVORIX2004/DATOS");
+    QDir().mkpath(origen);
+    const QString estado = app.carpetas.ruta(instalacion::archivoEstado);
+    ASSERT_TRUE(variables::escribir(estado, {{"setup_servidor", ".T."},
+                                             {"setup_version", "7.1"},
+                                             {"setup_importacion", ".F."},
+                                             {"setup_anterior", origen + "/"}}));
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::No ? "No" : "Sí");
+        guion.espera("¿Confirma el traslado de los datos?", respuesta);
+        if (respuesta == Respuesta::Si)
+            guion.espera("no encontrado");
+        alAbrirse([&](QWidget& ventana) { clic(ventana.findChild<QPushButton*>("CmdAceptar")); });
+        elegirDelMenu("Archivo/Importar datos versión anterior");
+        ASSERT_TRUE(guion.cumplido());
+        const instalacion::Estado guardado = instalacion::leerEstado(estado);
+        EXPECT_EQ(guardado.setup_importacion, respuesta == Respuesta::Si);
+        EXPECT_TRUE(guardado.setup_servidor);
+        EXPECT_EQ(guardado.setup_version, "7.1");
+        EXPECT_EQ(guardado.setup_anterior, origen + "/");
+    }
+}
+
 // The day's proposed name is the same for every backup of that day: a second ZIP backup under it sends the
 // first to the trash, whence the user can take it back, and leaves nothing else in the backup folder.
 TEST_F(CopiasDesdeMenu, ASecondBackupOfTheDaySendsTheFirstToTheTrash)
