@@ -258,6 +258,34 @@ TEST_F(PantallasDeDatos, TheImportScreenKnowsThePresentInstallationByAnyPathAndA
     }
 }
 
+// A folder refused by Aceptar leaves the user in the folder box for a new choice, the box emptied only when
+// the folder was no installation at all.
+TEST_F(PantallasDeDatos, AFolderRefusedLeavesTheUserInTheFolderBox)
+{
+    const QString ninguna = carpeta.filePath("ninguna");
+    QDir().mkpath(ninguna);
+    const struct {
+        const char* caso;
+        QString escrito, mensaje, queda;
+    } casos[] = {
+        {"no installation", ninguna, "no es válida", ""},
+        {"the present one", app.carpetas.trabajo, "son las mismas", app.carpetas.trabajo},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        auto pantalla = abrir(pantallas::importarDatos, {QString()});
+        auto* caja = hijo<QLineEdit>(*pantalla, "TxtArchivo");
+        caja->setFocus();
+        teclear(caso.escrito);
+        guion.espera(caso.mensaje);
+        clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_TRUE(pantalla->isVisible());
+        EXPECT_EQ(caja->text(), caso.queda);
+        EXPECT_EQ(enfocado(), "TxtArchivo");
+    }
+}
+
 TEST_F(PantallasDeDatos, TheIndexScreenRebuildsTheChosenTablesAndChecksTheContainer)
 {
     auto pantalla = abrir(pantallas::genindex);
