@@ -129,6 +129,59 @@ TEST_F(CopiasDesdeMenu, TheFileButtonOffersTheDialogOfTheOperationAndACancelledO
     EXPECT_TRUE(guion.cumplido());
 }
 
+// The folder the file button offers to make is the one of the path typed, when there is one: Yes makes it and
+// the dialog starts there; No leaves it unmade and the dialog starts there all the same.
+TEST_F(CopiasDesdeMenu, TheFileButtonOffersToMakeTheFolderOfThePathTyped)
+{
+    app.reloj.stopAt({2013, 3, 5});
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::No ? "No" : "Sí");
+        const QString nueva = fuera.filePath(respuesta == Respuesta::No ? "sin hacer" : "por hacer");
+        FormBackup* copia = abrirCopias();
+        ASSERT_TRUE(copia);
+        escribirRuta(*copia, nueva + "/semanal.zip");
+        guion.espera("no existe", respuesta).elige({});
+        clic(hijo<QToolButton>(*copia, "cmdArchivo"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().texto, "La carpeta de copias de Seguridad [" + nueva +
+                                                   "] no existe\n¿Permite que TAVORIX cree dicha carpeta?");
+        EXPECT_EQ(QDir(nueva).exists(), respuesta == Respuesta::Si);
+        EXPECT_EQ(guion.peticiones.back().inicial, nueva + "/Copia_2013_Marzo[ 5].ZIP");
+        clic(hijo<QPushButton>(*copia, "CmdCancelar"));
+    }
+}
+
+// Enter in the file box runs the operation as Aceptar does, the refusal of an empty box included, and from the
+// import screen's folder box too.
+TEST_F(CopiasDesdeMenu, EnterInTheFileBoxRunsTheOperationAsAceptarDoes)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    hijo<QLineEdit>(*copia, "TxtArchivo")->setFocus();
+    guion.espera("Especifique el nombre del archivo a guardar");
+    pulsar(Qt::Key_Return);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(copia->isVisible());
+    const QString archivo = app.carpetas.ruta("Backup") + "/por-intro.zip";
+    escribirRuta(*copia, archivo);
+    guion.espera("Copia de seguridad finalizada.");
+    pulsar(Qt::Key_Return);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(QFile::exists(archivo));
+    EXPECT_EQ(abierta<FormBackup>(), nullptr);
+
+    const QString anterior = fuera.filePath("TAVORIX2004");
+    QDir().mkpath(anterior + "/DATOS");
+    auto importar = abrir(pantallas::importarDatos, {QString()});
+    ASSERT_TRUE(importar);
+    hijo<QLineEdit>(*importar, "TxtArchivo")->setFocus();
+    teclear(anterior);
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::No);
+    pulsar(Qt::Key_Enter);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(importar->isVisible());
+}
+
 // The type changes the extension of the file's name only: a folder whose name holds CAB or ZIP stays, and a
 // name without an extension is left as it is.
 TEST_F(CopiasDesdeMenu, TheTypeChangesOnlyTheExtensionOfTheFileName)

@@ -264,12 +264,27 @@ TEST_F(PantallasDeDatos, AFolderRefusedLeavesTheUserInTheFolderBox)
 {
     const QString ninguna = carpeta.filePath("ninguna");
     QDir().mkpath(ninguna);
+    // An installation of a later edition: its program says version 3.1.
+    const QString posterior = carpeta.filePath("posterior");
+    QDir().mkpath(posterior + "/DATOS");
+    {
+        QByteArray programa("MZ");
+        programa.append(200, '\0');
+        for (const quint32 palabra : {0xFEEF04BDu, 0x00010000u, 3u << 16 | 1u, 0u})
+            for (int i = 0; i < 4; ++i)
+                programa.append(char(palabra >> (8 * i) & 0xFF));
+        programa.append(64, '\0');
+        QFile archivo(posterior + "/Tavorix.exe");
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(programa);
+    }
     const struct {
         const char* caso;
         QString escrito, mensaje, queda;
     } casos[] = {
         {"no installation", ninguna, "no es válida", ""},
         {"the present one", app.carpetas.trabajo, "son las mismas", app.carpetas.trabajo},
+        {"another edition", posterior, "Están siendo utilizados", posterior},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
