@@ -94,6 +94,10 @@ void FormImportar::aceptar()
         copias::importarDesde(app, carpeta_->text(), importada, [this] { fueraDeVista(true); });
     if (hecho == copias::Desde::CarpetaNoValida)
         carpeta_->clear();
+    // A folder refused leaves the user in the folder box, for a new choice.
+    if (hecho == copias::Desde::CarpetaNoValida || hecho == copias::Desde::OtraVersion ||
+        hecho == copias::Desde::MismaCarpeta)
+        carpeta_->setFocus();
     if (hecho != copias::Desde::Hecho)
         return;
     setResultado(importada);

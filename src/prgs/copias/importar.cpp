@@ -10,6 +10,7 @@
 #include "prgs/database/reconstruir.h"
 #include "prgs/database/recvistas.h"
 #include "prgs/settings/archivo_ajustes.h"
+#include "prgs/settings/instalacion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -251,7 +252,12 @@ Desde importarDesde(Entorno& app, const QString& instalacion, bool& setup_import
     }
     if (apartar)
         apartar();
-    (void)importarw7(app, datos, true, setup_importacion);
+    // The install step reads the flag from the installation's state, where it saves its own import too.
+    if (importarw7(app, datos, true, setup_importacion) && setup_importacion)
+        if (const Status registrada =
+                instalacion::registrarImportacion(app.carpetas.ruta(instalacion::archivoEstado));
+            !registrada)
+            app.dialogos.error(registrada.error().message, tituloError);
     return Desde::Hecho;
 }
 

@@ -159,6 +159,23 @@ Status guardarEstado(const QString& ruta, const Estado& e)
                                       {"setup_anterior", e.setup_anterior}});
 }
 
+Status registrarImportacion(const QString& ruta)
+{
+    if (!QFileInfo(ruta).isFile())
+        return {};
+    std::optional<variables::Lista> lista = variables::leer(ruta);
+    if (!lista)
+        return Error{"No se puede leer " + ruta};
+    const auto hallada = std::ranges::find_if(*lista, [](const auto& variable) {
+        return variable.first.compare("setup_importacion", Qt::CaseInsensitive) == 0;
+    });
+    if (hallada != lista->end())
+        hallada->second = ".T.";
+    else
+        lista->push_back({"setup_importacion", ".T."});
+    return variables::escribir(ruta, *lista);
+}
+
 bool instalacionPendiente(const QString& carpeta)
 {
     const QString pendiente = os::resolve(carpeta, archivoPendiente);

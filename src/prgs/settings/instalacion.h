@@ -28,6 +28,9 @@ Estado leerEstado(const QString& ruta);
 /// search.
 std::optional<QString> anteriorRegistrado(const QString& ruta);
 [[nodiscard]] Status guardarEstado(const QString& ruta, const Estado& estado);
+/// Records in the state file that the earlier edition's data were imported, keeping every other value it holds.
+/// Nothing is written where no state file lies yet: an install still to come brings its own.
+[[nodiscard]] Status registrarImportacion(const QString& ruta);
 
 /// Whether an install is pending here for the installation that holds the data, so that the container must
 /// be made before anything looks for it.

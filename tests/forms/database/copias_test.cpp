@@ -129,6 +129,59 @@ TEST_F(CopiasDesdeMenu, TheFileButtonOffersTheDialogOfTheOperationAndACancelledO
     EXPECT_TRUE(guion.cumplido());
 }
 
+// The folder the file button offers to make is the one of the path typed, when there is one: Yes makes it and
+// the dialog starts there; No leaves it unmade and the dialog starts there all the same.
+TEST_F(CopiasDesdeMenu, TheFileButtonOffersToMakeTheFolderOfThePathTyped)
+{
+    app.reloj.stopAt({2013, 3, 5});
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::No ? "No" : "Sí");
+        const QString nueva = fuera.filePath(respuesta == Respuesta::No ? "sin hacer" : "por hacer");
+        FormBackup* copia = abrirCopias();
+        ASSERT_TRUE(copia);
+        escribirRuta(*copia, nueva + "/semanal.zip");
+        guion.espera("no existe", respuesta).elige({});
+        clic(hijo<QToolButton>(*copia, "cmdArchivo"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.back().texto, "La carpeta de copias de Seguridad [" + nueva +
+                                                   "] no existe\n¿Permite que TAVORIX cree dicha carpeta?");
+        EXPECT_EQ(QDir(nueva).exists(), respuesta == Respuesta::Si);
+        EXPECT_EQ(guion.peticiones.back().inicial, nueva + "/Copia_2013_Marzo[ 5].ZIP");
+        clic(hijo<QPushButton>(*copia, "CmdCancelar"));
+    }
+}
+
+// Enter in the file box runs the operation as Aceptar does, the refusal of an empty box included, and from the
+// import screen's folder box too.
+TEST_F(CopiasDesdeMenu, EnterInTheFileBoxRunsTheOperationAsAceptarDoes)
+{
+    FormBackup* copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    hijo<QLineEdit>(*copia, "TxtArchivo")->setFocus();
+    guion.espera("Especifique el nombre del archivo a guardar");
+    pulsar(Qt::Key_Return);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(copia->isVisible());
+    const QString archivo = app.carpetas.ruta("Backup") + "/por-intro.zip";
+    escribirRuta(*copia, archivo);
+    guion.espera("Copia de seguridad finalizada.");
+    pulsar(Qt::Key_Return);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(QFile::exists(archivo));
+    EXPECT_EQ(abierta<FormBackup>(), nullptr);
+
+    const QString anterior = fuera.filePath("TAVORIX2004");
+    QDir().mkpath(anterior + "/DATOS");
+    auto importar = abrir(pantallas::importarDatos, {QString()});
+    ASSERT_TRUE(importar);
+    hijo<QLineEdit>(*importar, "TxtArchivo")->setFocus();
+    teclear(anterior);
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::No);
+    pulsar(Qt::Key_Enter);
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_FALSE(importar->isVisible());
+}
+
 // The type changes the extension of the file's name only: a folder whose name holds CAB or ZIP stays, and a
 // name without an extension is left as it is.
 TEST_F(CopiasDesdeMenu, TheTypeChangesOnlyTheExtensionOfTheFileName)
@@ -398,6 +451,35 @@ TEST_F(CopiasDesdeMenu, TheImportScreenReplacesATableByTheEarlierRowsAndTellsOfT
     EXPECT_EQ(app.db.scalar("SELECT count(*) FROM clientes").toText(), clientes);
     EXPECT_GT(QFileInfo(encargo).lastModified(), anteayer.addDays(1));
     EXPECT_GT(QFileInfo(ajustesGuardados).lastModified(), anteayer.addDays(1));
+}
+
+// An import run from its screen is recorded in the installation's state as the install step's own is, so that
+// a later install does not offer the earlier data again; what else the state holds stays as it was.
+TEST_F(CopiasDesdeMenu, AnImportFromTheScreenIsRecordedInTheInstallationsState)
+{
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('clientes', 'Clientes', 1)");
+    const QString origen = fuera.filePath("TAVORIX2004/DATOS");
+    QDir().mkpath(origen);
+    const QString estado = app.carpetas.ruta(instalacion::archivoEstado);
+    ASSERT_TRUE(variables::escribir(estado, {{"setup_servidor", ".T."},
+                                             {"setup_version", "7.1"},
+                                             {"setup_importacion", ".F."},
+                                             {"setup_anterior", origen + "/"}}));
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::No ? "No" : "Sí");
+        guion.espera("¿Confirma el traslado de los datos?", respuesta);
+        if (respuesta == Respuesta::Si)
+            guion.espera("no encontrado");
+        alAbrirse([&](QWidget& ventana) { clic(ventana.findChild<QPushButton*>("CmdAceptar")); });
+        elegirDelMenu("Archivo/Importar datos versión anterior");
+        ASSERT_TRUE(guion.cumplido());
+        const instalacion::Estado guardado = instalacion::leerEstado(estado);
+        EXPECT_EQ(guardado.setup_importacion, respuesta == Respuesta::Si);
+        EXPECT_TRUE(guardado.setup_servidor);
+        EXPECT_EQ(guardado.setup_version, "7.1");
+        EXPECT_EQ(guardado.setup_anterior, origen + "/");
+    }
 }
 
 // The day's proposed name is the same for every backup of that day: a second ZIP backup under it sends the

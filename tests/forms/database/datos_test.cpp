@@ -258,6 +258,49 @@ TEST_F(PantallasDeDatos, TheImportScreenKnowsThePresentInstallationByAnyPathAndA
     }
 }
 
+// A folder refused by Aceptar leaves the user in the folder box for a new choice, the box emptied only when
+// the folder was no installation at all.
+TEST_F(PantallasDeDatos, AFolderRefusedLeavesTheUserInTheFolderBox)
+{
+    const QString ninguna = carpeta.filePath("ninguna");
+    QDir().mkpath(ninguna);
+    // An installation of a later edition: its program says version 3.1.
+    const QString posterior = carpeta.filePath("posterior");
+    QDir().mkpath(posterior + "/DATOS");
+    {
+        QByteArray programa("MZ");
+        programa.append(200, '\0');
+        for (const quint32 palabra : {0xFEEF04BDu, 0x00010000u, 3u << 16 | 1u, 0u})
+            for (int i = 0; i < 4; ++i)
+                programa.append(char(palabra >> (8 * i) & 0xFF));
+        programa.append(64, '\0');
+        QFile archivo(posterior + "/Tavorix.exe");
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(programa);
+    }
+    const struct {
+        const char* caso;
+        QString escrito, mensaje, queda;
+    } casos[] = {
+        {"no installation", ninguna, "no es válida", ""},
+        {"the present one", app.carpetas.trabajo, "son las mismas", app.carpetas.trabajo},
+        {"another edition", posterior, "Están siendo utilizados", posterior},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        auto pantalla = abrir(pantallas::importarDatos, {QString()});
+        auto* caja = hijo<QLineEdit>(*pantalla, "TxtArchivo");
+        caja->setFocus();
+        teclear(caso.escrito);
+        guion.espera(caso.mensaje);
+        clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_TRUE(pantalla->isVisible());
+        EXPECT_EQ(caja->text(), caso.queda);
+        EXPECT_EQ(enfocado(), "TxtArchivo");
+    }
+}
+
 TEST_F(PantallasDeDatos, TheIndexScreenRebuildsTheChosenTablesAndChecksTheContainer)
 {
     auto pantalla = abrir(pantallas::genindex);
