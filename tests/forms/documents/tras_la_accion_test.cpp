@@ -1,6 +1,8 @@
 #include "clases/pantallas/documentos.h"
 #include "clases/pantallas/impresion.h"
 #include "forms/documents/ficha_certificado.h"
+#include "forms/documents/ficha_documento.h"
+#include "forms/documents/ficha_presentacion.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/referencia.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -164,6 +166,67 @@ TEST_F(TrasLaAccion, ACardThatDoesNotOpenLeavesItsButtonAndEntriesAvailable)
         EXPECT_FALSE(abierta<FormPlantilla>());
         EXPECT_TRUE(accion->isEnabled());
     }
+}
+
+// The toolbar's offer of a new paper where the commission has none opens it with every default a new one
+// takes from its commission and the settings, as Nuevo does.
+TEST_F(TrasLaAccion, APaperOfferedByTheToolbarTakesTheDefaultsOfANewOne)
+{
+    app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
+        .require();
+    app.ajustes._ncolegio = 12;
+    app.db.execute("UPDATE encargos SET cobro_col = 1, mcontrato = 'MOD01', estudio = 1, f_o_estadi = 1 "
+                   "WHERE codigo = '00001'");
+    const Record encargo = app.db.find(encargos.codigo, "00001").value();
+    app.encargo = {"00001", encargo[encargos.titulo]};
+    entradaDelMenu("Documentos/Documentos/Nuevo Documento"); // the main window, with its toolbar
+    const auto ofrecida = [&](const char* boton, const char* pregunta) -> FormPlantilla* {
+        QAction* accion = ventana->barra()->findChild<QAction*>(boton);
+        if (!accion)
+            return nullptr;
+        guion.espera(pregunta, Respuesta::Si);
+        clic(qobject_cast<QAbstractButton*>(ventana->barra()->widgetForAction(accion)));
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        return abierta<FormPlantilla>();
+    };
+
+    auto* hojaPres =
+        dynamic_cast<FichaPresentacion*>(ofrecida("CmdHojas", "¿Desea realizar una Hoja de Presentación?"));
+    ASSERT_TRUE(hojaPres);
+    EXPECT_EQ(hojaPres->accion(), Accion::Nuevo);
+    {
+        const Record& r = hojaPres->fila();
+        EXPECT_EQ(r[presenta.cod_expte], "00001");
+        EXPECT_EQ(r[presenta.cod_hoja], "00002");
+        EXPECT_EQ(r[presenta.colegio], 12);
+        EXPECT_EQ(r[presenta.fecha], Date(2024, 3, 15));
+        EXPECT_TRUE(r[presenta.a_nota]);
+        EXPECT_TRUE(r[presenta.cobro_col]);
+        EXPECT_TRUE(r[presenta.a_minuta]);
+        EXPECT_TRUE(r[presenta.a_contrato]);
+        EXPECT_TRUE(r[presenta.adestudio]);
+        EXPECT_TRUE(r[presenta.feficha]);
+    }
+    clic(hojaPres->boton("Cmdcancelar1"));
+    QApplication::processEvents();
+
+    auto* documento = dynamic_cast<FichaDocumento*>(ofrecida("CmdDocumentos", "¿Desea editar un Documento?"));
+    ASSERT_TRUE(documento);
+    EXPECT_EQ(documento->accion(), Accion::Nuevo);
+    {
+        const Record& r = documento->fila();
+        EXPECT_EQ(r[documen.cod_expte], "00001");
+        EXPECT_EQ(r[documen.cod_hoja], "00003");
+        EXPECT_EQ(r[documen.colegio], encargo[encargos.colegio]);
+        EXPECT_EQ(r[documen.denomina], encargo[encargos.titulo]);
+        EXPECT_EQ(r[documen.localidad], encargo[encargos.e_muni]);
+        EXPECT_EQ(r[documen.fecha_do], encargo[encargos.fecha]);
+        EXPECT_EQ(r[documen.autoridad], "Alcalde-Presidente");
+        EXPECT_EQ(r[documen.institucio], "Ayuntamiento");
+        EXPECT_EQ(r[documen.sr_pem], encargo[encargos.pem]);
+    }
+    clic(documento->boton("Cmdcancelar1"));
 }
 
 } // namespace
