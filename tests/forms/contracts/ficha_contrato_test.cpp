@@ -884,3 +884,34 @@ TEST_F(FichaContratoTest, TheContractsWordSettingsProposeTheirOwnFormat)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A title of the works that the user would not carry to the commission is asked about at every save while it
+// still differs from the commission's: No keeps the commission's title and stores the contract as shown, and
+// the next Validar and Aceptar ask again.
+TEST_F(FichaContratoTest, ATitleKeptApartIsAskedAboutAtEverySave)
+{
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    contratoGuardado("00002", "contrato04");
+    auto ficha = abrirContrato({"00002", "contrato04", 0, 1, {}, true});
+    ASSERT_TRUE(ficha);
+    mostrarActiva(*ficha);
+    escribirEn(ficha->control(contrato.denomina)->widget(), "Reforma de la cubierta");
+    const QString pregunta = "El título del Encargo ha sido modificado\n"
+                             "¿Desea confirmar la modificación del título del Encargo?";
+    for (const char* boton : {"cmdvalidar", "cmdvalidar", "Cmdaceptar"}) {
+        SCOPED_TRACE(boton);
+        guion.espera(pregunta, Respuesta::No);
+        clic(ficha->boton(boton));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo].trimmed(),
+                  "Reforma de cubierta en Béjar");
+        EXPECT_EQ(app.db.scalar("SELECT denomina FROM contrato WHERE cod_expte = '00002'").toText().trimmed(),
+                  "Reforma de la cubierta");
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
