@@ -2717,5 +2717,28 @@ TEST_F(Configuracion, EachRateAndCostTypedBecomesItsOwnSetting)
     EXPECT_EQ(app.ajustes._email, 2);
 }
 
+// A code the search returns that the register lacks is told of and still becomes the principal chosen, so
+// that Aceptar, finding nobody with it, stops at the way of acting.
+TEST_F(Configuracion, APrincipalTheSearchFoundMissingIsChosenAndAceptarStops)
+{
+    registro.registrar(pantallas::buscarC,
+                       [&](Contexto& app, const pantallas::PeticionDirectorio&) -> Formulario* {
+                           return new Contesta(app, QString("00077Nadie"));
+                       });
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* miembros = control<QComboBox>(*config, "col_pral");
+    aSuPagina(miembros);
+    guion.espera("Arquitecto Técnico no encontrado");
+    clic(control<QAbstractButton>(*config, "cmdBuscarPrincipal"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(miembros->currentData().toString(), "00077");
+    guion.espera("Se desconoce asignación como usuario principal");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(config->isVisible());
+    EXPECT_EQ(enfocado(), "actuacion");
+    EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
+}
+
 } // namespace
 } // namespace tavorix::test
