@@ -2717,6 +2717,46 @@ TEST_F(Configuracion, EachRateAndCostTypedBecomesItsOwnSetting)
     EXPECT_EQ(app.ajustes._email, 2);
 }
 
+// Every setting whose box edits the settings row is taken on Aceptar from the row of the college chosen last,
+// the hidden visa table and the two logos too, the personal one rebuilt on the working folder.
+TEST_F(Configuracion, AceptarTakesEveryRowSettingFromTheCollegeChosen)
+{
+    app.db.execute("UPDATE vglobal SET dere_tabla = 'VISADOTO', logotipo = 'TOLEDO.BMP', logopers = 'mio.png', "
+                   "pcabecera = 'Cabecera de Toledo', ppiepagina = 'Pie de Toledo', web_act = 'www.toledo.es', "
+                   "email_cons = 'consultas@toledo.es', factor_fa = 5.5, fijomusaat = 321, czmusaat = 0.7, "
+                   "derechos_v = 2, dere_porc = 3.5, porc_hono = 12.5, calculocip = 4, moneda = 'PTA', "
+                   "actuacion = 'F', col_pral = (SELECT col_pral FROM vglobal WHERE colegio = 'ALBACETE') "
+                   "WHERE colegio = 'TOLEDO'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* colegio = control<QComboBox>(*config, "colegio");
+    colegio->setFocus();
+    while (colegio->currentText() != "TOLEDO" && colegio->currentIndex() + 1 < colegio->count())
+        pulsar(Qt::Key_Down);
+    ASSERT_EQ(colegio->currentText(), "TOLEDO");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible()) << (guion.mensajes.empty() ? ""
+                                                                 : guion.mensajes.back().texto.toStdString());
+    app.ajustes = {};
+    ajustes::var_leer(app, false);
+    const Ajustes& a = app.ajustes;
+    EXPECT_EQ(a._nombrecol, "TOLEDO");
+    EXPECT_EQ(a._vis_tab, "VISADOTO");
+    EXPECT_EQ(a._logo, "TOLEDO.BMP");
+    EXPECT_EQ(a._logopersonal, app.carpetas.ruta("BMPS/mio.png"));
+    EXPECT_EQ(a._cabecera, "Cabecera de Toledo");
+    EXPECT_EQ(a._piepagina, "Pie de Toledo");
+    EXPECT_EQ(a._web, "www.toledo.es");
+    EXPECT_EQ(a._emailconsulta, "consultas@toledo.es");
+    EXPECT_EQ(a._fa, 5.5_d);
+    EXPECT_EQ(a._fijo, Decimal(321));
+    EXPECT_EQ(a._cz, 0.7_d);
+    EXPECT_EQ(a._visados, 2);
+    EXPECT_EQ(a._vis_porc, 3.5_d);
+    EXPECT_EQ(a._porc_hon, 12.5_d);
+    EXPECT_EQ(a._cip, 4);
+    EXPECT_EQ(a._vis_moneda.trimmed(), "PTA");
+}
+
 // A code the search returns that the register lacks is told of and still becomes the principal chosen, so
 // that Aceptar, finding nobody with it, stops at the way of acting.
 TEST_F(Configuracion, APrincipalTheSearchFoundMissingIsChosenAndAceptarStops)
