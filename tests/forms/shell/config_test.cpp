@@ -2765,19 +2765,31 @@ TEST_F(Configuracion, APrincipalTheSearchFoundMissingIsChosenAndAceptarStops)
                        [&](Contexto& app, const pantallas::PeticionDirectorio&) -> Formulario* {
                            return new Contesta(app, QString("00077Nadie"));
                        });
-    std::unique_ptr<Formulario> config = abrir(pantallas::config);
-    auto* miembros = control<QComboBox>(*config, "col_pral");
-    aSuPagina(miembros);
-    guion.espera("Arquitecto Técnico no encontrado");
-    clic(control<QAbstractButton>(*config, "cmdBuscarPrincipal"));
-    ASSERT_TRUE(guion.cumplido());
-    EXPECT_EQ(miembros->currentData().toString(), "00077");
-    guion.espera("Se desconoce asignación como usuario principal");
-    clic(control<QPushButton>(*config, "cmdaceptar"));
-    EXPECT_TRUE(guion.cumplido());
-    EXPECT_TRUE(config->isVisible());
-    EXPECT_EQ(enfocado(), "actuacion");
-    EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
+    app.db.execute("UPDATE soc_prof SET principal = (codigo = '00001')");
+    for (const bool juridica : {false, true}) {
+        SCOPED_TRACE(juridica ? "company" : "member");
+        app.db.execute("UPDATE vglobal SET sociedad = 1, actuacion = ?, soc_pral = '00001' "
+                       "WHERE colegio = 'ALBACETE'",
+                       {juridica ? "J" : "F"});
+        app.ajustes._sociedad = true;
+        app.ajustes._socpral = "00001";
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        auto* principales = control<QComboBox>(*config, juridica ? "soc_pral" : "col_pral");
+        aSuPagina(principales);
+        ASSERT_TRUE(principales->isVisible());
+        guion.espera(juridica ? "Sociedad Profesional no encontrada" : "Arquitecto Técnico no encontrado");
+        clic(control<QAbstractButton>(*config, "cmdBuscarPrincipal"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(principales->currentData().toString(), "00077");
+        EXPECT_EQ(principales->currentText(), "");
+        guion.espera("Se desconoce asignación como usuario principal");
+        clic(control<QPushButton>(*config, "cmdaceptar"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(config->isVisible());
+        EXPECT_EQ(enfocado(), "actuacion");
+        EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
+        config->close();
+    }
 }
 
 } // namespace
