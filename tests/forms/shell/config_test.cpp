@@ -2792,5 +2792,25 @@ TEST_F(Configuracion, APrincipalTheSearchFoundMissingIsChosenAndAceptarStops)
     }
 }
 
+// The password and the report header and footer are taken without the blanks around them, as the addresses are.
+TEST_F(Configuracion, ThePasswordAndTheReportTextsAreTakenWithoutTheBlanksAroundThem)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    pulsarEnSuPagina<QRadioButton>(*config, "serv_email2");
+    escribir(*config, "emailpassw", "  secreta  ");
+    for (const char* caja : {"pcabecera", "ppiepagina"}) {
+        auto* texto = control<QPlainTextEdit>(*config, caja);
+        aSuPagina(texto);
+        texto->setFocus();
+        teclear("  Estudio Peña  ");
+        pulsar(Qt::Key_Tab);
+    }
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._emailpassw, "secreta");
+    EXPECT_EQ(app.ajustes._cabecera, "Estudio Peña");
+    EXPECT_EQ(app.ajustes._piepagina, "Estudio Peña");
+}
+
 } // namespace
 } // namespace tavorix::test
