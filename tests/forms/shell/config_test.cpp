@@ -2812,5 +2812,20 @@ TEST_F(Configuracion, ThePasswordAndTheReportTextsAreTakenWithoutTheBlanksAround
     EXPECT_EQ(app.ajustes._piepagina, "Estudio Peña");
 }
 
+// The colleges are offered by name in the Spanish order, accents aside, fifteen lines at a time.
+TEST_F(Configuracion, TheCollegesAreOfferedByNameInSpanishOrder)
+{
+    app.db.execute(
+        "INSERT INTO vglobal (colegio, codigo_col) VALUES ('ÁVILA', 5), ('ZAMORA', 49), ('ÑAVA', 99)");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* colegio = control<QComboBox>(*config, "colegio");
+    QStringList nombres;
+    for (int i = 0; i < colegio->count(); ++i)
+        nombres << colegio->itemText(i);
+    EXPECT_EQ(nombres,
+              (QStringList{"ALBACETE", "ÁVILA", "DORVENTAL", "ÑAVA", "TOLEDO", "VALLADOLID", "ZAMORA"}));
+    EXPECT_EQ(colegio->maxVisibleItems(), 15);
+}
+
 } // namespace
 } // namespace tavorix::test
