@@ -646,12 +646,16 @@ QWidget* Config::paginaPersonal()
         llenarPrincipales();
         const QString codigo = elegido.left(5);
         const int fila = lista->findData(codigo);
-        if (fila < 0)
-            this->app.dialogos.aviso(juridica ? "Sociedad Profesional no encontrada"
-                                              : "Arquitecto Técnico no encontrado",
-                                     "Busqueda");
-        else
+        if (fila >= 0) {
             lista->setCurrentIndex(fila);
+            return;
+        }
+        this->app.dialogos.aviso(
+            juridica ? "Sociedad Profesional no encontrada" : "Arquitecto Técnico no encontrado", "Busqueda");
+        // The code returned is the one chosen all the same, shown without a name: Aceptar finds nobody with it
+        // and sends the user back to the way of acting.
+        lista->addItem(QString(), codigo);
+        lista->setCurrentIndex(lista->count() - 1);
     });
     auto* principal = new QHBoxLayout;
     principal->addWidget(colegiado_, 1);

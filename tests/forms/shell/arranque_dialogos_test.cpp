@@ -455,5 +455,32 @@ TEST_F(DialogosDeArranque, TheWorkstationsTableIsFoundAlongTheSearchPathButNoted
     ASSERT_TRUE(tabla);
     EXPECT_EQ(tabla->row(0)->values.at(tabla->columnIndex(u"fechaconex")).toDate(), Date(2020, 1, 2));
 }
+
+// On a first start the settings still hold the default college name, which the colleges an installation ships
+// with do not hold: the list stands on the first college, and Enter saves it.
+TEST_F(DialogosDeArranque, AFirstStartsCollegeListStandsOnTheFirstCollege)
+{
+    app.db.execute("DELETE FROM colegios WHERE provincia = 'DORVENTAL'");
+    app.db.execute("DELETE FROM vglobal WHERE colegio = 'DORVENTAL'");
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    QFile::remove(archivo);
+    app.ajustes = {};
+    ASSERT_EQ(app.ajustes._nombrecol, "DORVENTAL");
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::selColegio);
+    auto* lista = dialogo->findChild<QComboBox*>("_vcolegio");
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->currentIndex(), 0);
+    EXPECT_EQ(lista->currentText(), lista->itemText(0));
+    const QString primero = lista->itemText(0);
+    pulsar(Qt::Key_Return);
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    Guion otro;
+    Entorno siguiente(otro);
+    siguiente.carpetas = app.carpetas;
+    ASSERT_TRUE(ajustes::var_leer(siguiente, false));
+    EXPECT_EQ(siguiente.ajustes._nombrecol, primero);
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -2717,5 +2717,115 @@ TEST_F(Configuracion, EachRateAndCostTypedBecomesItsOwnSetting)
     EXPECT_EQ(app.ajustes._email, 2);
 }
 
+// Every setting whose box edits the settings row is taken on Aceptar from the row of the college chosen last,
+// the hidden visa table and the two logos too, the personal one rebuilt on the working folder.
+TEST_F(Configuracion, AceptarTakesEveryRowSettingFromTheCollegeChosen)
+{
+    app.db.execute("UPDATE vglobal SET dere_tabla = 'VISADOTO', logotipo = 'TOLEDO.BMP', logopers = 'mio.png', "
+                   "pcabecera = 'Cabecera de Toledo', ppiepagina = 'Pie de Toledo', web_act = 'www.toledo.es', "
+                   "email_cons = 'consultas@toledo.es', factor_fa = 5.5, fijomusaat = 321, czmusaat = 0.7, "
+                   "derechos_v = 2, dere_porc = 3.5, porc_hono = 12.5, calculocip = 4, moneda = 'PTA', "
+                   "actuacion = 'F', col_pral = (SELECT col_pral FROM vglobal WHERE colegio = 'ALBACETE') "
+                   "WHERE colegio = 'TOLEDO'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* colegio = control<QComboBox>(*config, "colegio");
+    colegio->setFocus();
+    while (colegio->currentText() != "TOLEDO" && colegio->currentIndex() + 1 < colegio->count())
+        pulsar(Qt::Key_Down);
+    ASSERT_EQ(colegio->currentText(), "TOLEDO");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible()) << (guion.mensajes.empty() ? ""
+                                                                 : guion.mensajes.back().texto.toStdString());
+    app.ajustes = {};
+    ajustes::var_leer(app, false);
+    const Ajustes& a = app.ajustes;
+    EXPECT_EQ(a._nombrecol, "TOLEDO");
+    EXPECT_EQ(a._vis_tab, "VISADOTO");
+    EXPECT_EQ(a._logo, "TOLEDO.BMP");
+    EXPECT_EQ(a._logopersonal, app.carpetas.ruta("BMPS/mio.png"));
+    EXPECT_EQ(a._cabecera, "Cabecera de Toledo");
+    EXPECT_EQ(a._piepagina, "Pie de Toledo");
+    EXPECT_EQ(a._web, "www.toledo.es");
+    EXPECT_EQ(a._emailconsulta, "consultas@toledo.es");
+    EXPECT_EQ(a._fa, 5.5_d);
+    EXPECT_EQ(a._fijo, Decimal(321));
+    EXPECT_EQ(a._cz, 0.7_d);
+    EXPECT_EQ(a._visados, 2);
+    EXPECT_EQ(a._vis_porc, 3.5_d);
+    EXPECT_EQ(a._porc_hon, 12.5_d);
+    EXPECT_EQ(a._cip, 4);
+    EXPECT_EQ(a._vis_moneda.trimmed(), "PTA");
+}
+
+// A code the search returns that the register lacks is told of and still becomes the principal chosen, so
+// that Aceptar, finding nobody with it, stops at the way of acting.
+TEST_F(Configuracion, APrincipalTheSearchFoundMissingIsChosenAndAceptarStops)
+{
+    registro.registrar(pantallas::buscarC,
+                       [&](Contexto& app, const pantallas::PeticionDirectorio&) -> Formulario* {
+                           return new Contesta(app, QString("00077Nadie"));
+                       });
+    app.db.execute("UPDATE soc_prof SET principal = (codigo = '00001')");
+    for (const bool juridica : {false, true}) {
+        SCOPED_TRACE(juridica ? "company" : "member");
+        app.db.execute("UPDATE vglobal SET sociedad = 1, actuacion = ?, soc_pral = '00001' "
+                       "WHERE colegio = 'ALBACETE'",
+                       {juridica ? "J" : "F"});
+        app.ajustes._sociedad = true;
+        app.ajustes._socpral = "00001";
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        auto* principales = control<QComboBox>(*config, juridica ? "soc_pral" : "col_pral");
+        aSuPagina(principales);
+        ASSERT_TRUE(principales->isVisible());
+        guion.espera(juridica ? "Sociedad Profesional no encontrada" : "Arquitecto Técnico no encontrado");
+        clic(control<QAbstractButton>(*config, "cmdBuscarPrincipal"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_EQ(principales->currentData().toString(), "00077");
+        EXPECT_EQ(principales->currentText(), "");
+        guion.espera("Se desconoce asignación como usuario principal");
+        clic(control<QPushButton>(*config, "cmdaceptar"));
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_TRUE(config->isVisible());
+        EXPECT_EQ(enfocado(), "actuacion");
+        EXPECT_FALSE(QFileInfo::exists(app.carpetas.ruta("vGlobal.var")));
+        config->close();
+    }
+}
+
+// The password and the report header and footer are taken without the blanks around them, as the addresses are.
+TEST_F(Configuracion, ThePasswordAndTheReportTextsAreTakenWithoutTheBlanksAroundThem)
+{
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    pulsarEnSuPagina<QRadioButton>(*config, "serv_email2");
+    escribir(*config, "emailpassw", "  secreta  ");
+    for (const char* caja : {"pcabecera", "ppiepagina"}) {
+        auto* texto = control<QPlainTextEdit>(*config, caja);
+        aSuPagina(texto);
+        texto->setFocus();
+        teclear("  Estudio Peña  ");
+        pulsar(Qt::Key_Tab);
+    }
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_EQ(app.ajustes._emailpassw, "secreta");
+    EXPECT_EQ(app.ajustes._cabecera, "Estudio Peña");
+    EXPECT_EQ(app.ajustes._piepagina, "Estudio Peña");
+}
+
+// The colleges are offered by name in the Spanish order, accents aside, fifteen lines at a time.
+TEST_F(Configuracion, TheCollegesAreOfferedByNameInSpanishOrder)
+{
+    app.db.execute(
+        "INSERT INTO vglobal (colegio, codigo_col) VALUES ('ÁVILA', 5), ('ZAMORA', 49), ('ÑAVA', 99)");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* colegio = control<QComboBox>(*config, "colegio");
+    QStringList nombres;
+    for (int i = 0; i < colegio->count(); ++i)
+        nombres << colegio->itemText(i);
+    EXPECT_EQ(nombres,
+              (QStringList{"ALBACETE", "ÁVILA", "DORVENTAL", "ÑAVA", "TOLEDO", "VALLADOLID", "ZAMORA"}));
+    EXPECT_EQ(colegio->maxVisibleItems(), 15);
+}
+
 } // namespace
 } // namespace tavorix::test
