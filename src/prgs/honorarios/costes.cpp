@@ -101,7 +101,8 @@ void Costes::abrir()
     const int esperadas = static_cast<int>(parametros_.tiposCoste.size() * tipos.size());
     // The screen and its totals hold one currency: that of the lines the commission has stored, which the
     // lines it lacks are made in too, their budget turned into it.
-    if (!filas_.isEmpty() && !mismaMoneda(filas_.at(0)[c.moneda], moneda_))
+    if (!filas_.isEmpty() && !mismaMoneda(filas_.at(0)[c.moneda], moneda_) &&
+        buscarMoneda(servicios_.monedas, filas_.at(0)[c.moneda]))
         moneda_ = filas_.at(0)[c.moneda];
     Decimal presupuesto = parametros_.presupuesto;
     const Moneda* pasada = buscarMoneda(servicios_.monedas, parametros_.moneda);
@@ -138,6 +139,16 @@ void Costes::abrir()
     if (const Moneda* moneda = buscarMoneda(servicios_.monedas, moneda_)) {
         moneda_ = moneda->abreviado;
         cambio_ = moneda->cambio;
+        // A line stored in another currency than the first one's is shown, and summed, in the screen's.
+        for (Record& fila : filas_) {
+            const Moneda* suya = buscarMoneda(servicios_.monedas, fila[c.moneda]);
+            if (!suya || suya == moneda)
+                continue;
+            const Decimal razon = razonDeCambio(suya->cambio, moneda->cambio);
+            fila.set(c.importe, (fila[c.importe] * razon).rounded(moneda->decimales));
+            fila.set(c.pem, (fila[c.pem] * razon).rounded(moneda->decimales));
+            fila.set(c.moneda, moneda->abreviado);
+        }
     }
 
     // A quota already stored beside its processing costs had them taken off when it was worked out.
