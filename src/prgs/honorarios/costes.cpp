@@ -99,6 +99,17 @@ void Costes::abrir()
 {
     const QStringList& tipos = parametros_.tiposIntervencion;
     const int esperadas = static_cast<int>(parametros_.tiposCoste.size() * tipos.size());
+    // The screen and its totals hold one currency: that of the lines the commission has stored, which the
+    // lines it lacks are made in too, their budget turned into it.
+    if (!filas_.isEmpty() && !mismaMoneda(filas_.at(0)[c.moneda], moneda_) &&
+        buscarMoneda(servicios_.monedas, filas_.at(0)[c.moneda]))
+        moneda_ = filas_.at(0)[c.moneda];
+    Decimal presupuesto = parametros_.presupuesto;
+    const Moneda* pasada = buscarMoneda(servicios_.monedas, parametros_.moneda);
+    const Moneda* guardada = buscarMoneda(servicios_.monedas, moneda_);
+    if (pasada && guardada && pasada != guardada)
+        presupuesto =
+            (presupuesto * razonDeCambio(pasada->cambio, guardada->cambio)).rounded(guardada->decimales);
     if (filas_.size() < esperadas) {
         // Each cost letter has a line for each intervention; only the lines missing are added.
         for (const QChar letra : parametros_.tiposCoste)
@@ -113,8 +124,8 @@ void Costes::abrir()
                 const QString cip = isBlank(app_.ajustes._ciptabla) ? "N" : app_.ajustes._ciptabla;
                 fila.set(c.version, letra == 'C' ? cip : QString(letra));
                 fila.set(c.importe, 0);
-                fila.set(c.moneda, parametros_.moneda);
-                fila.set(c.pem, parametros_.presupuesto);
+                fila.set(c.moneda, moneda_);
+                fila.set(c.pem, presupuesto);
                 fila.set(c.superficie, parametros_.superficie);
                 fila.set(c.volumen, parametros_.volumen);
                 fila.set(c.ob_oficial, parametros_.oficial);
@@ -124,12 +135,20 @@ void Costes::abrir()
                 fila.set(c.tipo_ob, parametros_.tipoObra);
                 fila.set(c.destino, parametros_.destino);
             }
-    } else if (!filas_.isEmpty() && !mismaMoneda(filas_.at(0)[c.moneda], moneda_)) {
-        moneda_ = filas_.at(0)[c.moneda];
     }
     if (const Moneda* moneda = buscarMoneda(servicios_.monedas, moneda_)) {
         moneda_ = moneda->abreviado;
         cambio_ = moneda->cambio;
+        // A line stored in another currency than the first one's is shown, and summed, in the screen's.
+        for (Record& fila : filas_) {
+            const Moneda* suya = buscarMoneda(servicios_.monedas, fila[c.moneda]);
+            if (!suya || suya == moneda)
+                continue;
+            const Decimal razon = razonDeCambio(suya->cambio, moneda->cambio);
+            fila.set(c.importe, (fila[c.importe] * razon).rounded(moneda->decimales));
+            fila.set(c.pem, (fila[c.pem] * razon).rounded(moneda->decimales));
+            fila.set(c.moneda, moneda->abreviado);
+        }
     }
 
     // A quota already stored beside its processing costs had them taken off when it was worked out.

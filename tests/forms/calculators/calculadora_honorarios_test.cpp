@@ -1057,3 +1057,36 @@ TEST_F(CalculadoraDeHonorarios, TheMinimumAndTheAmountNameWhatIsComputed)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Only the calculate button and the share box work the fees out: the reform and bonus ticks and a budget typed
+// over wait for them, the amount shown staying as it was.
+TEST_F(CalculadoraDeHonorarios, TheTicksAndTheBudgetWaitForTheCalculateButton)
+{
+    auto ventana = abrirCon(delEncargo("HS"));
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    ASSERT_EQ(texto(*ventana, "Importe"), "800,00");
+    clic(hijo<QCheckBox>(*ventana, "ObraReforma"));
+    clic(hijo<QCheckBox>(*ventana, "Bonificacion"));
+    EXPECT_EQ(texto(*ventana, "Importe"), "800,00");
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_NE(texto(*ventana, "Importe"), "800,00");
+
+    // 0 x 2 / 100 + 50; a budget of 10,000 typed, and left backwards, away from the share box.
+    ventana = abrirCon(delEncargo("HQ"));
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    ASSERT_EQ(texto(*ventana, "Importe"), "50,00");
+    auto* presupuesto = hijo(*ventana, "Presupuesto");
+    QTest::mouseClick(presupuesto, Qt::LeftButton);
+    pulsar(Qt::Key_Delete);
+    teclear("10000");
+    pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(texto(*ventana, "Importe"), "50,00");
+    clic(hijo<QPushButton>(*ventana, "Calcular"));
+    EXPECT_EQ(texto(*ventana, "Importe"), "250,00");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -970,3 +970,71 @@ TEST_F(Prima, ATariffWithoutTheWorksTypesCoefficientShowsNothingOwed)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Once the premium is shown, the budget, the datum, the works type, the use, the year and the official-work
+// entry changed on the screen wait for the next calculation: the premium and its minimum stay as they were, and
+// nothing is said, until the calculate button works them out with what was changed.
+TEST_F(Prima, TheBoxesThatWaitForTheNextCalculation)
+{
+    app.reloj.stopAt(Date(2026, 3, 10)); // the calculator stands on 2014
+    app.db.execute("DELETE FROM segurotg");
+    app.db.execute(
+        "INSERT INTO segurotg (garantia, garan_euro, c_g, anualidad) VALUES (24957900, 150000, 2, 2014)");
+    app.db.execute("INSERT INTO personal (codigo, nombre, apellido1, apellido2, num_mut, garantia, garantia_e, "
+                   "coef_malus, garantia_a, polizaplus) "
+                   "VALUES ('99999', 'Zoe', 'Zamora', 'Zarza', 9, 24957900, 150000, 1.2, 2014, 1)");
+    CalculadoraPrima* calculadora = desdeElMenu();
+    ASSERT_TRUE(calculadora);
+    guion.espera("Se desconoce la TARIFA");
+    calculadora->miembros()->setFocus();
+    pulsar(Qt::Key_End);
+    ASSERT_TRUE(guion.cumplido());
+
+    clicEnTarifa(*calculadora, "A");
+    auto* intervencion = calculadora->findChild<QComboBox*>("TipoIntervencion");
+    intervencion->setFocus();
+    teclear("35");
+    // Each box is left backwards, so that the share box, which works the premium out when it is left, is
+    // never reached on the way.
+    const auto reescribirCaja = [&](const char* nombre, const QString& texto) {
+        auto* caja = calculadora->findChild<QLineEdit*>(nombre);
+        ASSERT_TRUE(caja) << nombre;
+        QTest::mouseClick(caja, Qt::LeftButton);
+        caja->selectAll();
+        teclear(texto);
+        pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
+    };
+    reescribirCaja("Presupuesto", "100000");
+    clic(calculadora->findChild<QPushButton*>("Calcular"));
+    const QString prima = calculadora->findChild<QLineEdit*>("Prima")->text();
+    const QString minimo = calculadora->findChild<QLineEdit*>("Minimo")->text();
+    ASSERT_EQ(prima, "300,00");
+    const std::size_t dichos = guion.mensajes.size();
+
+    reescribirCaja("Presupuesto", "400000");
+    reescribirCaja("Dato", "900");
+    for (const char* lista : {"TipoObra", "Destino", "ObraOficial"}) {
+        auto* combo = calculadora->findChild<QComboBox*>(lista);
+        ASSERT_TRUE(combo) << lista;
+        combo->setFocus();
+        pulsar(Qt::Key_Down);
+    }
+    auto* ejercicio = calculadora->findChild<QSpinBox*>("Ejercicio");
+    ejercicio->setFocus();
+    pulsar(Qt::Key_Up);
+    ASSERT_EQ(ejercicio->value(), 2015);
+    pulsar(Qt::Key_Down);
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Prima")->text(), prima);
+    EXPECT_EQ(calculadora->findChild<QLineEdit*>("Minimo")->text(), minimo);
+    EXPECT_EQ(guion.mensajes.size(), dichos) << "nothing was worked out";
+
+    // "Pago 10 %" and four times the budget: worked out only now.
+    clic(calculadora->findChild<QPushButton*>("Calcular"));
+    EXPECT_NE(calculadora->findChild<QLineEdit*>("Prima")->text(), prima);
+}
+
+} // namespace
+} // namespace tavorix::test
