@@ -70,3 +70,36 @@ TEST_F(Edicion, TheEditEntriesActOnAYearBoxAndOnAListThatTakesTyping)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Cortar takes the selection of the box with the focus to the clipboard; Borrar takes it away and leaves the
+// clipboard as it was.
+TEST_F(Edicion, CortarTakesTheSelectionToTheClipboardAndBorrarLeavesTheClipboardAlone)
+{
+    elegirDelMenu("Mantenimiento/Codigos Postales");
+    QWidget* control = visible("provincias");
+    ASSERT_TRUE(control);
+    auto* texto = control->findChild<QLineEdit*>();
+    ASSERT_TRUE(texto);
+    QTest::mouseClick(texto, Qt::LeftButton);
+    ASSERT_TRUE(control->hasFocus());
+    elegirDelMenu("Edición/Seleccionar todo");
+    teclear("Primera");
+    QApplication::clipboard()->clear();
+    elegirDelMenu("Edición/Seleccionar todo");
+    elegirDelMenu("Edición/Cortar");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Primera");
+    EXPECT_EQ(texto->text(), "");
+
+    teclear("Segunda");
+    elegirDelMenu("Edición/Seleccionar todo");
+    elegirDelMenu("Edición/Borrar");
+    EXPECT_EQ(texto->text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Primera");
+    EXPECT_TRUE(control->hasFocus());
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -106,6 +106,33 @@ TEST_F(Herramientas, TheToolbarSettingsOpenOnTheToolbarAndATipsChangeKeepsTheSiz
     EXPECT_EQ(salir->size(), QSize(38, 38));
 }
 
+// A change accepted in the toolbar settings writes the settings file anew with every setting, not only the two
+// it changed: the next start finds the college and the rates as they stood.
+TEST_F(Herramientas, TheToolbarSettingsWriteEverySettingWithTheirOwn)
+{
+    app.ajustes._etiquetasbarra = true;
+    app.ajustes._nombrecol = "TOLEDO";
+    app.ajustes._iva = 21;
+    app.ajustes._msgexit = false;
+    const QString archivo = app.carpetas.ruta("vGlobal.var");
+    QFile::remove(archivo);
+    elegirDelMenu("Ventana/Barra de herramientas ...");
+    QWidget* dialogo = visible("formbarra");
+    ASSERT_TRUE(dialogo);
+    clic(hijo<QCheckBox>(*dialogo, "ChkEtiqueta"));
+    clic(hijo<QPushButton>(*dialogo, "cmdaceptar"));
+    QApplication::processEvents();
+    ASSERT_TRUE(QFile::exists(archivo));
+    Guion otro;
+    Entorno siguiente(otro);
+    siguiente.carpetas = app.carpetas;
+    ASSERT_TRUE(ajustes::var_leer(siguiente, false));
+    EXPECT_FALSE(siguiente.ajustes._etiquetasbarra);
+    EXPECT_EQ(siguiente.ajustes._nombrecol, "TOLEDO");
+    EXPECT_EQ(siguiente.ajustes._iva, Decimal(21));
+    EXPECT_FALSE(siguiente.ajustes._msgexit);
+}
+
 // Packing and reordering, answered Yes, go through the tables switched on for each, naming each one padded
 // to fifteen characters, and end with the count in two characters; with none switched on the count is 0.
 TEST_F(Herramientas, PackingAndReorderingNameEachTableAndCountThem)

@@ -2894,3 +2894,71 @@ TEST_F(MenuDeLaVentana, TheWindowCommandsPassAHiddenScreenBy)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+/// The main window with two screens opened from its menu, the bank register the active one.
+class VentanasDelMenu : public ConVentana {
+protected:
+    void SetUp() override
+    {
+        elegirDelMenu("Mantenimiento/Clientes");
+        elegirDelMenu("Mantenimiento/Bancos");
+        area = ventana->findChild<QMdiArea*>();
+        ASSERT_TRUE(area);
+        ASSERT_EQ(area->subWindowList().size(), 2);
+        ASSERT_TRUE(area->activeSubWindow());
+        bancos = area->activeSubWindow();
+        for (QMdiSubWindow* marco : area->subWindowList())
+            if (marco != bancos)
+                clientes = marco;
+        ASSERT_TRUE(clientes);
+    }
+
+    QMdiArea* area = nullptr;
+    QMdiSubWindow* bancos = nullptr;
+    QMdiSubWindow* clientes = nullptr;
+};
+
+// The Ventana menu's window commands act on the screens inside the main window: Ocultar hides the active one,
+// Ocultar todo every one, Mostrar todo brings the hidden ones back; Recorrer goes on to the next screen.
+TEST_F(VentanasDelMenu, HideShowAndCycleTheScreens)
+{
+    elegirDelMenu("Ventana/Ocultar");
+    EXPECT_FALSE(bancos->isVisible());
+    EXPECT_TRUE(clientes->isVisible());
+    elegirDelMenu("Ventana/Mostrar todo");
+    EXPECT_TRUE(bancos->isVisible());
+    EXPECT_TRUE(clientes->isVisible());
+
+    elegirDelMenu("Ventana/Ocultar todo");
+    EXPECT_FALSE(bancos->isVisible());
+    EXPECT_FALSE(clientes->isVisible());
+    // Hidden, the screens are still open, though none is the active one.
+    ventana->actualizar();
+    EXPECT_FALSE(entradaDelMenu("Mantenimiento/Bancos")->isEnabled());
+    EXPECT_TRUE(entradaDelMenu("Archivo/Configuración")->isEnabled());
+    elegirDelMenu("Ventana/Mostrar todo");
+    EXPECT_TRUE(bancos->isVisible());
+    EXPECT_TRUE(clientes->isVisible());
+
+    area->setActiveSubWindow(bancos);
+    QMdiSubWindow* antes = area->activeSubWindow();
+    elegirDelMenu("Ventana/Recorrer");
+    ASSERT_TRUE(area->activeSubWindow());
+    EXPECT_NE(area->activeSubWindow(), antes);
+}
+
+// Organizar todo lays the screens side by side, none over another.
+TEST_F(VentanasDelMenu, ArrangeAllLeavesNoScreenOverAnother)
+{
+    clientes->move(0, 0);
+    bancos->move(10, 10);
+    ASSERT_TRUE(clientes->geometry().intersects(bancos->geometry()));
+    elegirDelMenu("Ventana/Organizar todo");
+    EXPECT_FALSE(clientes->geometry().intersects(bancos->geometry()));
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -2,7 +2,6 @@
 
 #include "clases/controles/cajas.h"
 #include "prgs/database/tablas/directorio.h"
-#include "prgs/utiles/acceso.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -109,10 +108,20 @@ void Acceso::ponerEstado(bool correcto)
         aceptarConIntro(continuar_);
 }
 
+std::optional<Record> Acceso::cuenta() const
+{
+    // The name is looked up as it is typed, blanks after it apart: no id begins with a blank, so a name typed
+    // after one finds nobody.
+    const QString nombre = nombre_->text();
+    if (!nombre.isEmpty() && nombre.front().isSpace())
+        return std::nullopt;
+    return acceso::cuenta(app.db, nombre);
+}
+
 void Acceso::alEscribirNombre()
 {
     ponerEstado(false);
-    const bool conocido = acceso::cuenta(app.db, nombre_->text()).has_value();
+    const bool conocido = cuenta().has_value();
     etiquetaClave_->setVisible(conocido);
     clave_->setVisible(conocido);
     if (conocido) {
@@ -123,7 +132,7 @@ void Acceso::alEscribirNombre()
 
 void Acceso::alDejarClave()
 {
-    const std::optional<Record> fila = acceso::cuenta(app.db, nombre_->text());
+    const std::optional<Record> fila = cuenta();
     const bool correcta =
         fila && acceso::comprobar(*fila, clave_->text(), app.hoy()) != acceso::Veredicto::ClaveIncorrecta;
     ponerEstado(correcta);
@@ -151,7 +160,7 @@ void Acceso::continuar()
     // password has been counted already, and nothing is left to go in with.
     if (!continuar_->isVisible())
         return;
-    const std::optional<Record> fila = acceso::cuenta(app.db, nombre_->text());
+    const std::optional<Record> fila = cuenta();
     const acceso::Veredicto veredicto =
         fila ? acceso::comprobar(*fila, clave_->text(), app.hoy()) : acceso::Veredicto::ClaveIncorrecta;
     if (veredicto == acceso::Veredicto::ClaveIncorrecta) {

@@ -2,6 +2,7 @@
 
 #include "clases/foco.h"
 #include "clases/formulario.h"
+#include "prgs/utiles/acceso.h"
 
 class QFrame;
 class QLabel;
@@ -29,6 +30,8 @@ private:
     void alDejarClave();
     void ponerEstado(bool correcto);
     void fallar();
+    /// The account of the name typed, if any.
+    std::optional<Record> cuenta() const;
 
     QLineEdit* nombre_;
     QLabel* etiquetaClave_;

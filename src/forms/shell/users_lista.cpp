@@ -95,9 +95,10 @@ bool UsersLista::campoEditable(const FieldBase& campo) const
 {
     if (!editable())
         return false;
-    // The rights follow the type; only an administrator's access to this register may be changed.
+    // The rights follow the type; only an administrator's access to this register may be changed, also while
+    // a user is added: a new user starts as one, and choosing another type locks the box.
     if (&campo == &users.super)
-        return agregando() || QString(fila()[users.user_tipo]).trimmed() == "1";
+        return QString(fila()[users.user_tipo]).trimmed() == "1";
     for (const FieldBase* derecho :
          std::initializer_list<const FieldBase*>{&users.user_print, &users.user_add, &users.user_edit,
                                                  &users.user_del, &users.user_pasw, &users.fecha_pass})

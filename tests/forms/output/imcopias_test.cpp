@@ -856,6 +856,34 @@ TEST_F(ImcopiasTest, CadaSalidaHabilitaLoQueLaUsa)
     }
 }
 
+// Back on the printer from another entry, the copy rows stand as they were left: a ticked row's count and the
+// caption of a ticked "Otro" are enabled again, an unticked row's count and the caption of an unticked "Otro"
+// stay greyed.
+TEST_F(ImcopiasTest, BackOnThePrinterTheCopyRowsStandAsTheyWereLeft)
+{
+    auto dialogo = abrirDialogo({.archivo = "l_client", .titulos = {"COLEGIO", "CLIENTE"}});
+    auto* salidas = hijo<QListWidget>(*dialogo, "salidas");
+    clicCelda(salidas, int(Salida::Impresora));
+    clic(hijo<QCheckBox>(*dialogo, "ejemplar2"));
+    clic(hijo<QCheckBox>(*dialogo, "otro"));
+    auto* texto = hijo<QLineEdit>(*dialogo, "texto_otro");
+    ASSERT_TRUE(texto->isEnabled());
+    for (const Salida otra : {Salida::Pdf, Salida::VistaPrevia}) {
+        SCOPED_TRACE(textoDe(otra).toStdString());
+        clicCelda(salidas, int(otra));
+        EXPECT_FALSE(texto->isEnabled());
+        clicCelda(salidas, int(Salida::Impresora));
+        EXPECT_TRUE(hijo<QSpinBox>(*dialogo, "copias1")->isEnabled());
+        EXPECT_FALSE(hijo<QSpinBox>(*dialogo, "copias2")->isEnabled()) << "its row is unticked";
+        EXPECT_EQ(hijo<QSpinBox>(*dialogo, "copias2")->value(), 0);
+        EXPECT_TRUE(texto->isEnabled()) << "Otro is ticked";
+    }
+    clic(hijo<QCheckBox>(*dialogo, "otro"));
+    clicCelda(salidas, int(Salida::Rtf));
+    clicCelda(salidas, int(Salida::Impresora));
+    EXPECT_FALSE(texto->isEnabled()) << "Otro is unticked";
+}
+
 // The copy rows' ticks drive their counts: unticked, a count is greyed and set to 0; ticked again, it is
 // enabled and a count of 0 becomes 1, a row that started at 0 copies too. Unticking "Otro" greys its caption
 // again, and "Enviar email" unticks "Abrir documento después de crear".

@@ -1013,3 +1013,24 @@ TEST_F(Barra, TheCollegeListGreysUnderTheMouseWhileAScreenIsActive)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A blank typed before the name is part of what is looked up: no id begins with it, so the password box stays
+// hidden until the blank is taken away.
+TEST_F(Usuarios, ABlankBeforeTheNameFindsNoUser)
+{
+    alta("TECNICA2", "tejado7", "3");
+    std::unique_ptr<Formulario> login = abrir(pantallas::acceso);
+    escribir(caja(*login, "txtname"), " tecnica2");
+    EXPECT_FALSE(caja(*login, "txtPassword")->isVisible());
+    EXPECT_EQ(enfocado(), "txtname");
+    pulsar(Qt::Key_Home);
+    pulsar(Qt::Key_Delete);
+    EXPECT_TRUE(caja(*login, "txtPassword")->isVisible());
+    EXPECT_EQ(enfocado(), "txtPassword");
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -645,3 +645,68 @@ TEST_F(RegistroDeUsuarios, ANewUserSavedByLeavingBeforeHisIdBoxIsLeftLogsInWithH
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+/// Chooses a type in the register's type list as the user does: the list dropped and the row clicked.
+void elegirClase(FormTabla& tabla, const QString& clase)
+{
+    auto* lista = tabla.findChild<QComboBox*>("user_tipo");
+    ASSERT_TRUE(lista);
+    lista->setFocus(Qt::MouseFocusReason);
+    lista->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* opciones = lista->view();
+    const int fila = lista->findText(clase);
+    ASSERT_GE(fila, 0) << clase.toStdString();
+    QTest::mouseClick(opciones->viewport(), Qt::LeftButton, {},
+                      opciones->visualRect(opciones->model()->index(fila, 0)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(lista->currentText(), clase);
+}
+
+// The register access of a new user can be changed while he is an administrator only: choosing another type
+// locks it and choosing the administrator again frees it. The type list itself is open only while a user is
+// added or edited, and locked again once he is saved or his edit given up.
+TEST_F(RegistroDeUsuarios, TheTypeChosenDecidesTheRegisterAccessAndTheListOpensOnlyToEdit)
+{
+    ASSERT_TRUE(tabla);
+    auto* acceso = tabla->findChild<QCheckBox*>("super");
+    auto* lista = tabla->findChild<QComboBox*>("user_tipo");
+    ASSERT_TRUE(acceso && lista);
+    EXPECT_FALSE(lista->isEnabled());
+    clic(tabla->boton("cmdAdd"));
+    EXPECT_TRUE(lista->isEnabled());
+    teclear("tecnico7");
+    pulsar(Qt::Key_Tab);
+    const struct {
+        const char* clase;
+        bool libre;
+    } clases[] = {{"Usuario", false},
+                  {"Administrador del sistema", true},
+                  {"Invitado", false},
+                  {"Usuario avanzado", false},
+                  {"Administrador del sistema", true}};
+    for (const auto& c : clases) {
+        SCOPED_TRACE(c.clase);
+        elegirClase(*tabla, c.clase);
+        EXPECT_EQ(acceso->isEnabled(), c.libre);
+    }
+    clic(tabla->boton("cmdAdd"));
+    ASSERT_FALSE(tabla->editable());
+    ASSERT_TRUE(acceso::cuenta(app.db, "TECNICO7"));
+    EXPECT_FALSE(lista->isEnabled()) << "saved";
+    EXPECT_FALSE(acceso->isEnabled());
+
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_TRUE(tabla->editable());
+    EXPECT_TRUE(lista->isEnabled());
+    clic(tabla->boton("cmdEdit"));
+    ASSERT_FALSE(tabla->editable());
+    EXPECT_FALSE(lista->isEnabled()) << "given up";
+    EXPECT_FALSE(acceso->isEnabled());
+}
+
+} // namespace
+} // namespace tavorix::test
