@@ -1,4 +1,5 @@
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/impresion.h"
 #include "clases/pantallas/participantes.h"
 #include "forms/directory/ficha_sociedad.h"
 #include "prgs/database/tablas/directorio.h"
@@ -98,20 +99,39 @@ TEST_F(FichaSociedadTest, TheRulesOfACompanyRefuseTheSaveAndKeepThePartners)
     EXPECT_TRUE(guion.cumplido());
 }
 
-TEST_F(FichaSociedadTest, PrintingAsksForChangedPartnersAndNoPutsThemBack)
+// Printing asks about the company's own unsaved data only: with partners changed alone it prints the company as
+// stored and keeps the changes on the card; with the company changed too, No puts back everything.
+TEST_F(FichaSociedadTest, PrintingAsksOnlyAboutTheCompanysOwnChangesAndNoPutsEverythingBack)
 {
+    std::vector<PeticionImpresion> impresiones;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& p) -> Formulario* {
+        impresiones.push_back(p);
+        return nullptr;
+    });
     auto ficha = abrirSociedad({Accion::Editar, "00001"});
-    ficha->socios()->setCurrentCell(1, 0);
+    ASSERT_TRUE(ficha);
+    clicCelda(ficha->socios(), 1);
     guion.espera("¿Desea suprimir este Socio?\n\nAndrés Ortega Peña\n\nCARGO: Socio\n", Respuesta::Si);
-    ficha->borrarSocio();
+    clic(ficha->findChild<QAbstractButton*>("Cmd_lineas_socios3"));
+    ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(ficha->socios()->rowCount(), 1);
 
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.mensajes.empty() || guion.mensajes.back().titulo != "Registro en edición");
+    ASSERT_EQ(impresiones.size(), 1u);
+    EXPECT_EQ(impresiones[0].archivo, "i_soc_f.frx");
+    EXPECT_EQ(impresiones[0].condcampo, "00001");
+    EXPECT_EQ(ficha->socios()->rowCount(), 1);
+    EXPECT_EQ(sociosDe("00001"), 2);
+
+    escribirEnCampo(*ficha, soc_prof.telefono1, "923000000");
     guion.espera("¿Desea confirmar los datos de la Sociedad Profesional?", Respuesta::No);
-    alAbrirse([](QWidget& ventana) { ventana.close(); });
-    ficha->imprimir();
+    clic(ficha->boton("Cmdimprimir1"));
     EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(impresiones.size(), 2u);
     EXPECT_EQ(ficha->socios()->rowCount(), 2);
     EXPECT_EQ(sociosDe("00001"), 2);
+    EXPECT_TRUE(ficha->isVisible());
 }
 
 TEST_F(FichaSociedadTest, AnUnknownCodeLeavesTheCardOpenWithoutACompanyAndDeletingTakesThePartnersAlong)
