@@ -1219,20 +1219,40 @@ TEST_F(FichaEncargoTest, ACancelledWarningLeavesTheUserAtWhatItWarnedOf)
     EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
 }
 
-TEST_F(FichaEncargoTest, ChangedParticipantsAreStoredBeforePrintingAndARefusedSavePrintsAndDiscardsNothing)
+// The print saves first only a commission whose own row was changed: a line added alone is neither stored nor
+// lost, and the stored note prints. A save it runs and that is refused prints nothing and keeps what was typed.
+TEST_F(FichaEncargoTest, OnlyAChangedCommissionIsSavedBeforePrintingAndARefusedSavePrintsAndDiscardsNothing)
 {
+    int impresos = 0;
+    registro.registrar(pantallas::imcopias, [&impresos](Contexto&, const PeticionImpresion&) -> Formulario* {
+        ++impresos;
+        return nullptr;
+    });
     auto ficha = abrirEncargo(Accion::Editar, "00002");
     ASSERT_TRUE(ficha);
     EXPECT_FALSE(ficha->isHidden());
-    // Only a client is added: the row itself is untouched, and still it counts.
+    // Only a client is added: the row itself is untouched, so nothing is saved and the note prints.
     elegir(0, "10");
     clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
     ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_EQ(impresos, 1);
+    EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00002")), 1);
+
+    // With the commission's own row changed too, the save runs and its refusal keeps both changes.
+    irA(*ficha, 1);
+    escribirEn(caja(*ficha, encargos.emplazam), "Mayor, 5");
+    irA(*ficha, 0);
     guion.espera("La suma de/los porcentaje de/los Autor/es del encargo no es 100%")
         .espera("Ha ocurrido un error en la actualización de los datos del encargo actual");
-    ficha->imprimir();
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(impresos, 1);
     EXPECT_TRUE(ficha->isVisible());
     EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+    EXPECT_EQ(ficha->fila()[encargos.emplazam], "Mayor, 5");
 
     // The close box acts as Cancelar: it asks nothing, and the new line and a changed object of the work go.
     const QString objeto = app.db.first(encargos, where(encargos.codigo, "00002")).value()[encargos.ob_trabajo];
