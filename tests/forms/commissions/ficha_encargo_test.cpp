@@ -1219,6 +1219,25 @@ TEST_F(FichaEncargoTest, ACancelledWarningLeavesTheUserAtWhatItWarnedOf)
     EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
 }
 
+// Whichever decimal mark the settings show, a share typed in the picker with the point key starting its
+// decimals is the share of the line it adds.
+TEST_F(FichaEncargoTest, AShareTypedInThePickerIsTheLinesShareUnderEitherDecimalMark)
+{
+    for (const auto& [marca, miles] : {std::pair{",", "."}, {".", ","}}) {
+        SCOPED_TRACE(marca);
+        app.ajustes._separadordec = marca;
+        app.ajustes._separadormiles = miles;
+        auto ficha = abrirEncargo(Accion::Editar, "00002");
+        ASSERT_TRUE(ficha);
+        elegir(0, "12.5");
+        clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+        ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+        EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).current()[enc_clie.porc_par], 12.5_d);
+        ficha->terminar();
+        QApplication::processEvents();
+    }
+}
+
 // The print saves first only a commission whose own row was changed: a line added alone is neither stored nor
 // lost, and the stored note prints. A save it runs and that is refused prints nothing and keeps what was typed.
 TEST_F(FichaEncargoTest, OnlyAChangedCommissionIsSavedBeforePrintingAndARefusedSavePrintsAndDiscardsNothing)

@@ -134,6 +134,34 @@ TEST_F(FichaSociedadTest, PrintingAsksOnlyAboutTheCompanysOwnChangesAndNoPutsEve
     EXPECT_TRUE(ficha->isVisible());
 }
 
+// Whichever decimal mark the settings show, a partner's share typed in the picker with the point key starting
+// its decimals is the share of his row, and the settings keep their mark.
+TEST_F(FichaSociedadTest, APartnersShareTypedInThePickerIsHisShareUnderEitherDecimalMark)
+{
+    for (const auto& [marca, miles] : {std::pair{",", "."}, {".", ","}}) {
+        SCOPED_TRACE(marca);
+        app.ajustes._separadordec = marca;
+        app.ajustes._separadormiles = miles;
+        auto ficha = abrirSociedad({Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        alAbrirse([](QWidget& selector) {
+            alAbrirse([](QWidget& lista) {
+                clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 2);
+                aceptarLista(lista);
+            });
+            clic(selector.findChild<QAbstractButton*>("CmdLocate"));
+            reescribir(selector.findChild<QLineEdit*>("nPorc"), "12.5");
+            clic(selector.findChild<QAbstractButton*>("Cmdaceptar1"));
+        });
+        clic(ficha->findChild<QAbstractButton*>("Cmd_lineas_socios1"));
+        ASSERT_EQ(ficha->cursorSocios().size(), 3);
+        EXPECT_EQ(ficha->cursorSocios().at(2)[soc_apa.porc_par], 12.5_d);
+        EXPECT_EQ(app.ajustes._separadordec, marca);
+        ficha->terminar();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(FichaSociedadTest, AnUnknownCodeLeavesTheCardOpenWithoutACompanyAndDeletingTakesThePartnersAlong)
 {
     // A code that matches no company says nothing; with no principal company among those stored, the card says
