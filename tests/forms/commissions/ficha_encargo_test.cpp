@@ -1860,6 +1860,35 @@ TEST_F(FichaEncargoTest, AmountsFollowTheCommissionsCurrencyAndMemberNumbersThei
     EXPECT_EQ(autores->index(0, 2).data().toString(), "3.310");
 }
 
+// A copy taken into the member's college takes the college's logo and starts its site anew, keeping the
+// street type, floor and door; kept in its own college it keeps its own logo.
+TEST_F(FichaEncargoTest, ACopyTakenIntoTheMembersCollegeTakesItsLogoAndKeepsTheRestOfTheSite)
+{
+    app.ajustes._logo = "LOGO_SA.BMP";
+    app.db.execute(
+        "UPDATE encargos SET colegio = 5, e_provi = 'ÁVILA', logotipo = 'LOGO_AV.BMP', e_sigla = 'PZ', "
+        "e_piso = '2', e_puerta = 'B' WHERE codigo = '00002'");
+    app.encargo = {"00001", "Edificio"};
+    for (const auto& [respuesta, logo] :
+         {std::pair{Respuesta::Si, "LOGO_SA.BMP"}, {Respuesta::No, "LOGO_AV.BMP"}}) {
+        SCOPED_TRACE(logo);
+        auto ficha = abrirEncargo(Accion::Nuevo);
+        alAbrirse([](QWidget& lista) {
+            pulsar(Qt::Key_Down);
+            aceptarLista(lista);
+        });
+        guion.espera("El encargo a replicar pertenece al Colegio de ÁVILA", respuesta);
+        clic(ficha->findChild<QToolButton*>("cmdCopia"));
+        ASSERT_TRUE(guion.cumplido());
+        const Record& fila = ficha->fila();
+        EXPECT_EQ(fila[encargos.logotipo].trimmed(), logo);
+        EXPECT_EQ(fila[encargos.e_sigla], "PZ");
+        EXPECT_EQ(fila[encargos.e_piso], "2");
+        EXPECT_EQ(fila[encargos.e_puerta], "B");
+        ficha->close();
+    }
+}
+
 TEST_F(FichaEncargoTest, ACommissionOfAnotherCollegeIsCopiedIntoItOrIntoTheMembersOnAsked)
 {
     app.db.execute("UPDATE encargos SET colegio = 5, e_provi = 'ÁVILA' WHERE codigo = '00002'");
