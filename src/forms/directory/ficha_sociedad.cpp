@@ -418,8 +418,9 @@ void FichaSociedad::alCambiar(const FieldBase& campo)
 
 void FichaSociedad::imprimirFicha()
 {
-    // Changed partners are the company's data too: they are stored before the company is printed.
-    if (editable() && (cursor().isModified() || socios_.isModified())) {
+    // Only the company's own row is asked about: partners changed alone stay on the card, unsaved, while the
+    // stored company is printed, as the commission card prints without looking at its lists.
+    if (editable() && cursor().isModified()) {
         if (app.dialogos.preguntar("¿Desea confirmar los datos de la Sociedad Profesional?",
                                    "Registro en edición")) {
             if (!validar())

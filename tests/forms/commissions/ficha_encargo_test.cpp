@@ -1219,20 +1219,59 @@ TEST_F(FichaEncargoTest, ACancelledWarningLeavesTheUserAtWhatItWarnedOf)
     EXPECT_FALSE(app.db.exists(encargos.codigo, "00003"));
 }
 
-TEST_F(FichaEncargoTest, ChangedParticipantsAreStoredBeforePrintingAndARefusedSavePrintsAndDiscardsNothing)
+// Whichever decimal mark the settings show, a share typed in the picker with the point key starting its
+// decimals is the share of the line it adds.
+TEST_F(FichaEncargoTest, AShareTypedInThePickerIsTheLinesShareUnderEitherDecimalMark)
 {
+    for (const auto& [marca, miles] : {std::pair{",", "."}, {".", ","}}) {
+        SCOPED_TRACE(marca);
+        app.ajustes._separadordec = marca;
+        app.ajustes._separadormiles = miles;
+        auto ficha = abrirEncargo(Accion::Editar, "00002");
+        ASSERT_TRUE(ficha);
+        elegir(0, "12.5");
+        clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
+        ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+        EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).current()[enc_clie.porc_par], 12.5_d);
+        ficha->terminar();
+        QApplication::processEvents();
+    }
+}
+
+// The print saves first only a commission whose own row was changed: a line added alone is neither stored nor
+// lost, and the stored note prints. A save it runs and that is refused prints nothing and keeps what was typed.
+TEST_F(FichaEncargoTest, OnlyAChangedCommissionIsSavedBeforePrintingAndARefusedSavePrintsAndDiscardsNothing)
+{
+    int impresos = 0;
+    registro.registrar(pantallas::imcopias, [&impresos](Contexto&, const PeticionImpresion&) -> Formulario* {
+        ++impresos;
+        return nullptr;
+    });
     auto ficha = abrirEncargo(Accion::Editar, "00002");
     ASSERT_TRUE(ficha);
     EXPECT_FALSE(ficha->isHidden());
-    // Only a client is added: the row itself is untouched, and still it counts.
+    // Only a client is added: the row itself is untouched, so nothing is saved and the note prints.
     elegir(0, "10");
     clic(ficha->botonLineas(FichaEncargo::Clientes, "cmd_nueva"));
     ASSERT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_EQ(impresos, 1);
+    EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+    EXPECT_EQ(app.db.count(enc_clie, where(enc_clie.codigo, "00002")), 1);
+
+    // With the commission's own row changed too, the save runs and its refusal keeps both changes.
+    irA(*ficha, 1);
+    escribirEn(caja(*ficha, encargos.emplazam), "Mayor, 5");
+    irA(*ficha, 0);
     guion.espera("La suma de/los porcentaje de/los Autor/es del encargo no es 100%")
         .espera("Ha ocurrido un error en la actualización de los datos del encargo actual");
-    ficha->imprimir();
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(impresos, 1);
     EXPECT_TRUE(ficha->isVisible());
     EXPECT_EQ(ficha->lineas(FichaEncargo::Clientes).size(), 2);
+    EXPECT_EQ(ficha->fila()[encargos.emplazam], "Mayor, 5");
 
     // The close box acts as Cancelar: it asks nothing, and the new line and a changed object of the work go.
     const QString objeto = app.db.first(encargos, where(encargos.codigo, "00002")).value()[encargos.ob_trabajo];
@@ -1819,6 +1858,35 @@ TEST_F(FichaEncargoTest, AmountsFollowTheCommissionsCurrencyAndMemberNumbersThei
     EXPECT_EQ(ficha->findChild<QLineEdit*>("Honorarios")->text(), "499.999");
     const QAbstractItemModel* autores = ficha->findChild<QAbstractItemView*>("Grid3")->model();
     EXPECT_EQ(autores->index(0, 2).data().toString(), "3.310");
+}
+
+// A copy taken into the member's college takes the college's logo and starts its site anew, keeping the
+// street type, floor and door; kept in its own college it keeps its own logo.
+TEST_F(FichaEncargoTest, ACopyTakenIntoTheMembersCollegeTakesItsLogoAndKeepsTheRestOfTheSite)
+{
+    app.ajustes._logo = "LOGO_SA.BMP";
+    app.db.execute(
+        "UPDATE encargos SET colegio = 5, e_provi = 'ÁVILA', logotipo = 'LOGO_AV.BMP', e_sigla = 'PZ', "
+        "e_piso = '2', e_puerta = 'B' WHERE codigo = '00002'");
+    app.encargo = {"00001", "Edificio"};
+    for (const auto& [respuesta, logo] :
+         {std::pair{Respuesta::Si, "LOGO_SA.BMP"}, {Respuesta::No, "LOGO_AV.BMP"}}) {
+        SCOPED_TRACE(logo);
+        auto ficha = abrirEncargo(Accion::Nuevo);
+        alAbrirse([](QWidget& lista) {
+            pulsar(Qt::Key_Down);
+            aceptarLista(lista);
+        });
+        guion.espera("El encargo a replicar pertenece al Colegio de ÁVILA", respuesta);
+        clic(ficha->findChild<QToolButton*>("cmdCopia"));
+        ASSERT_TRUE(guion.cumplido());
+        const Record& fila = ficha->fila();
+        EXPECT_EQ(fila[encargos.logotipo].trimmed(), logo);
+        EXPECT_EQ(fila[encargos.e_sigla], "PZ");
+        EXPECT_EQ(fila[encargos.e_piso], "2");
+        EXPECT_EQ(fila[encargos.e_puerta], "B");
+        ficha->close();
+    }
 }
 
 TEST_F(FichaEncargoTest, ACommissionOfAnotherCollegeIsCopiedIntoItOrIntoTheMembersOnAsked)

@@ -1,4 +1,5 @@
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/impresion.h"
 #include "clases/pantallas/participantes.h"
 #include "forms/directory/ficha_sociedad.h"
 #include "prgs/database/tablas/directorio.h"
@@ -98,20 +99,67 @@ TEST_F(FichaSociedadTest, TheRulesOfACompanyRefuseTheSaveAndKeepThePartners)
     EXPECT_TRUE(guion.cumplido());
 }
 
-TEST_F(FichaSociedadTest, PrintingAsksForChangedPartnersAndNoPutsThemBack)
+// Printing asks about the company's own unsaved data only: with partners changed alone it prints the company as
+// stored and keeps the changes on the card; with the company changed too, No puts back everything.
+TEST_F(FichaSociedadTest, PrintingAsksOnlyAboutTheCompanysOwnChangesAndNoPutsEverythingBack)
 {
+    std::vector<PeticionImpresion> impresiones;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& p) -> Formulario* {
+        impresiones.push_back(p);
+        return nullptr;
+    });
     auto ficha = abrirSociedad({Accion::Editar, "00001"});
-    ficha->socios()->setCurrentCell(1, 0);
+    ASSERT_TRUE(ficha);
+    clicCelda(ficha->socios(), 1);
     guion.espera("¿Desea suprimir este Socio?\n\nAndrés Ortega Peña\n\nCARGO: Socio\n", Respuesta::Si);
-    ficha->borrarSocio();
+    clic(ficha->findChild<QAbstractButton*>("Cmd_lineas_socios3"));
+    ASSERT_TRUE(guion.cumplido());
     EXPECT_EQ(ficha->socios()->rowCount(), 1);
 
+    clic(ficha->boton("Cmdimprimir1"));
+    EXPECT_TRUE(guion.mensajes.empty() || guion.mensajes.back().titulo != "Registro en edición");
+    ASSERT_EQ(impresiones.size(), 1u);
+    EXPECT_EQ(impresiones[0].archivo, "i_soc_f.frx");
+    EXPECT_EQ(impresiones[0].condcampo, "00001");
+    EXPECT_EQ(ficha->socios()->rowCount(), 1);
+    EXPECT_EQ(sociosDe("00001"), 2);
+
+    escribirEnCampo(*ficha, soc_prof.telefono1, "923000000");
     guion.espera("¿Desea confirmar los datos de la Sociedad Profesional?", Respuesta::No);
-    alAbrirse([](QWidget& ventana) { ventana.close(); });
-    ficha->imprimir();
+    clic(ficha->boton("Cmdimprimir1"));
     EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(impresiones.size(), 2u);
     EXPECT_EQ(ficha->socios()->rowCount(), 2);
     EXPECT_EQ(sociosDe("00001"), 2);
+    EXPECT_TRUE(ficha->isVisible());
+}
+
+// Whichever decimal mark the settings show, a partner's share typed in the picker with the point key starting
+// its decimals is the share of his row, and the settings keep their mark.
+TEST_F(FichaSociedadTest, APartnersShareTypedInThePickerIsHisShareUnderEitherDecimalMark)
+{
+    for (const auto& [marca, miles] : {std::pair{",", "."}, {".", ","}}) {
+        SCOPED_TRACE(marca);
+        app.ajustes._separadordec = marca;
+        app.ajustes._separadormiles = miles;
+        auto ficha = abrirSociedad({Accion::Editar, "00001"});
+        ASSERT_TRUE(ficha);
+        alAbrirse([](QWidget& selector) {
+            alAbrirse([](QWidget& lista) {
+                clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), 2);
+                aceptarLista(lista);
+            });
+            clic(selector.findChild<QAbstractButton*>("CmdLocate"));
+            reescribir(selector.findChild<QLineEdit*>("nPorc"), "12.5");
+            clic(selector.findChild<QAbstractButton*>("Cmdaceptar1"));
+        });
+        clic(ficha->findChild<QAbstractButton*>("Cmd_lineas_socios1"));
+        ASSERT_EQ(ficha->cursorSocios().size(), 3);
+        EXPECT_EQ(ficha->cursorSocios().at(2)[soc_apa.porc_par], 12.5_d);
+        EXPECT_EQ(app.ajustes._separadordec, marca);
+        ficha->terminar();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FichaSociedadTest, AnUnknownCodeLeavesTheCardOpenWithoutACompanyAndDeletingTakesThePartnersAlong)

@@ -208,7 +208,7 @@ void FichaEncargo::cargarSocios(const QString& sociedad)
     socios_.requery({sociedad});
 }
 
-bool FichaEncargo::modificado()
+bool FichaEncargo::encargoModificado() const
 {
     // The college's logo put in on opening is the card's doing, not the user's.
     const Record& e = fila();
@@ -216,7 +216,13 @@ bool FichaEncargo::modificado()
     bool cambiada = e.isNew();
     for (int i = 0; i < e.columns().size() && !cambiada; ++i)
         cambiada = i != logo && e.isChanged(i);
-    return cambiada || std::ranges::any_of(lineas_, [](const Cursor* lineas) { return lineas->isModified(); });
+    return cambiada;
+}
+
+bool FichaEncargo::modificado()
+{
+    return encargoModificado() ||
+           std::ranges::any_of(lineas_, [](const Cursor* lineas) { return lineas->isModified(); });
 }
 
 void FichaEncargo::descartar()
@@ -662,9 +668,9 @@ void FichaEncargo::enfocarAlVolver()
 
 void FichaEncargo::imprimirNota()
 {
-    // Whatever is typed, participants included, is stored before the note is printed; a save that is
-    // refused prints nothing and keeps what was typed.
-    if (editable() && modificado() && !aceptar(true)) {
+    // A commission whose own row was changed is stored before its note is printed; lines changed alone are
+    // not, and stay on the card. A save that is refused prints nothing and keeps what was typed.
+    if (editable() && encargoModificado() && !aceptar(true)) {
         app.dialogos.mostrar({"Ha ocurrido un error en la actualización de los datos del encargo actual",
                               "Actualización del registro en edición", Icono::Aviso});
         return;

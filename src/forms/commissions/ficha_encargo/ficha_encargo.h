@@ -45,6 +45,7 @@ protected:
     void alGuardar() override;
     void alFallar() override;
     bool modificado() override;
+    bool encargoModificado() const; ///< the commission's own row, its lines aside
     void descartar() override;
     void releer() override;
     void prepararNuevo() override;
