@@ -371,7 +371,8 @@ bool FormPlantilla::aceptar(bool seguirAbierta)
         alFallar();
         return false;
     }
-    setResultado(claveActual());
+    guardado_ = claveActual();
+    setResultado(guardado_);
     alGuardar();
     if (seguirAbierta)
         mostrarFila();
@@ -389,7 +390,9 @@ void FormPlantilla::cancelar(bool seguirAbierta)
         cursor().append();
         prepararNuevo();
     }
-    setResultado(QString());
+    // What a Validar stored stays stored: the card hands back its code, so that a list that opened it for a
+    // new record shows that record and stands on it.
+    setResultado(guardado_);
     if (seguirAbierta)
         mostrarFila();
     else

@@ -140,6 +140,7 @@ private:
     bool automatico_ = false;
     bool codigoPropuesto_ = false; ///< the new record's code was proposed and the user has not left its box
     bool preguntarAlCerrar_ = true;
+    QString guardado_; ///< the code a save of this opening stored, empty until one has
     QString titulo_;
     const FieldBase* nombre_ = nullptr;
     std::function<void()> imprimir_;

@@ -252,6 +252,47 @@ TEST_F(FichaBase, TheCloseBoxAfterValidarHandsBackTheCodeStored)
     EXPECT_EQ(intacta->valorSalida(), "");
 }
 
+// Cancelar after a Validar, or No to the close box's question, drops only what was typed since: the record
+// stays as Validar stored it, and the card hands back its code. Without a Validar, either hands back nothing.
+TEST_F(FichaBase, LeavingAfterValidarWithoutSavingAgainHandsBackTheCodeStored)
+{
+    numerar(true);
+    const struct {
+        Apertura apertura;
+        bool validar;
+        bool cajaDeCierre; ///< left by the close box, answering No, rather than by Cancelar
+        const char* queda; ///< the client's name stored afterwards
+    } casos[] = {
+        {{Accion::Nuevo}, true, false, "Validado"},
+        {{Accion::Nuevo}, true, true, "Validado"},
+        {{Accion::Editar, "00002"}, true, false, "Validado"},
+        {{Accion::Editar, "00002"}, true, true, "Validado"},
+        {{Accion::Editar, "00002"}, false, false, "Validado"},
+        {{Accion::Editar, "00002"}, false, true, "Validado"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.apertura.opcion == Accion::Nuevo ? "new" : "edit") +
+                     (caso.validar ? ", validated" : "") + (caso.cajaDeCierre ? ", close box" : ", Cancelar"));
+        auto ficha = abrirFicha(caso.apertura);
+        if (caso.validar) {
+            escribirEnCampo(*ficha, clientes.p_nombre, "Validado");
+            clic(ficha->boton("Cmdvalidar1"));
+        }
+        const QString codigo = ficha->control(clientes.codigo)->valor().toText();
+        escribirEnCampo(*ficha, clientes.p_nombre, "Descartado");
+        if (caso.cajaDeCierre) {
+            guion.espera("¿Desea grabar los cambios realizados?", Respuesta::No);
+            EXPECT_TRUE(ficha->close());
+            EXPECT_TRUE(guion.cumplido());
+        } else {
+            clic(ficha->boton("Cmdcancelar1"));
+        }
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(ficha->valorSalida(), caso.validar ? codigo : QString());
+        EXPECT_EQ(app.db.find(clientes.codigo, codigo).value()[clientes.p_nombre], caso.queda);
+    }
+}
+
 // The send button beside an e-mail box opens the mail form with the box's address as the recipient, and with
 // none when the box is empty, for the user to write it there.
 TEST_F(FichaBase, TheSendButtonOpensTheMailFormWithTheBoxsAddress)

@@ -172,5 +172,35 @@ TEST_F(ListaModal, BackFromARecordSeenTheUserIsInTheListOnTheSameRow)
     EXPECT_EQ(foco, "Grid1");
 }
 
+// A client stored by Validar is stored, however the card is left afterwards: given up with Cancelar, the list
+// that opened it for him reads its rows again and stands on him, ready to be handed back.
+TEST_F(ListaModal, ANewRecordValidatedAndThenCancelledIsInTheListAndCurrent)
+{
+    QString actual;
+    int filas = 0;
+    alAbrirse([&](QWidget& ventana) {
+        auto& lista = dynamic_cast<FormLista&>(ventana);
+        alAbrirse([&](QWidget& ficha) {
+            teclear("Nueva Clienta");
+            guion.espera("El NIF/CIF del Cliente está vacio", Respuesta::No);
+            clic(ficha.findChild<QPushButton*>("Cmdvalidar1"));
+            clic(ficha.findChild<QPushButton*>("Cmdcancelar1"));
+        });
+        clic(lista.boton("cmd_nueva"));
+        QTimer::singleShot(100, &lista, [&] {
+            actual = lista.codigoActual();
+            filas = lista.rejilla()->model()->rowCount();
+            clic(lista.boton("CmdAceptar"));
+        });
+    });
+    const QString elegido = app.registro.abrir(app, pantallas::buscarC,
+                                               pantallas::PeticionDirectorio{"CLIENTE", {}, "vrClientesLista"});
+    const std::optional<Record> guardado = app.db.find(clientes.p_nombre, "Nueva Clienta");
+    ASSERT_TRUE(guardado);
+    EXPECT_EQ(filas, app.db.count(clientes));
+    EXPECT_EQ(actual, (*guardado)[clientes.codigo]);
+    EXPECT_EQ(elegido, actual);
+}
+
 } // namespace
 } // namespace tavorix::test
