@@ -2537,6 +2537,51 @@ TEST_F(FichaDocumentoTest, TheLiquidationAmountCarriesToTheStatisticsWhoseListsS
     EXPECT_EQ(reabierta->findChild<QComboBox*>("fo_tipo_ob")->currentText(), "Reforma y/o Restauración");
 }
 
+// A stored statistics document shows the text of each list's code, none for 0, and saving it unchanged keeps
+// the code; the first text of either list is code 1.
+TEST_F(FichaDocumentoTest, AStoredStatisticsShowsTheTextOfEachCodeAndKeepsIt)
+{
+    const QString modelo = modeloDePagina(28);
+    ASSERT_FALSE(modelo.isEmpty());
+    const Record hoja = app.db.find(hojas.key, modelo).value();
+    app.db.execute("DELETE FROM documen WHERE cod_expte = '00001'");
+    app.db.execute("INSERT INTO documen (cod_expte, cod_hoja, tipo, concepto, denomina, fecha, fecha_fo) "
+                   "SELECT '00001', '00090', ?, ?, titulo, '2024-03-01', '2024-02-26' FROM encargos "
+                   "WHERE codigo = '00001'",
+                   {hoja[hojas.tipo], hoja[hojas.concepto]});
+    const struct {
+        int codigo;
+        const char *ejecucion, *tipo;
+    } casos[]{{0, "", ""}, {1, "Total.Una fase", "Obra nueva"}, {2, "Total. Varias fases", "Ampliación"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        app.db.execute("UPDATE documen SET fo_ejec = ?, fo_tipo_ob = ? WHERE cod_hoja = '00090'",
+                       {caso.codigo, caso.codigo});
+        auto ficha = abrir(Accion::Editar, "00001", "00090");
+        ASSERT_TRUE(ficha);
+        ASSERT_EQ(ficha->paginaMostrada(), 28);
+        QWidget* pagina = ficha->findChild<QTabWidget*>()->currentWidget();
+        EXPECT_EQ(pagina->findChild<QComboBox*>("fo_ejec")->currentText(), caso.ejecucion);
+        EXPECT_EQ(pagina->findChild<QComboBox*>("fo_tipo_ob")->currentText(), caso.tipo);
+        clic(ficha->boton("Cmdaceptar1"));
+        EXPECT_FALSE(ficha->isVisible());
+        const Record r = app.db.find(documen.cod_hoja, "00090").value();
+        EXPECT_EQ(r[documen.fo_ejec], caso.codigo);
+        EXPECT_EQ(r[documen.fo_tipo_ob], caso.codigo);
+    }
+
+    // Picking the first text of a list stores 1.
+    app.db.execute("UPDATE documen SET fo_ejec = 0, fo_tipo_ob = 3 WHERE cod_hoja = '00090'");
+    auto ficha = abrir(Accion::Editar, "00001", "00090");
+    ASSERT_TRUE(ficha);
+    auto* tipo = ficha->findChild<QTabWidget*>()->currentWidget()->findChild<QComboBox*>("fo_tipo_ob");
+    tipo->setFocus(Qt::TabFocusReason);
+    teclear("O");
+    EXPECT_EQ(tipo->currentText(), "Obra nueva");
+    clic(ficha->boton("Cmdaceptar1"));
+    EXPECT_EQ(app.db.find(documen.cod_hoja, "00090").value()[documen.fo_tipo_ob], 1);
+}
+
 // A site-direction notice of a dated commission is accepted at once; without the commission's date, or with
 // the date cleared, Aceptar asks for it, keyboard in the box, while leaving it empty dates the document today.
 TEST_F(FichaDocumentoTest, ASiteDirectionNoticeNeedsOnlyTheDateItTakesFromItsCommission)

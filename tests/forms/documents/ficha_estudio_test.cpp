@@ -361,6 +361,62 @@ TEST_F(FichaEstudioTest, EachTickOpensItsEntryAndUntickedEmptiesOnlyTheSitesFind
     EXPECT_FALSE(caja(*ficha, "ser_elect_p")->isEnabled());
 }
 
+// A finding unticked loses its text, while the moulds keep their count, shut. A service's "Se dispone" empties
+// its proposal whichever way it turns and leaves the other box unticked; "No se dispone" unticks it and opens
+// the proposal.
+TEST_F(FichaEstudioTest, TheVariationsLoseTheirTextTheMouldsKeepTheirsAndTheWaterBoxesExcludeEachOther)
+{
+    app.db.execute("UPDATE estudio SET sol_varia = 1, sol_variat = 'Muro desplazado', ed_probeta = 1, "
+                   "ed_n_prob = 12, ser_aguasi = 1, ser_aguano = 0, ser_agua_p = 'Pozo propio' "
+                   "WHERE cod_expte = '00002'");
+    auto ficha = abrir(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    auto* paginas = ficha->findChild<QTabWidget*>();
+    const auto aPagina = [&](int pagina) {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+    };
+    const auto casilla = [&](const char* nombre) {
+        return qobject_cast<QAbstractButton*>(caja(*ficha, nombre));
+    };
+
+    aPagina(1);
+    ASSERT_TRUE(casilla("sol_varia")->isChecked());
+    EXPECT_EQ(texto(caja(*ficha, "sol_variat")), "Muro desplazado");
+    clic(casilla("sol_varia"));
+    EXPECT_FALSE(caja(*ficha, "sol_variat")->isEnabled());
+    EXPECT_EQ(texto(caja(*ficha, "sol_variat")), "");
+    EXPECT_EQ(ficha->fila()[estudio.sol_variat], "");
+
+    aPagina(4);
+    ASSERT_TRUE(casilla("ed_probeta")->isChecked());
+    EXPECT_TRUE(caja(*ficha, "ed_n_prob")->isEnabled());
+    clic(casilla("ed_probeta"));
+    EXPECT_FALSE(caja(*ficha, "ed_n_prob")->isEnabled());
+    EXPECT_EQ(texto(caja(*ficha, "ed_n_prob")), "12");
+    EXPECT_EQ(ficha->fila()[estudio.ed_n_prob], 12);
+
+    aPagina(3);
+    QAbstractButton* hay = casilla("ser_aguasi");
+    QAbstractButton* falta = casilla("ser_aguano");
+    QWidget* propuesta = caja(*ficha, "ser_agua_p");
+    ASSERT_TRUE(hay->isChecked());
+    // The click unticks "Se dispone", and still empties the proposal.
+    clic(hay);
+    EXPECT_FALSE(hay->isChecked());
+    EXPECT_FALSE(falta->isChecked());
+    EXPECT_EQ(ficha->fila()[estudio.ser_agua_p], "");
+    EXPECT_EQ(texto(propuesta), "");
+    EXPECT_FALSE(propuesta->isEnabled());
+
+    clic(hay);
+    ASSERT_TRUE(hay->isChecked());
+    clic(falta);
+    EXPECT_TRUE(falta->isChecked());
+    EXPECT_FALSE(hay->isChecked());
+    EXPECT_FALSE(ficha->fila()[estudio.ser_aguasi]);
+    EXPECT_TRUE(propuesta->isEnabled());
+}
+
 // The denomination, the date and the observations typed in the simplified set show in the detailed pages the
 // moment the type goes back, and the other way round: each is one field in either set.
 TEST_F(FichaEstudioTest, WhatIsTypedInEitherSetShowsInTheOther)
