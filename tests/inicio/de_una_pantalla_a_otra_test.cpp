@@ -1,0 +1,217 @@
+// What one screen leaves for the next: the commission chosen in the register is the one the papers of the
+// toolbar then work on; a setting saved on one screen is read by the next and kept by every later save; a
+// settings file that cannot be written is reported and logged by the screen that was saving.
+#include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
+#include "prgs/database/tablas/encargos.h"
+#include "prgs/settings/archivo_ajustes.h"
+#include "prgs/utiles/errores.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+namespace tavorix::test {
+namespace {
+
+class DeUnaPantallaAOtra : public ConVentana {
+protected:
+    /// Chooses the commission of that row in the register of Archivo, Abrir..., and accepts it.
+    void elegirEnElRegistro(int fila)
+    {
+        alAbrirse([fila](QWidget& lista) {
+            auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+            ASSERT_TRUE(rejilla);
+            clicCelda(rejilla, fila, 1);
+            clic(lista.findChild<QPushButton*>("CmdAceptar"));
+        });
+        elegirDelMenu("Archivo/Abrir...");
+        QApplication::processEvents();
+    }
+
+    /// The screens left open, each as its name and caption.
+    QStringList abiertas() const
+    {
+        QStringList titulos;
+        for (const QPointer<Formulario>& f : app.abiertas)
+            if (f && f->isVisible())
+                titulos << f->property("pantalla").toString() + ": " + f->windowTitle();
+        return titulos;
+    }
+
+    /// Closes them with their close boxes.
+    void cerrarTodas()
+    {
+        for (const QPointer<Formulario>& f : app.abiertas)
+            if (f && f->isVisible())
+                f->close();
+        QApplication::processEvents();
+    }
+};
+
+// Chosen in the register, the commission names the caption and the current-commission file; each paper of the
+// toolbar opens on it, the documents' picker offers its documents, and the invoices say it has none.
+TEST_F(DeUnaPantallaAOtra, TheCommissionChosenInTheRegisterIsTheOneThePapersOpenOn)
+{
+    cargarDocumentos(app);
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    entradaDelMenu({});
+    elegirEnElRegistro(1);
+    const QString titulo = "Reforma de cubierta en Béjar";
+    ASSERT_EQ(app.encargo.codigo, "00002");
+    EXPECT_EQ(app.encargo.titulo, titulo);
+    EXPECT_EQ(ventana->windowTitle(), ":: TAVORIX :: [" + titulo + "]");
+    const Result<QByteArray> archivo = os::readFile(app.carpetas.ruta("vEncargo.var"));
+    ASSERT_TRUE(archivo);
+    EXPECT_TRUE(archivo->contains("00002") && QString::fromUtf8(*archivo).contains(titulo));
+
+    auto* barra = ventana->findChild<QToolBar*>("mibarra");
+    ASSERT_TRUE(barra);
+    const struct {
+        const char* boton;
+        QString abierta; ///< the screen left open, with its caption, or the modal window that opened
+        QString mensaje;
+    } casos[] = {
+        {"CmdEstudios", "ficha_estudio: Estudio y Análisis de Proyecto: " + titulo},
+        {"CmdCertificados", "ficha_certificado: Informes del Encargo: " + titulo},
+        {"CmdFinal_O", "ficha_finalobra: Ficha estadistica F.O.: " + titulo},
+        {"CmdHojas", "ficha_hoja_presentacion: Hoja de Presentación: " + titulo},
+        {"CmdDocumentos", "Seleccionar Documento Encargo actual: Solicitud de libro de órdenes"},
+        {"CmdFactura", "",
+         "No hay Facturas emitidas para el Encargo seleccionado\n¿Desea realizar una nueva factura o minuta?"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.boton);
+        auto* boton =
+            qobject_cast<QAbstractButton*>(barra->widgetForAction(barra->findChild<QAction*>(caso.boton)));
+        ASSERT_TRUE(boton);
+        guion.mensajes.clear();
+        if (!caso.mensaje.isEmpty())
+            guion.espera(caso.mensaje, Respuesta::No);
+        QString modal;
+        alAbrirse([&](QWidget& ventana) {
+            QStringList filas;
+            if (auto* rejilla = ventana.findChild<QAbstractItemView*>())
+                for (int i = 0; i < rejilla->model()->rowCount(); ++i)
+                    for (int j = 0; j < rejilla->model()->columnCount(); ++j)
+                        if (rejilla->model()->index(i, j).data().toString().startsWith("Solicitud"))
+                            filas << rejilla->model()->index(i, j).data().toString().trimmed();
+            modal = ventana.windowTitle() + ": " + filas.join(", ");
+            ventana.close();
+        });
+        clic(boton);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.size(), caso.mensaje.isEmpty() ? 0u : 1u);
+        const QStringList dejadas = abiertas();
+        EXPECT_EQ(modal.isEmpty() ? dejadas.join(" | ") : modal, caso.abierta);
+        cerrarTodas();
+        EXPECT_EQ(app.encargo.codigo, "00002");
+    }
+}
+
+// A setting changed on one screen is the one the next screen reads, and a screen that saves a setting of its
+// own writes the file whole: the VAT accepted in the configuration survives the toolbar's options and the
+// member's record, and a new commission proposes it at once.
+TEST_F(DeUnaPantallaAOtra, ASettingChangedOnOneScreenIsReadByTheNextAndKeptByEverySave)
+{
+    ASSERT_NE(app.ajustes._iva, Decimal(19));
+    entradaDelMenu({});
+    alAbrirse([](QWidget& config) {
+        auto* iva = config.findChild<QLineEdit*>("civa");
+        ASSERT_TRUE(iva);
+        reescribir(iva, "19");
+        clic(config.findChild<QPushButton*>("cmdaceptar"));
+    });
+    elegirDelMenu("Archivo/Configuración");
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+    ASSERT_EQ(app.ajustes._iva, Decimal(19));
+
+    const bool grandes = app.ajustes._bigbotonesbarra;
+    elegirDelMenu("Ventana/Barra de herramientas ...");
+    QApplication::processEvents();
+    Formulario* barra = app.abiertas.empty() ? nullptr : app.abiertas.back().data();
+    ASSERT_TRUE(barra && barra->objectName() == "formbarra");
+    clic(barra->findChild<QCheckBox*>("chkGrande"));
+    clic(barra->findChild<QPushButton*>("cmdaceptar"));
+    QApplication::processEvents();
+
+    elegirDelMenu("Mantenimiento/Datos del Colegiado");
+    QApplication::processEvents();
+    Formulario* colegiado = ventana->activa();
+    ASSERT_TRUE(colegiado);
+    clic(colegiado->findChild<QPushButton*>("Cmdaceptar1"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.back().texto.toStdString();
+
+    elegirDelMenu("Documentos/Encargo de Intervención Profesional/Nuevo Encargo");
+    QApplication::processEvents();
+    Formulario* encargo = ventana->activa();
+    ASSERT_TRUE(encargo);
+    auto* ficha = dynamic_cast<FormDatos*>(encargo);
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(Decimal(ficha->fila()[encargos.iva_porc]), Decimal(19));
+    clic(encargo->findChild<QPushButton*>("Cmdcancelar1"));
+    QApplication::processEvents();
+
+    // What a workstation that starts now reads.
+    const Ajustes enMemoria = app.ajustes;
+    app.ajustes = {};
+    ajustes::var_leer(app, false);
+    EXPECT_EQ(app.ajustes._iva, Decimal(19));
+    EXPECT_EQ(app.ajustes._bigbotonesbarra, !grandes);
+    EXPECT_EQ(app.ajustes._colpral, enMemoria._colpral);
+    EXPECT_EQ(app.ajustes._nombrecol, enMemoria._nombrecol);
+}
+
+// A settings file that cannot be written is reported by whichever screen was saving a setting, and its report
+// goes to the error log with its number and the action that failed.
+TEST_F(DeUnaPantallaAOtra, ASettingsFileThatCannotBeWrittenIsReportedAndLoggedByEveryScreenThatSaves)
+{
+    app.ajustes._fileerror = true;
+    const QString log = app.carpetas.ruta(errores::archivo);
+    const QString archivo = app.carpetas.ruta(ajustes::archivoAjustes);
+    QFile::remove(archivo);
+    ASSERT_TRUE(QDir().mkpath(archivo)) << "a folder where the file should be";
+    entradaDelMenu({});
+    const struct {
+        const char* entrada;
+        const char* boton;
+        QString accion;
+    } casos[] = {
+        {"Ventana/Barra de herramientas ...", "cmdaceptar", "ACEPTAR"},
+        {"Mantenimiento/Datos del Colegiado", "Cmdaceptar1", "GUARDARAJUSTES"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        QFile::remove(log);
+        guion.mensajes.clear();
+        elegirDelMenu(caso.entrada);
+        QApplication::processEvents();
+        Formulario* pantalla = app.abiertas.empty() ? nullptr : app.abiertas.back().data();
+        ASSERT_TRUE(pantalla);
+        if (auto* grandes = pantalla->findChild<QCheckBox*>("chkGrande"))
+            clic(grandes);
+        guion.espera("");
+        clic(pantalla->findChild<QPushButton*>(caso.boton));
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.size(), 1u);
+        const Result<QByteArray> escrito = os::readFile(log);
+        ASSERT_TRUE(escrito);
+        const QString bloque = QString::fromUtf8(*escrito);
+        EXPECT_TRUE(bloque.contains("* Error(1102): ")) << bloque.toStdString();
+        EXPECT_TRUE(bloque.contains("* Acción: \t" + caso.accion)) << bloque.toStdString();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
