@@ -7,10 +7,12 @@
 #include "prgs/settings/archivo_ajustes.h"
 #include "prgs/utiles/errores.h"
 #include "support/pantallas/pantallas.h"
+#include "varios/barra.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -211,6 +213,27 @@ TEST_F(DeUnaPantallaAOtra, ASettingsFileThatCannotBeWrittenIsReportedAndLoggedBy
         EXPECT_TRUE(bloque.contains("* Acción: \t" + caso.accion)) << bloque.toStdString();
         QApplication::processEvents();
     }
+
+    // The toolbar's college, chosen with the arrow keys and left, saves the settings of the college it names.
+    cargarReferencia(app);
+    ventana->barra()->aplicarAjustes();
+    QFile::remove(log);
+    guion.mensajes.clear();
+    QComboBox* colegio = ventana->barra()->colegio();
+    ASSERT_TRUE(colegio && colegio->findText("TOLEDO") >= 0);
+    mostrarActiva(*ventana);
+    colegio->setFocus();
+    guion.espera("");
+    for (int i = 0; i < colegio->count() && colegio->currentText() != "TOLEDO"; ++i)
+        pulsar(colegio->currentIndex() < colegio->findText("TOLEDO") ? Qt::Key_Down : Qt::Key_Up);
+    pulsar(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(app.ajustes._nombrecol, "TOLEDO");
+    const Result<QByteArray> escrito = os::readFile(log);
+    ASSERT_TRUE(escrito);
+    EXPECT_TRUE(QString::fromUtf8(*escrito).contains("* Error(1102): "));
+    EXPECT_TRUE(QString::fromUtf8(*escrito).contains("* Acción: \tCAMBIARCOLEGIO"));
 }
 
 } // namespace
