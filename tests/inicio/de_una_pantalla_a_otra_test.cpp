@@ -1,9 +1,11 @@
 // What one screen leaves for the next: the commission chosen in the register is the one the papers of the
 // toolbar then work on; a setting saved on one screen is read by the next and kept by every later save; a
 // settings file that cannot be written is reported and logged by the screen that was saving.
+#include "forms/invoicing/fact_nueva.h"
 #include "inicio/ventana_principal.h"
 #include "platform/os/paths.h"
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/database/tablas/facturas.h"
 #include "prgs/settings/archivo_ajustes.h"
 #include "prgs/utiles/errores.h"
 #include "support/pantallas/pantallas.h"
@@ -16,6 +18,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -234,6 +238,73 @@ TEST_F(DeUnaPantallaAOtra, ASettingsFileThatCannotBeWrittenIsReportedAndLoggedBy
     ASSERT_TRUE(escrito);
     EXPECT_TRUE(QString::fromUtf8(*escrito).contains("* Error(1102): "));
     EXPECT_TRUE(QString::fromUtf8(*escrito).contains("* Acción: \tCAMBIARCOLEGIO"));
+}
+
+// The invoices' numbering mode chosen in the settings is the one the new invoice's number follows when the
+// toolbar starts the current commission's first document: typed by hand, a number the year holds is refused and
+// the box takes back the proposal; automatic, the proposal cannot be typed over. The card takes the number.
+TEST_F(DeUnaPantallaAOtra, TheInvoicesNumberingChosenInTheSettingsGovernsTheToolbarsNewInvoice)
+{
+    cargarFacturas(app); // 2024/00001, of the other commission
+    app.encargo = {"00002", "Reforma de cubierta en Béjar"};
+    entradaDelMenu({});
+    auto* barra = ventana->findChild<QToolBar*>("mibarra");
+    ASSERT_TRUE(barra);
+    auto* factura =
+        qobject_cast<QAbstractButton*>(barra->widgetForAction(barra->findChild<QAction*>("CmdFactura")));
+    ASSERT_TRUE(factura);
+    for (const bool automatico : {false, true}) {
+        SCOPED_TRACE(automatico ? "automatic" : "manual");
+        alAbrirse([automatico](QWidget& config) {
+            auto* paginas = config.findChild<QTabWidget*>();
+            ASSERT_TRUE(paginas);
+            QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(6).center());
+            ASSERT_EQ(paginas->tabText(6), "Contadores");
+            clic(config.findChild<QPushButton*>(automatico ? "automatico7" : "manual7"));
+            clic(config.findChild<QPushButton*>("cmdaceptar"));
+        });
+        elegirDelMenu("Archivo/Configuración");
+        QApplication::processEvents();
+
+        guion.espera("¿Desea realizar una nueva factura o minuta?", Respuesta::Si);
+        if (!automatico)
+            guion.espera("El Código 00001 ya existe");
+        bool editable = false, enfocada = false;
+        QString queda;
+        alAbrirse([&](QWidget& ventana) {
+            auto* dialogo = dynamic_cast<FactNueva*>(&ventana);
+            ASSERT_TRUE(dialogo);
+            QLineEdit* numero = dialogo->numero();
+            editable = !numero->isReadOnly() && numero->isEnabled();
+            enfocada = QApplication::focusWidget() == numero;
+            EXPECT_EQ(numero->text(), "00002");
+            if (!automatico) {
+                numero->selectAll();
+                teclear("1");
+                pulsar(Qt::Key_Tab);
+                queda = numero->text();
+                numero->setFocus();
+                numero->selectAll();
+                teclear("7");
+                pulsar(Qt::Key_Tab);
+            }
+            clic(dialogo->findChild<QPushButton*>("Cmdaceptar"));
+        });
+        clic(factura);
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(editable, !automatico);
+        EXPECT_EQ(enfocada, !automatico);
+        EXPECT_EQ(queda, automatico ? "" : "00002");
+        auto* ficha = dynamic_cast<FormDatos*>(ventana->activa());
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(QString(ficha->fila()[factural.orden]), automatico ? "2024/00002" : "2024/00007");
+        EXPECT_EQ(QString(ficha->fila()[factural.cod_expte]), "00002");
+        clic(ventana->activa()->findChild<QPushButton*>("Cmdcancelar1"));
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(app.db.exists(factural.cod_expte, QString("00002")));
+    }
 }
 
 } // namespace
