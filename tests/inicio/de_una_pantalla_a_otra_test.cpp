@@ -1,6 +1,7 @@
 // What one screen leaves for the next: the commission chosen in the register is the one the papers of the
 // toolbar then work on; a setting saved on one screen is read by the next and kept by every later save; a
 // settings file that cannot be written is reported and logged by the screen that was saving.
+#include "clases/pantallas/encargos.h"
 #include "forms/invoicing/fact_nueva.h"
 #include "inicio/ventana_principal.h"
 #include "platform/os/paths.h"
@@ -305,6 +306,44 @@ TEST_F(DeUnaPantallaAOtra, TheInvoicesNumberingChosenInTheSettingsGovernsTheTool
         EXPECT_TRUE(guion.cumplido());
         EXPECT_FALSE(app.db.exists(factural.cod_expte, QString("00002")));
     }
+}
+
+// A commission retitled and printed from its card is stored first and so becomes the current one; the print
+// dialog, cancelled, leaves it current, in the caption and in its file, and Aceptar then stores it once more.
+TEST_F(DeUnaPantallaAOtra, ACommissionPrintedFromItsCardStaysTheCurrentOneAfterThePrint)
+{
+    app.db.execute("UPDATE encargos SET promotor = '1' WHERE codigo = '00002'");
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    entradaDelMenu({});
+    std::unique_ptr<Formulario> ficha = abrir(pantallas::fichaEncargo, Apertura{Accion::Editar, "00002"});
+    ASSERT_TRUE(ficha);
+    auto* titulo = ficha->findChild<QLineEdit*>("TituloEncargo");
+    ASSERT_TRUE(titulo);
+    QApplication::setActiveWindow(ficha.get());
+    reescribir(titulo, "Nave de aperos en Ledesma");
+    ASSERT_EQ(titulo->text(), "Nave de aperos en Ledesma");
+    QString dialogo;
+    alAbrirse([&](QWidget& impresion) {
+        dialogo = impresion.windowTitle();
+        clic(impresion.findChild<QPushButton*>("cancelar"));
+    });
+    clic(ficha->findChild<QPushButton*>("Cmdimprimir1"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_FALSE(dialogo.isEmpty());
+    EXPECT_EQ(app.db.find(encargos.codigo, "00002").value()[encargos.titulo], "Nave de aperos en Ledesma");
+    EXPECT_EQ(app.encargo.codigo, "00002");
+    EXPECT_EQ(app.encargo.titulo, "Nave de aperos en Ledesma");
+    EXPECT_EQ(ventana->windowTitle(), ":: TAVORIX :: [Nave de aperos en Ledesma]");
+    EXPECT_TRUE(QString::fromUtf8(*os::readFile(app.carpetas.ruta(ajustes::archivoEncargo)))
+                    .contains("Nave de aperos en Ledesma"));
+
+    ASSERT_TRUE(ficha->isVisible());
+    clic(ficha->findChild<QPushButton*>("Cmdaceptar1"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(app.encargo.codigo, "00002");
 }
 
 } // namespace
