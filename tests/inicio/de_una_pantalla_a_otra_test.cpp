@@ -346,5 +346,48 @@ TEST_F(DeUnaPantallaAOtra, ACommissionPrintedFromItsCardStaysTheCurrentOneAfterT
     EXPECT_EQ(app.encargo.codigo, "00002");
 }
 
+// A commission deleted through the register's own card hands back no code: the register then stands on its
+// last row, which becomes the current commission in the caption and its file, with Aceptar ready; leaving the
+// register with Cancelar keeps it.
+TEST_F(DeUnaPantallaAOtra, ACommissionDeletedFromTheRegisterMakesItsLastRowTheCurrentOne)
+{
+    app.db.execute(
+        "INSERT INTO encargos (codigo, titulo, fecha) VALUES ('00003', 'Nave en Ledesma', '2024-03-10')");
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    entradaDelMenu({});
+    QString foco, actual;
+    QStringList filas;
+    alAbrirse([&](QWidget& lista) {
+        auto* rejilla = lista.findChild<QAbstractItemView*>("Grid1");
+        ASSERT_TRUE(rejilla);
+        clicCelda(rejilla, 1, 1);
+        guion.espera("¿Confirma la eliminación del encargo activo", Respuesta::Si);
+        alAbrirse([](QWidget& ficha) {
+            auto* eliminar = ficha.findChild<QPushButton*>("Cmdeliminar1");
+            ASSERT_TRUE(eliminar);
+            clic(eliminar);
+        });
+        clic(lista.findChild<QPushButton*>("cmd_borrar"));
+        QApplication::processEvents();
+        for (int i = 0; i < rejilla->model()->rowCount(); ++i)
+            filas << rejilla->model()->index(i, 0).data().toString().trimmed();
+        actual = rejilla->model()->index(rejilla->currentIndex().row(), 0).data().toString().trimmed();
+        // Where the list keeps the keyboard: offscreen no window manager makes it active again.
+        foco = lista.focusWidget() ? lista.focusWidget()->objectName() : QString();
+        clic(lista.findChild<QPushButton*>("CmdCancelar"));
+    });
+    elegirDelMenu("Archivo/Abrir...");
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_FALSE(app.db.exists(encargos.codigo, QString("00002")));
+    EXPECT_EQ(filas, QStringList({"00001", "00003"}));
+    EXPECT_EQ(actual, "00003");
+    EXPECT_EQ(foco, "CmdAceptar");
+    EXPECT_EQ(app.encargo.codigo, "00003");
+    EXPECT_EQ(app.encargo.titulo, "Nave en Ledesma");
+    EXPECT_EQ(ventana->windowTitle(), ":: TAVORIX :: [Nave en Ledesma]");
+    EXPECT_TRUE(QString::fromUtf8(*os::readFile(app.carpetas.ruta(ajustes::archivoEncargo))).contains("00003"));
+}
+
 } // namespace
 } // namespace tavorix::test
