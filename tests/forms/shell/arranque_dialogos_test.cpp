@@ -482,5 +482,20 @@ TEST_F(DialogosDeArranque, AFirstStartsCollegeListStandsOnTheFirstCollege)
     EXPECT_EQ(siguiente.ajustes._nombrecol, primero);
 }
 
+// The colleges offered are those of the region only, in the order of their province codes, not of their names.
+TEST_F(DialogosDeArranque, TheCollegeListOffersTheRegionsCollegesByProvinceCode)
+{
+    app.db.execute("INSERT INTO colegios (codigo, cod_provin, provincia, rgn) VALUES ('50', 1, 'ZARAGOZA', 1), "
+                   "('49', 49, 'ZAMORA', 0), ('06', 6, 'BADAJOZ', 1)");
+    QFile::remove(app.carpetas.ruta(ajustes::archivoAjustes));
+    std::unique_ptr<Formulario> dialogo = abrir(pantallas::selColegio);
+    auto* lista = dialogo->findChild<QComboBox*>("_vcolegio");
+    ASSERT_TRUE(lista);
+    QStringList ofrecidos;
+    for (int i = 0; i < lista->count(); ++i)
+        ofrecidos << lista->itemText(i);
+    EXPECT_EQ(ofrecidos, (QStringList{"ZARAGOZA", "ALBACETE", "BADAJOZ", "DORVENTAL", "TOLEDO", "VALLADOLID"}));
+}
+
 } // namespace
 } // namespace tavorix::test

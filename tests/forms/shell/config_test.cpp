@@ -653,6 +653,47 @@ TEST_F(Configuracion, ChoosingAnotherCollegeShowsItsRowAndNamesItsScale)
     EXPECT_EQ(control<QLineEdit>(*config, "civa")->text(), "10,00");
 }
 
+// What is not bound to the settings row stays as the user left it when another college is shown: the wallpaper
+// typed, the large buttons and the error log, and Aceptar keeps them.
+TEST_F(Configuracion, AnotherCollegeShownLeavesTheUnboundChoicesAsTheyWere)
+{
+    app.db.execute("UPDATE vglobal SET colegio = 'CIUDAD REAL', civa = 10 WHERE colegio = 'TOLEDO'");
+    app.ajustes._tapiz = "Fondo_Tavorix06.JPG";
+    app.ajustes._bigbotonesbarra = false;
+    app.ajustes._fileerror = true;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* tapiz = control<QComboBox>(*config, "tapiz");
+    aSuPagina(tapiz);
+    tapiz->lineEdit()->setFocus();
+    tapiz->lineEdit()->selectAll();
+    teclear("Playa.png");
+    pulsar(Qt::Key_Tab);
+    auto* grandes = control<QCheckBox>(*config, "chkGrande");
+    aSuPagina(grandes);
+    clic(grandes);
+    auto* errores = control<QCheckBox>(*config, "fileerror");
+    aSuPagina(errores);
+    clic(errores);
+
+    auto* colegio = control<QComboBox>(*config, "colegio");
+    colegio->setFocus();
+    while (colegio->currentText() != "CIUDAD REAL" && colegio->currentIndex() + 1 < colegio->count())
+        pulsar(Qt::Key_Down);
+    ASSERT_EQ(colegio->currentText(), "CIUDAD REAL");
+    EXPECT_EQ(control<QLineEdit>(*config, "civa")->text(), "10,00");
+    EXPECT_EQ(tapiz->currentText(), "Playa.png");
+    EXPECT_TRUE(grandes->isChecked());
+    EXPECT_FALSE(errores->isChecked());
+
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible()) << (guion.mensajes.empty() ? ""
+                                                                 : guion.mensajes.back().texto.toStdString());
+    EXPECT_EQ(app.ajustes._nombrecol, "CIUDAD REAL");
+    EXPECT_EQ(app.ajustes._tapiz, "Playa.png");
+    EXPECT_TRUE(app.ajustes._bigbotonesbarra);
+    EXPECT_FALSE(app.ajustes._fileerror);
+}
+
 // The search for the principal may add the member it returns: the list is read again and stands on him.
 TEST_F(Configuracion, AMemberAddedFromTheSearchIsTheOneTheListStandsOn)
 {
@@ -1622,6 +1663,36 @@ TEST_F(ConfiguracionDesdeMenu, ThePreviewShowsTheWallpapersFileAsItIsNow)
 
 // The kind of map is offered for Google Maps only: choosing Bing Maps hides it, and choosing Google again
 // brings it back, enabled.
+// Maps switched off hide the provider and fall back to Google Maps: switched on again, the kind of map is
+// offered at once, and Aceptar keeps that provider.
+TEST_F(Configuracion, MapsSwitchedOffAndOnAgainComeBackAsGoogleMaps)
+{
+    app.ajustes._vistamaps = true;
+    app.ajustes._clasemaps = 1;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* mapas = control<QCheckBox>(*config, "vistamaps");
+    auto* proveedor = control<QComboBox>(*config, "clasemaps");
+    auto* tipo = control<QComboBox>(*config, "vistamapstipo");
+    aSuPagina(mapas);
+    ASSERT_EQ(proveedor->currentText(), "Bing Maps");
+    ASSERT_TRUE(proveedor->isVisible());
+    EXPECT_FALSE(tipo->isVisible());
+
+    clic(mapas);
+    EXPECT_FALSE(proveedor->isVisible());
+    EXPECT_FALSE(tipo->isVisible());
+    clic(mapas);
+    EXPECT_TRUE(proveedor->isVisible());
+    EXPECT_EQ(proveedor->currentText(), "Google Maps");
+    EXPECT_TRUE(tipo->isVisible());
+    EXPECT_TRUE(tipo->isEnabled());
+
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    ASSERT_FALSE(config->isVisible());
+    EXPECT_TRUE(app.ajustes._vistamaps);
+    EXPECT_EQ(app.ajustes._clasemaps, 2);
+}
+
 TEST_F(Configuracion, TheKindOfMapIsOfferedForGoogleMapsOnly)
 {
     app.ajustes._vistamaps = true;
@@ -2229,6 +2300,25 @@ TEST_F(Configuracion, CcTwoFollowsWhatIsTypedAfterAClickOnThePagesOwnTab)
     pulsar(Qt::Key_Tab);
     EXPECT_EQ(cc1->text(), "1,15");
     EXPECT_EQ(cc2->text(), "1,15");
+}
+
+// Only visited, C.C.-1 is copied all the same: C.C.-2 takes its number when the focus moves on.
+TEST_F(Configuracion, CcTwoFollowsCcOneVisitedWithoutAChange)
+{
+    app.db.execute(
+        "UPDATE vglobal SET calculocip = 1, factor_cc1 = 1, factor_cc2 = 2 WHERE colegio = 'ALBACETE'");
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    auto* cc1 = control<QLineEdit>(*config, "factor_cc1");
+    auto* cc2 = control<QLineEdit>(*config, "factor_cc2");
+    ASSERT_EQ(cc2->text(), "2,00");
+    QTest::mouseClick(cc1, Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "factor_cc1");
+    pulsar(Qt::Key_Tab);
+    EXPECT_NE(enfocado(), "factor_cc1");
+    EXPECT_EQ(cc1->text(), "1,00");
+    EXPECT_EQ(cc2->text(), "1,00");
+    clic(control<QPushButton>(*config, "cmdaceptar"));
+    EXPECT_EQ(app.ajustes._cc2, Decimal(1));
 }
 
 // Aceptar pressed by its access key leaves the box being typed in first, as a click does: C.C.-1 is copied

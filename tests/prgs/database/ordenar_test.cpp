@@ -56,6 +56,31 @@ TEST_F(Ordenar, GivesTheNextCodeOrAMissingOne)
     EXPECT_EQ(guion.mensajes[0].titulo, "Registro vacio: 00003");
 }
 
+// Without code 1 the walk starts on the lowest code: only the gap after it is offered, and a manual list goes
+// on after the highest code without asking.
+TEST_F(Ordenar, WithoutCodeOneOnlyTheGapsAboveTheLowestAreOffered)
+{
+    guion.espera("¿Desea agregar con el nº de orden 00004?", Respuesta::Si);
+    EXPECT_EQ(numerar({"00002", "00003", "00005"}, true).toText(), "00004");
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes[0].titulo, "Registro vacio: 00004");
+
+    EXPECT_EQ(numerar({"00002", "00003", "00005"}, false).toText(), "00006");
+    EXPECT_EQ(guion.mensajes.size(), 1u);
+}
+
+// A list the counter settings do not name is numbered automatically, whatever the other lists do.
+TEST_F(Ordenar, AListWithoutItsCounterRowIsNumberedAutomatically)
+{
+    for (Contador& contador : app.ajustes._acontador)
+        contador.automatico = false;
+    app.ajustes._acontador[5].lista = "OTRA";
+    guion.espera("¿Desea agregar con el nº de orden 00003?", Respuesta::Si);
+    EXPECT_EQ(numerar({"00001", "00002", "00004"}, false).toText(), "00003");
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(app.ajustes._contador);
+}
+
 TEST_F(Ordenar, StopsAtTheLimit)
 {
     guion.espera("Se ha alcanzado el límite de admitido de 3 registros");
