@@ -452,3 +452,40 @@ TEST_F(GeneradorDeCodigosDesdeElMenu, ANewTariffWithoutFlagsIsWrittenWithTheFact
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A tariff on the C table alone is saved with no update coefficient chosen.
+TEST_F(GeneradorDeCodigosDesdeElMenu, ATariffOnTheCTableWantsNoUpdateCoefficient)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    mostrarActiva(*generador);
+    clic(generador->boton("Agregar"));
+    QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+    teclear("EC");
+    QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
+    teclear("EJEMPLO Tabla C");
+    clic(generador->findChild<QCheckBox*>("tabla_cc"));
+    auto* coeficiente = generador->findChild<QComboBox*>("tabla_fa");
+    ASSERT_TRUE(coeficiente);
+    EXPECT_TRUE(coeficiente->isVisible());
+    EXPECT_EQ(coeficiente->currentData().toString(), "") << "a new tariff has none chosen";
+    QLineEdit* formula = generador->caja("formula");
+    formula->clear();
+    for (const char* boton : {"SimboloB", "Simbolo*"})
+        clic(generador->boton(boton));
+    generador->findChild<QLineEdit*>("Numero")->setFocus();
+    teclear("2");
+    clic(generador->boton("CmdNumero"));
+    ASSERT_EQ(formula->text(), "m._B*2");
+
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_TRUE(app.db.first(t_hono_t, where(t_hono_t.tarifa, "EC")));
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -678,7 +678,7 @@ TEST_F(GeneradorDesdeElMenu, ASavedFormulaIsCheckedAndStoredAsTyped)
         QTest::mouseClick(formula, Qt::LeftButton);
         teclear(texto);
     };
-    for (const char* mala : {"INT(m._D)", "m._D^2", "m._G*m._D", "m._D*precio", "", "m._D*(2"}) {
+    for (const char* mala : {"INT(m._D)", "m._D^2", "m._G*m._D", "m._D*precio", "", "   ", "m._D*(2"}) {
         SCOPED_TRACE(mala);
         escribir(mala);
         guion.espera("La fórmula de Honorarios no es correcta");
@@ -944,6 +944,30 @@ TEST_F(GeneradorDesdeElMenu, LinesOutliveADiscardedOrDeletedTariff)
     clic(generador->boton("Borrar"));
     EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")));
     EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HA")), 1);
+    generador->close();
+}
+
+// A tariff that names no table is renamed alone, with no question about the lines: those left under its old
+// code stay there.
+TEST_F(GeneradorDesdeElMenu, ATariffWithoutTablesIsRenamedWithoutItsLines)
+{
+    app.db.execute("UPDATE hono_tab SET a_tabla1 = 0, formula = 'm._D/100' WHERE tarifa = 'HA'");
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    ASSERT_FALSE(generador->findChild<QCheckBox*>("a_tabla1")->isChecked());
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("HZ");
+    pulsar(Qt::Key_Tab);
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_TRUE(app.db.first(hono_tab, where(hono_tab.tarifa, "HZ")));
+    EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")));
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HA")), 1);
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HZ")), 0);
     generador->close();
 }
 
