@@ -360,6 +360,15 @@ TEST_F(CalculoPorCodigos, TheScopeOfProcessingCostsNamesTheCollege)
 {
     app.ajustes._nombrecol = "DORVENTAL DEL NORTE";
     app.db.execute("DELETE FROM colegios");
+    // Tariffs of every version: the scope's one group takes none of them.
+    ASSERT_TRUE(succeeds(app.db.transaction([&] {
+        for (const auto& [codigo, version, colegio] :
+             {std::tuple{"TT", "T", app.ajustes._ncolegio}, {"AA", "A", 0}, {"NN", "N", 0}}) {
+            Record tarifa = tarifaPorCodigos(app, codigo, colegio, QString("EJEMPLO Otra ") + codigo);
+            tarifa.set(t_hono_t.version, version);
+            app.db.insert(t_hono_t, tarifa);
+        }
+    })));
     auto ventana =
         abrir(pantallas::calCipt, {.encargo = "00001", .moneda = "Euro", .cuota = true, .ambito = "T"});
     QApplication::setActiveWindow(ventana.get());
@@ -372,6 +381,7 @@ TEST_F(CalculoPorCodigos, TheScopeOfProcessingCostsNamesTheCollege)
     EXPECT_EQ(raiz->text(0), "Archivo de tablas");
     ASSERT_EQ(raiz->childCount(), 1);
     EXPECT_EQ(raiz->child(0)->text(0), "Costes de tramitación de Dorvental Del Norte (Desde 2011)");
+    EXPECT_EQ(raiz->child(0)->childCount(), 0);
     EXPECT_TRUE(ventana->findChild<QPushButton*>("Cmdinfo1")->isVisible());
     auto* descripcion = ventana->findChild<QPushButton*>("Cmdhelp1");
     EXPECT_FALSE(descripcion && descripcion->isVisible());

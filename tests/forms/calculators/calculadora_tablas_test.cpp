@@ -121,6 +121,22 @@ TEST_F(Calculadoras, AcceptingWithoutComputingAsksAndCancellingAnswersNothing)
     auto otra = abrir(pantallas::calCip, {.encargo = "00001"});
     clic(hijo(*otra, "Cmdcancelar"));
     EXPECT_FALSE(respuesta(*otra));
+
+    // The close box hands back nothing either, even after a quota was worked out, and asks nothing.
+    auto cerrada =
+        abrir(pantallas::calCip, {.encargo = "00001", .presupuesto = 200'000, .tarifa = "Q5", .ambito = "C"});
+    clic(hijo(*cerrada, "Calcular"));
+    ASSERT_EQ(dynamic_cast<CalculadoraTablas&>(*cerrada).importe(), 800);
+    const std::size_t antes = guion.mensajes.size();
+    cerrada->close();
+    EXPECT_FALSE(cerrada->isVisible());
+    EXPECT_EQ(guion.mensajes.size(), antes);
+    EXPECT_FALSE(respuesta(*cerrada));
+    auto honorarios = abrir(pantallas::calHono, {.encargo = "00001"});
+    honorarios->close();
+    EXPECT_FALSE(honorarios->isVisible());
+    EXPECT_EQ(guion.mensajes.size(), antes);
+    EXPECT_FALSE(respuesta(*honorarios));
 }
 
 TEST_F(Calculadoras, ATariffPassedWithoutItsVersionIsNotChosen)

@@ -107,6 +107,20 @@ TEST_F(LineaDeCosteDialogo, EachModeEnablesItsControls)
     }
 }
 
+// The delete question answered No closes the dialog as Yes does, handing back that nothing is to be deleted.
+TEST_F(LineaDeCosteDialogo, TheDeleteQuestionAnsweredNoClosesWithoutDeleting)
+{
+    auto ventana = abrirLinea({.opcion = "BORRAR", .importe = 10, .tipoCoste = "C", .colegio = 37});
+    guion.espera("¿Confirma la eliminación del coste de tramitación seleccionado?", Respuesta::No);
+    clic(ventana->findChild<QPushButton*>("Cmdeliminar1"));
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Borrar coste");
+    EXPECT_FALSE(ventana->isVisible());
+    EXPECT_FALSE(respuesta(*ventana).borrar);
+    EXPECT_FALSE(respuesta(*ventana).linea);
+}
+
 // While the login is on, the delete button of a cost line is greyed for a user who may not delete, and deletes
 // nothing; it deletes, after its question, for one who may.
 TEST_F(LineaDeCosteDialogo, TheDeleteButtonFollowsTheRightToDelete)

@@ -925,9 +925,20 @@ TEST_F(EditoresPorCodigo, TheCoefficientsCcOfACodeNotHeldStandOnNoTariff)
             tipos << rejilla.model()->index(fila, 0).data(Qt::EditRole).toString();
     EXPECT_EQ(tipos, QStringList{"32"});
 
+    // Such a row carries no tariff code, and is not offered for deletion: the button asks nothing.
+    int sinTarifa = 0;
+    while (sinTarifa < rejilla.model()->rowCount() && rejilla.isRowHidden(sinTarifa))
+        ++sinTarifa;
+    const QModelIndex celda = rejilla.model()->index(sinTarifa, 0);
+    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, rejilla.visualRect(celda).center());
+    ASSERT_EQ(rejilla.currentIndex().row(), sinTarifa);
+    clic(tabla.boton("CmdBorrar"));
+    EXPECT_TRUE(guion.mensajes.empty());
+
     clic(tabla.boton("CmdNuevo"));
     clic(tabla.boton("Cmdaceptar"));
     EXPECT_EQ(app.db.count(segurot1, where(segurot1.tabla, "ZZ")), 0) << "no row of a tariff that is not held";
+    EXPECT_EQ(app.db.count(segurot1, where(segurot1.tipo_i, 32)), 1);
 }
 
 } // namespace

@@ -410,3 +410,82 @@ TEST_F(GeneradorDeCodigosDesdeElMenu, AgregarByItsKeyTakesTheLinesToTheCodeStill
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A new tariff with no flag ticked is written with the symbols, the factors and numbers alone: the operands
+// of the tables, the datum and the budget stay greyed, and the formula so made is saved.
+TEST_F(GeneradorDeCodigosDesdeElMenu, ANewTariffWithoutFlagsIsWrittenWithTheFactorsAndNumbers)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    mostrarActiva(*generador);
+    clic(generador->boton("Agregar"));
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Alta);
+    for (const char* operando : {"SimboloA", "SimboloB", "SimboloC", "SimboloPEM", "SimboloE1", "SimboloE2"})
+        EXPECT_FALSE(generador->boton(operando)->isEnabled()) << operando;
+
+    QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+    teclear("EF");
+    QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
+    teclear("EJEMPLO Sin tablas");
+    QLineEdit* formula = generador->caja("formula");
+    formula->clear();
+    for (const char* boton : {"Simbolo(", "SimboloFa", "Simbolo*", "SimboloCa", "Simbolo+", "SimboloCI",
+                              "Simbolo-", "SimboloCC", "Simbolo)", "Simbolo/"}) {
+        ASSERT_TRUE(generador->boton(boton)->isEnabled()) << boton;
+        clic(generador->boton(boton));
+    }
+    generador->findChild<QLineEdit*>("Numero")->setFocus();
+    teclear("12");
+    clic(generador->boton("CmdNumero"));
+    EXPECT_EQ(formula->text(), "(m._FA*m._CA+m._Ci-m._CC)/12");
+
+    clic(generador->boton("Agregar"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return generador->modo() == GeneradorDeTarifas::Modo::Consulta; }, 5000));
+    const auto guardada = app.db.first(t_hono_t, where(t_hono_t.tarifa, "EF"));
+    ASSERT_TRUE(guardada);
+    EXPECT_EQ((*guardada)[t_hono_t.formula].trimmed(), "(m._FA*m._CA+m._Ci-m._CC)/12");
+    EXPECT_TRUE(guion.cumplido());
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// A tariff on the C table alone is saved with no update coefficient chosen.
+TEST_F(GeneradorDeCodigosDesdeElMenu, ATariffOnTheCTableWantsNoUpdateCoefficient)
+{
+    GeneradorCodigos* generador = abrirDelMenu();
+    ASSERT_TRUE(generador);
+    mostrarActiva(*generador);
+    clic(generador->boton("Agregar"));
+    QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+    teclear("EC");
+    QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
+    teclear("EJEMPLO Tabla C");
+    clic(generador->findChild<QCheckBox*>("tabla_cc"));
+    auto* coeficiente = generador->findChild<QComboBox*>("tabla_fa");
+    ASSERT_TRUE(coeficiente);
+    EXPECT_TRUE(coeficiente->isVisible());
+    EXPECT_EQ(coeficiente->currentData().toString(), "") << "a new tariff has none chosen";
+    QLineEdit* formula = generador->caja("formula");
+    formula->clear();
+    for (const char* boton : {"SimboloB", "Simbolo*"})
+        clic(generador->boton(boton));
+    generador->findChild<QLineEdit*>("Numero")->setFocus();
+    teclear("2");
+    clic(generador->boton("CmdNumero"));
+    ASSERT_EQ(formula->text(), "m._B*2");
+
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_TRUE(app.db.first(t_hono_t, where(t_hono_t.tarifa, "EC")));
+}
+
+} // namespace
+} // namespace tavorix::test

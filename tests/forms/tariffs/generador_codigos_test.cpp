@@ -376,3 +376,33 @@ TEST_F(GeneradoresPorCodigo, AListELeftOpenOutlivesItsGenerator)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The premium generator opens the description a premium tariff has, stored with a blank version and college 0,
+// and not one of the same code stored for a college's version.
+TEST_F(GeneradoresPorCodigo, ThePremiumGeneratorFindsTheDescriptionOfItsFamily)
+{
+    app.db.execute("DELETE FROM seguro_t");
+    app.db.execute("DELETE FROM help_tar");
+    app.db.execute("INSERT INTO seguro_t (tarifa, denominacion) VALUES ('PD', 'EJEMPLO Prima descrita')");
+    app.db.execute("INSERT INTO help_tar (tipo, version, colegio, tarifa, descripc, notas) VALUES "
+                   "('4', 'C', 37, 'PD', 'EJEMPLO Otra', 'Texto de otro colegio'), "
+                   "('4', '', 0, 'PD', 'EJEMPLO Prima descrita', 'Texto de la prima')");
+    auto ventana = abrir(pantallas::forSegu);
+    auto& generador = dynamic_cast<GeneradorCodigos&>(*ventana);
+    ASSERT_EQ(generador.caja("tarifa")->text().trimmed(), "PD");
+    QString texto;
+    alAbrirse([&texto](QWidget& ventana) {
+        auto& ayuda = dynamic_cast<AyudaTarifas&>(ventana);
+        texto = ayuda.texto()->toPlainText();
+        ayuda.cancelar();
+    });
+    clic(generador.boton("Cmdhelp1"));
+    EXPECT_EQ(texto, "Texto de la prima");
+    EXPECT_EQ(app.db.count(help_tar), 2);
+}
+
+} // namespace
+} // namespace tavorix::test

@@ -125,6 +125,21 @@ TEST_F(Generador, ASaveIsCheckedAndARefusedOneKeepsTheScreenOpen)
     EXPECT_FALSE(generador->isVisible());
 }
 
+// The update coefficient is asked for only by a tariff that looks up table 1: without that table the tariff is
+// saved with its group left empty.
+TEST_F(Generador, ATariffWithoutTableOneIsSavedWithoutAnUpdateCoefficient)
+{
+    nuevaTarifa("Q6");
+    clic(generador->findChild<QCheckBox*>("a_tabla1"));
+    ASSERT_FALSE(generador->findChild<QCheckBox*>("a_tabla1")->isChecked());
+    generador->caja("formula")->setText("m._D*2");
+    elegir("tabla_fa", "");
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(generador->modo(), GeneradorFormulas::Modo::Consulta);
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_TRUE(app.db.exists(cuota_ip.tarifa, "Q6"));
+}
+
 // Each refused save of a tariff being added puts the user in the box that has to change; so do the table
 // editors' buttons, and a code emptied while the tariff is edited.
 TEST_F(Generador, ARefusalPutsTheUserInTheBoxToMend)

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -226,6 +227,75 @@ TEST_F(GeneradorDesdeElMenu, ATariffAddedTakesTheVersionShownAndTheCollegeOnlyOf
         EXPECT_EQ((*fila)[hono_tab.version], caso.version);
         EXPECT_EQ((*fila)[hono_tab.colegio], caso.colegio);
     }
+}
+
+// The quota screen opens on the processing costs of the member's college: another college's, and the case
+// expenses of version G, are never browsed to. A quota tariff added under the college's own version takes
+// the member's college and is browsed to again under it; one of a general version takes college 0.
+TEST_F(GeneradorDesdeElMenu, TheQuotaScreenBrowsesTheMembersCollegeAndAddsToIt)
+{
+    app.ajustes._ncolegio = 5;
+    ASSERT_TRUE(succeeds(app.db.transaction([&] {
+        for (const auto& [codigo, version, colegio] :
+             {std::tuple{"TB", "T", 5}, {"TA", "T", 7}, {"GA", "G", 5}, {"TC", "T", 5}, {"GB", "G", 0}}) {
+            Record fila = app.db.newRecord(cuota_ip);
+            fila.set(cuota_ip.tarifa, codigo);
+            fila.set(cuota_ip.version, version);
+            fila.set(cuota_ip.colegio, colegio);
+            fila.set(cuota_ip.denominacion, QString("EJEMPLO ") + codigo);
+            fila.set(cuota_ip.formula, "100");
+            app.db.insert(cuota_ip, fila);
+        }
+    })));
+    GeneradorFormulas* generador =
+        abrirDelMenu("Mantenimiento/C.I.P. (Tarifas Consejo General)/Generador de fórmulas");
+    ASSERT_TRUE(generador);
+    const auto recorridas = [&] {
+        QStringList codigos;
+        clic(generador->boton("Primero"));
+        for (int i = 0; i < 6; ++i) {
+            const QString codigo = generador->caja("tarifa")->text().trimmed();
+            if (codigos.isEmpty() || codigos.back() != codigo)
+                codigos << codigo;
+            clic(generador->boton("Siguiente"));
+        }
+        return codigos;
+    };
+    EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "TB");
+    EXPECT_EQ(recorridas(), (QStringList{"TB", "TC"}));
+
+    auto* versiones = generador->findChild<QComboBox*>("Versiones");
+    ASSERT_TRUE(versiones);
+    const struct {
+        const char* version;
+        const char* codigo;
+        int colegio;
+    } casos[] = {{"C", "QC", 5}, {"A", "QA", 0}, {"T", "TD", 5}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.version);
+        versiones->setFocus();
+        pulsar(Qt::Key_Home);
+        for (int i = 0; i < versiones->count() && versiones->currentData().toString() != caso.version; ++i)
+            pulsar(Qt::Key_Down);
+        ASSERT_EQ(versiones->currentData().toString(), caso.version);
+        clic(generador->boton("Agregar"));
+        QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+        teclear(caso.codigo);
+        QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
+        teclear("EJEMPLO Cuota");
+        QTest::mouseClick(generador->caja("Numero"), Qt::LeftButton);
+        teclear("25");
+        clic(generador->boton("CmdNumero"));
+        clic(generador->boton("Agregar")); // saves it
+        ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+        const auto fila = app.db.first(cuota_ip, where(cuota_ip.tarifa, caso.codigo));
+        ASSERT_TRUE(fila);
+        EXPECT_EQ((*fila)[cuota_ip.version], caso.version);
+        EXPECT_EQ((*fila)[cuota_ip.colegio], caso.colegio);
+        EXPECT_TRUE(recorridas().contains(caso.codigo));
+    }
+    EXPECT_EQ(recorridas(), (QStringList{"TB", "TC", "TD"}));
+    generador->close();
 }
 
 TEST_F(GeneradorDesdeElMenu, AProcessingCostTypedInIsOfferedByTheCollegesCalculator)
@@ -608,7 +678,7 @@ TEST_F(GeneradorDesdeElMenu, ASavedFormulaIsCheckedAndStoredAsTyped)
         QTest::mouseClick(formula, Qt::LeftButton);
         teclear(texto);
     };
-    for (const char* mala : {"INT(m._D)", "m._D^2", "m._G*m._D", "m._D*precio", "", "m._D*(2"}) {
+    for (const char* mala : {"INT(m._D)", "m._D^2", "m._G*m._D", "m._D*precio", "", "   ", "m._D*(2"}) {
         SCOPED_TRACE(mala);
         escribir(mala);
         guion.espera("La fórmula de Honorarios no es correcta");
@@ -874,6 +944,86 @@ TEST_F(GeneradorDesdeElMenu, LinesOutliveADiscardedOrDeletedTariff)
     clic(generador->boton("Borrar"));
     EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")));
     EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HA")), 1);
+    generador->close();
+}
+
+// A tariff that names no table is renamed alone, with no question about the lines: those left under its old
+// code stay there.
+TEST_F(GeneradorDesdeElMenu, ATariffWithoutTablesIsRenamedWithoutItsLines)
+{
+    app.db.execute("UPDATE hono_tab SET a_tabla1 = 0, formula = 'm._D/100' WHERE tarifa = 'HA'");
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    clic(generador->boton("Editar"));
+    ASSERT_FALSE(generador->findChild<QCheckBox*>("a_tabla1")->isChecked());
+    QLineEdit* codigo = generador->caja("tarifa");
+    QTest::mouseClick(codigo, Qt::LeftButton);
+    codigo->selectAll();
+    teclear("HZ");
+    pulsar(Qt::Key_Tab);
+    clic(generador->boton("Agregar"));
+    EXPECT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_TRUE(app.db.first(hono_tab, where(hono_tab.tarifa, "HZ")));
+    EXPECT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")));
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HA")), 1);
+    EXPECT_EQ(app.db.count(hono_t1, where(hono_t1.tarifa, "HZ")), 0);
+    generador->close();
+}
+
+// A tariff deleted and then added again under the same code, version and college finds the lines and the
+// description it left behind.
+TEST_F(GeneradorDesdeElMenu, ATariffAddedAgainFindsTheLinesAndTheDescriptionItLeft)
+{
+    app.db.execute("DELETE FROM help_tar");
+    app.db.execute("INSERT INTO help_tar (tipo, version, colegio, tarifa, descripc, notas) "
+                   "VALUES ('1', 'A', 0, 'HA', 'EJEMPLO Honorarios A', 'Texto de entonces')");
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
+    guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si);
+    clic(generador->boton("Borrar"));
+    ASSERT_FALSE(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")));
+    EXPECT_EQ(app.db.count(help_tar), 1) << "the description stays";
+
+    clic(generador->boton("Agregar"));
+    QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
+    teclear("HA");
+    QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
+    teclear("EJEMPLO Otra vez");
+    clic(generador->findChild<QCheckBox*>("a_tabla1"));
+    auto* coeficiente = generador->findChild<QComboBox*>("tabla_fa");
+    ASSERT_TRUE(coeficiente);
+    coeficiente->setFocus();
+    for (int i = 0; i < coeficiente->count() && coeficiente->currentData().toString() != "4"; ++i)
+        pulsar(Qt::Key_Down);
+    QTest::mouseClick(generador->caja("Numero"), Qt::LeftButton);
+    teclear("25");
+    clic(generador->boton("CmdNumero"));
+    clic(generador->boton("Agregar")); // saves it
+    ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+    ASSERT_TRUE(app.db.first(hono_tab, where(hono_tab.tarifa, "HA")));
+
+    clic(generador->boton("Editar"));
+    QStringList limites;
+    alAbrirse([&limites](QWidget& ventana) {
+        auto& tabla = dynamic_cast<EditorLineas&>(ventana);
+        for (int i = 0; i < tabla.rejilla()->model()->rowCount(); ++i)
+            limites << tabla.rejilla()->model()->index(i, 0).data().toString();
+        clic(tabla.boton("Cmdcancelar"));
+    });
+    clic(generador->boton("CmdTabla1"));
+    EXPECT_EQ(limites, QStringList{"1.000,00"});
+    clic(generador->boton("Editar")); // back to browsing, nothing changed
+
+    QString texto;
+    alAbrirse([&texto](QWidget& descripcion) {
+        texto = descripcion.findChild<QTextEdit*>()->toPlainText();
+        clic(descripcion.findChild<QPushButton*>("Cmdcancelar"));
+    });
+    clic(generador->boton("Cmdhelp1"));
+    EXPECT_EQ(texto, "Texto de entonces");
+    EXPECT_EQ(app.db.count(help_tar), 1);
     generador->close();
 }
 

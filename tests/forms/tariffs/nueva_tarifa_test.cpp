@@ -342,6 +342,38 @@ TEST_F(NuevaTarifa, ThePickersGridOnlyShowsTheCollegesOwnTariffs)
     EXPECT_EQ(elegida->colegio, 3);
 }
 
+// A picker asked for a general version lists that version's rows whatever college they carry, and no row of
+// another version; the member's college plays no part.
+TEST_F(NuevaTarifa, APickerOfAGeneralVersionListsItsRowsOfEveryCollege)
+{
+    app.db.execute("DELETE FROM t_hono_t");
+    app.ajustes._ncolegio = 3;
+    ASSERT_TRUE(succeeds(app.db.transaction([&] {
+        for (const auto& [codigo, version, colegio] :
+             {std::tuple{"EC", "C", 3}, {"EA", "A", 0}, {"EB", "A", 8}, {"EN", "N", 0}, {"ED", "A", 3}}) {
+            Record fila = app.db.newRecord(t_hono_t);
+            fila.set(t_hono_t.tarifa, codigo);
+            fila.set(t_hono_t.version, version);
+            fila.set(t_hono_t.colegio, colegio);
+            fila.set(t_hono_t.denominacion, QString("EJEMPLO ") + codigo);
+            app.db.insert(t_hono_t, fila);
+        }
+    })));
+    auto ventana = abrir(pantallas::buscarTarifa, {.tabla = "t_hono_t", .posicion = "EB", .version = "A"});
+    Rejilla& rejilla = *dynamic_cast<BuscarTarifa&>(*ventana).rejilla();
+    QStringList codigos;
+    for (int i = 0; i < rejilla.model()->rowCount(); ++i)
+        codigos << rejilla.model()->index(i, 0).data().toString().trimmed();
+    EXPECT_EQ(codigos, (QStringList{"EA", "EB", "ED"}));
+    ASSERT_GE(rejilla.filaActual(), 0);
+    EXPECT_EQ(rejilla.model()->index(rejilla.filaActual(), 0).data().toString().trimmed(), "EB");
+    clic(boton(*ventana, "Cmdaceptar"));
+    const auto elegida = std::any_cast<std::optional<pantallas::TarifaElegida>>(ventana->resultado());
+    ASSERT_TRUE(elegida);
+    EXPECT_EQ(elegida->tarifa.trimmed(), "EB");
+    EXPECT_EQ(elegida->colegio, 8);
+}
+
 // A tariff made with the button and then left for another in the list: a line added there belongs to the
 // tariff the list shows, never to the one made before.
 TEST_F(NuevaTarifa, ALineAddedAfterChoosingAnotherTariffBelongsToIt)

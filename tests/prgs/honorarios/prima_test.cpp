@@ -67,6 +67,9 @@ TEST_F(Prima, GuaranteeCoefficient)
     datos.garantiaMostrada = 20'000'000;
     datos.garantias = {{0, 1, 2014}, {19'966'320, 1.5_d, 2014}, {20'000'000, 2, 2013}};
     EXPECT_EQ(calcular().prima, 0) << "an amount that is not a tier of the year";
+    datos.plus = false;
+    EXPECT_EQ(calcular().prima, 0) << "nor without the PLUS policy";
+    datos.plus = true;
     datos.garantias.push_back({20'000'000, 1.2_d, 2014});
     EXPECT_EQ(calcular().prima, 1500);
 
