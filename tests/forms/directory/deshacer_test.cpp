@@ -2,14 +2,17 @@
 #include "clases/pantallas/directorio.h"
 #include "forms/directory/c_postal.h"
 #include "forms/directory/col_profesionales.h"
+#include "forms/directory/ficha_colegiado.h"
 #include "forms/directory/ficha_sociedad.h"
 #include "forms/directory/tablas_directorio.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 #include "support/practica/practica.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -122,6 +125,61 @@ TEST_F(DeshacerTest, ACompanyNotDeletedKeepsItsPartners)
         EXPECT_FALSE(ficha->isVisible());
         EXPECT_TRUE(app.db.exists(soc_prof.codigo, "00001"));
         EXPECT_EQ(socios(), antes);
+    }
+}
+
+// Every accepted save of the principal member names him in the settings file, also when nothing of his was
+// changed: Validar and Aceptar alike.
+TEST_F(DeshacerTest, ThePrincipalAcceptedUnchangedStillRewritesTheSettings)
+{
+    app.db.execute("UPDATE personal SET principal = 1");
+    const QString ruta = app.carpetas.ruta(ajustes::archivoAjustes);
+    const auto contenido = [&] {
+        QFile archivo(ruta);
+        return archivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivo.readAll()) : QString();
+    };
+    auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar});
+    ASSERT_TRUE(ficha);
+    const QString codigo = ficha->control(personal.codigo)->valor().toText();
+    for (const char* boton : {"Cmdvalidar1", "Cmdaceptar1"}) {
+        SCOPED_TRACE(boton);
+        app.ajustes._colpral = "00099";
+        {
+            QFile archivo(ruta);
+            ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            archivo.write("marca\n");
+        }
+        clic(ficha->boton(boton));
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_EQ(app.ajustes._colpral, codigo);
+        EXPECT_TRUE(contenido().contains("_colpral=" + codigo)) << contenido().toStdString();
+    }
+    EXPECT_FALSE(ficha->isVisible());
+}
+
+// The first member and the first company, made by opening their cards without a code on an empty table, are
+// edited as stored records: their code 00001 cannot be typed over, even where the numbering is manual.
+TEST_F(DeshacerTest, TheFirstPrincipalsCodeStaysReadOnlyUnderManualNumbering)
+{
+    for (Contador& contador : app.ajustes._acontador)
+        contador.automatico = false;
+    struct Caso {
+        Ficha ficha;
+        const Table* tabla;
+        const FieldBase* codigo;
+    } casos[] = {{pantallas::fichaColegiado, &personal, &personal.codigo},
+                 {pantallas::fichaSociedad, &soc_prof, &soc_prof.codigo}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ficha.nombre);
+        if (c.tabla == &soc_prof)
+            app.db.execute("DELETE FROM soc_apa");
+        app.db.execute("DELETE FROM " + c.tabla->name());
+        auto ficha = abrirFicha<FormPlantilla>(c.ficha, {Accion::Editar});
+        ASSERT_TRUE(ficha);
+        EXPECT_EQ(ficha->control(*c.codigo)->valor().toText(), "00001");
+        EXPECT_TRUE(soloLectura(*ficha, *c.codigo));
+        EXPECT_NE(enfocado(), "codigo");
+        clic(ficha->boton("Cmdcancelar1"));
     }
 }
 
