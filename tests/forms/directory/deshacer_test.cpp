@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace tavorix::test {
@@ -180,6 +181,35 @@ TEST_F(DeshacerTest, TheFirstPrincipalsCodeStaysReadOnlyUnderManualNumbering)
         EXPECT_TRUE(soloLectura(*ficha, *c.codigo));
         EXPECT_NE(enfocado(), "codigo");
         clic(ficha->boton("Cmdcancelar1"));
+    }
+}
+
+// A partner removed from the middle or the end of the list leaves it on its first partner, whose buttons stay
+// at hand; the rows left are the company's others, in the order they were added.
+TEST_F(DeshacerTest, ARemovedPartnerLeavesTheListOnItsFirstPartner)
+{
+    app.db.execute("INSERT INTO soc_apa (soc_id, codigo, nombre, apellido1, apellido2, cargo, porc_par, apa) "
+                   "VALUES ('00001', '00007', 'Eva', 'Ruiz', 'Sol', 'Socia', 0, 1)");
+    auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->socios()->rowCount(), 3);
+    QAbstractButton* borrar = nullptr;
+    for (auto* boton : ficha->findChildren<QAbstractButton*>())
+        if (boton->toolTip() == "Borrar Socio")
+            borrar = boton;
+    ASSERT_TRUE(borrar);
+    const QString primero = ficha->socios()->item(0, 0)->text();
+    for (const int fila : {2, 1}) {
+        SCOPED_TRACE(fila);
+        clicCelda(ficha->socios(), fila, 0);
+        const QString nombre = ficha->socios()->item(fila, 3)->text().trimmed();
+        guion.espera("¿Desea suprimir este Socio?\n\n" + nombre, Respuesta::Si);
+        clic(borrar);
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(ficha->socios()->rowCount(), fila);
+        EXPECT_EQ(ficha->socios()->currentRow(), 0);
+        EXPECT_EQ(ficha->socios()->item(0, 0)->text(), primero);
+        EXPECT_TRUE(borrar->isEnabled());
     }
 }
 
