@@ -1108,5 +1108,51 @@ TEST_F(CopiasDesdeMenu, TheScreenIsHiddenWhileItsOperationRuns)
     guion.alVer = {};
 }
 
+// The backup screen is a screen like any other for the entries that need none open: while it stands the
+// rebuild, the import and the index tools are not offered, and once it is closed they are again.
+TEST_F(CopiasDesdeMenu, TheEntriesThatNeedNoScreenWaitForTheBackupScreenToClose)
+{
+    const QStringList sinPantalla{"Varios/Reconstruir Base de datos", "Archivo/Importar datos versión anterior",
+                                  "Varios/Generar indices", "Varios/Compactar ficheros"};
+    const auto estados = [&] {
+        ventana->actualizar();
+        QString estado;
+        for (const QString& ruta : sinPantalla) {
+            QAction* accion = ventana->accion(ruta);
+            estado += !accion ? '?' : accion->isEnabled() ? '1' : '0';
+        }
+        return estado;
+    };
+    ASSERT_TRUE(entradaDelMenu("Varios/Copias de Seguridad"));
+    EXPECT_EQ(estados(), "1111");
+    QPointer<FormBackup> copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    QApplication::processEvents();
+    EXPECT_EQ(estados(), "0000");
+    clic(hijo<QPushButton>(*copia, "CmdCancelar"));
+    QApplication::processEvents();
+    EXPECT_EQ(estados(), "1111");
+}
+
+// The import ends by naming the current commission in the main window's caption in the program's own words,
+// whatever the caption said before.
+TEST_F(CopiasDesdeMenu, AnImportFromTheMenuSetsTheCaptionOfTheCurrentCommission)
+{
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('clientes', 'Clientes', 1)");
+    const QString origen = fuera.filePath("TAVORIX2004/DATOS");
+    QDir().mkpath(origen);
+    ASSERT_TRUE(variables::escribir(app.carpetas.ruta(instalacion::archivoEstado),
+                                    {{"setup_servidor", ".T."}, {"setup_anterior", origen + "/"}}));
+    ASSERT_TRUE(entradaDelMenu("Archivo/Importar datos versión anterior"));
+    ajustes::renombrarActual(app, {"00002", "Reforma de cubierta en Béjar"});
+    ASSERT_NE(ventana->windowTitle(), ":: TAVORIX :: [Reforma de cubierta en Béjar]");
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::Si).espera("no encontrado");
+    alAbrirse([&](QWidget& pantalla) { clic(pantalla.findChild<QPushButton*>("CmdAceptar")); });
+    elegirDelMenu("Archivo/Importar datos versión anterior");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ventana->windowTitle(), ":: TAVORIX :: [Reforma de cubierta en Béjar]");
+}
+
 } // namespace
 } // namespace tavorix::test
