@@ -1154,5 +1154,35 @@ TEST_F(CopiasDesdeMenu, AnImportFromTheMenuSetsTheCaptionOfTheCurrentCommission)
     EXPECT_EQ(ventana->windowTitle(), ":: TAVORIX :: [Reforma de cubierta en Béjar]");
 }
 
+// The two buttons of the backup and the import screens are reached by their keys, as on every screen, and bear
+// the hand pointer: Alt+A runs the operation (refused here for the empty box, the screen staying open) and Alt+C
+// closes the screen.
+TEST_F(CopiasDesdeMenu, TheButtonsOfBothScreensAnswerTheirKeysAndBearTheHandPointer)
+{
+    QPointer<FormBackup> copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    for (const char* nombre : {"CmdAceptar", "CmdCancelar"})
+        EXPECT_EQ(hijo<QPushButton>(*copia, nombre)->cursor().shape(), Qt::PointingHandCursor) << nombre;
+    hijo<QLineEdit>(*copia, "TxtArchivo")->setFocus();
+    guion.espera("Especifique el nombre del archivo a guardar");
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guion.cumplido(); }, 2000));
+    ASSERT_TRUE(copia);
+    EXPECT_TRUE(copia->isVisible());
+    pulsar(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !copia || !copia->isVisible(); }, 2000));
+
+    auto importar = abrir(pantallas::importarDatos, {QString()});
+    for (const char* nombre : {"CmdAceptar", "CmdCancelar"})
+        EXPECT_EQ(hijo<QPushButton>(*importar, nombre)->cursor().shape(), Qt::PointingHandCursor) << nombre;
+    hijo<QLineEdit>(*importar, "TxtArchivo")->setFocus();
+    guion.espera("no es válida");
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guion.cumplido(); }, 2000));
+    EXPECT_TRUE(importar->isVisible());
+    pulsar(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !importar->isVisible(); }, 2000));
+}
+
 } // namespace
 } // namespace tavorix::test
