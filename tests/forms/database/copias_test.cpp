@@ -1184,5 +1184,30 @@ TEST_F(CopiasDesdeMenu, TheButtonsOfBothScreensAnswerTheirKeysAndBearTheHandPoin
     EXPECT_TRUE(QTest::qWaitFor([&] { return !importar->isVisible(); }, 2000));
 }
 
+// An earlier installation under a folder whose path holds blanks, as the programs' folder does, is imported
+// like any other: the folder typed is taken whole and its table replaces the present one.
+TEST_F(CopiasDesdeMenu, AnEarlierInstallationUnderAPathWithBlanksIsImported)
+{
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('encargos', 'Encargos', 1)");
+    const QString instalacion = fuera.filePath("Archivos de programa/TAVORIX 2004");
+    QDir().mkpath(instalacion + "/DATOS");
+    escribirDbf({QJsonObject{{"ruta", instalacion + "/DATOS/ENCARGOS"},
+                             {"campos", "codigo C(5); titulo C(125)"},
+                             {"filas", QJsonArray{QJsonArray{"00031", "Nave en Candelario"}}}}});
+    auto pantalla = abrir(pantallas::importarDatos, {QString()});
+    auto* caja = hijo<QLineEdit>(*pantalla, "TxtArchivo");
+    caja->setFocus();
+    teclear(instalacion);
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::Si);
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_THAT(QDir::fromNativeSeparators(guion.mensajes.back().texto),
+                Contiene("\nBase de datos ORIGEN: " + instalacion + "/DATOS\n"));
+    EXPECT_FALSE(pantalla->isVisible());
+    EXPECT_EQ(app.db.scalar("SELECT group_concat(codigo || ' ' || titulo) FROM encargos").toText(),
+              "00031 Nave en Candelario");
+}
+
 } // namespace
 } // namespace tavorix::test
