@@ -1155,8 +1155,8 @@ TEST_F(CopiasDesdeMenu, AnImportFromTheMenuSetsTheCaptionOfTheCurrentCommission)
 }
 
 // The two buttons of the backup and the import screens are reached by their keys, as on every screen, and bear
-// the hand pointer: Alt+A runs the operation (refused here for the empty box, the screen staying open) and Alt+C
-// closes the screen.
+// the hand pointer: Alt+A runs the operation (refused here for the empty box, the screen staying open) and
+// Alt+C closes the screen.
 TEST_F(CopiasDesdeMenu, TheButtonsOfBothScreensAnswerTheirKeysAndBearTheHandPointer)
 {
     QPointer<FormBackup> copia = abrirCopias();
