@@ -1108,5 +1108,106 @@ TEST_F(CopiasDesdeMenu, TheScreenIsHiddenWhileItsOperationRuns)
     guion.alVer = {};
 }
 
+// The backup screen is a screen like any other for the entries that need none open: while it stands the
+// rebuild, the import and the index tools are not offered, and once it is closed they are again.
+TEST_F(CopiasDesdeMenu, TheEntriesThatNeedNoScreenWaitForTheBackupScreenToClose)
+{
+    const QStringList sinPantalla{"Varios/Reconstruir Base de datos", "Archivo/Importar datos versión anterior",
+                                  "Varios/Generar indices", "Varios/Compactar ficheros"};
+    const auto estados = [&] {
+        ventana->actualizar();
+        QString estado;
+        for (const QString& ruta : sinPantalla) {
+            QAction* accion = ventana->accion(ruta);
+            estado += !accion ? '?' : accion->isEnabled() ? '1' : '0';
+        }
+        return estado;
+    };
+    ASSERT_TRUE(entradaDelMenu("Varios/Copias de Seguridad"));
+    EXPECT_EQ(estados(), "1111");
+    QPointer<FormBackup> copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    QApplication::processEvents();
+    EXPECT_EQ(estados(), "0000");
+    clic(hijo<QPushButton>(*copia, "CmdCancelar"));
+    QApplication::processEvents();
+    EXPECT_EQ(estados(), "1111");
+}
+
+// The import ends by naming the current commission in the main window's caption in the program's own words,
+// whatever the caption said before.
+TEST_F(CopiasDesdeMenu, AnImportFromTheMenuSetsTheCaptionOfTheCurrentCommission)
+{
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('clientes', 'Clientes', 1)");
+    const QString origen = fuera.filePath("TAVORIX2004/DATOS");
+    QDir().mkpath(origen);
+    ASSERT_TRUE(variables::escribir(app.carpetas.ruta(instalacion::archivoEstado),
+                                    {{"setup_servidor", ".T."}, {"setup_anterior", origen + "/"}}));
+    ASSERT_TRUE(entradaDelMenu("Archivo/Importar datos versión anterior"));
+    ajustes::renombrarActual(app, {"00002", "Reforma de cubierta en Béjar"});
+    ASSERT_NE(ventana->windowTitle(), ":: TAVORIX :: [Reforma de cubierta en Béjar]");
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::Si).espera("no encontrado");
+    alAbrirse([&](QWidget& pantalla) { clic(pantalla.findChild<QPushButton*>("CmdAceptar")); });
+    elegirDelMenu("Archivo/Importar datos versión anterior");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(ventana->windowTitle(), ":: TAVORIX :: [Reforma de cubierta en Béjar]");
+}
+
+// The two buttons of the backup and the import screens are reached by their keys, as on every screen, and bear
+// the hand pointer: Alt+A runs the operation (refused here for the empty box, the screen staying open) and
+// Alt+C closes the screen.
+TEST_F(CopiasDesdeMenu, TheButtonsOfBothScreensAnswerTheirKeysAndBearTheHandPointer)
+{
+    QPointer<FormBackup> copia = abrirCopias();
+    ASSERT_TRUE(copia);
+    for (const char* nombre : {"CmdAceptar", "CmdCancelar"})
+        EXPECT_EQ(hijo<QPushButton>(*copia, nombre)->cursor().shape(), Qt::PointingHandCursor) << nombre;
+    hijo<QLineEdit>(*copia, "TxtArchivo")->setFocus();
+    guion.espera("Especifique el nombre del archivo a guardar");
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guion.cumplido(); }, 2000));
+    ASSERT_TRUE(copia);
+    EXPECT_TRUE(copia->isVisible());
+    pulsar(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !copia || !copia->isVisible(); }, 2000));
+
+    auto importar = abrir(pantallas::importarDatos, {QString()});
+    for (const char* nombre : {"CmdAceptar", "CmdCancelar"})
+        EXPECT_EQ(hijo<QPushButton>(*importar, nombre)->cursor().shape(), Qt::PointingHandCursor) << nombre;
+    hijo<QLineEdit>(*importar, "TxtArchivo")->setFocus();
+    guion.espera("no es válida");
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guion.cumplido(); }, 2000));
+    EXPECT_TRUE(importar->isVisible());
+    pulsar(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !importar->isVisible(); }, 2000));
+}
+
+// An earlier installation under a folder whose path holds blanks, as the programs' folder does, is imported
+// like any other: the folder typed is taken whole and its table replaces the present one.
+TEST_F(CopiasDesdeMenu, AnEarlierInstallationUnderAPathWithBlanksIsImported)
+{
+    app.db.execute("DELETE FROM archivos");
+    app.db.execute("INSERT INTO archivos (tabla, titulo, importar) VALUES ('encargos', 'Encargos', 1)");
+    const QString instalacion = fuera.filePath("Archivos de programa/TAVORIX 2004");
+    QDir().mkpath(instalacion + "/DATOS");
+    escribirDbf({QJsonObject{{"ruta", instalacion + "/DATOS/ENCARGOS"},
+                             {"campos", "codigo C(5); titulo C(125)"},
+                             {"filas", QJsonArray{QJsonArray{"00031", "Nave en Candelario"}}}}});
+    auto pantalla = abrir(pantallas::importarDatos, {QString()});
+    auto* caja = hijo<QLineEdit>(*pantalla, "TxtArchivo");
+    caja->setFocus();
+    teclear(instalacion);
+    guion.espera("¿Confirma el traslado de los datos?", Respuesta::Si);
+    clic(hijo<QPushButton>(*pantalla, "CmdAceptar"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_THAT(QDir::fromNativeSeparators(guion.mensajes.back().texto),
+                Contiene("\nBase de datos ORIGEN: " + instalacion + "/DATOS\n"));
+    EXPECT_FALSE(pantalla->isVisible());
+    EXPECT_EQ(app.db.scalar("SELECT group_concat(codigo || ' ' || titulo) FROM encargos").toText(),
+              "00031 Nave en Candelario");
+}
+
 } // namespace
 } // namespace tavorix::test
