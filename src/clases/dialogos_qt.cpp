@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -46,6 +47,22 @@ std::vector<std::pair<Respuesta, QString>> botones(Botones botones)
     return {};
 }
 
+/// The window that a message or a file dialog stands over. Under a window manager the activation comes back to
+/// the program's window a moment after a dialog closes: a second message shown in between still belongs to the
+/// window the user works in, the modal screen he is in or else the main window, rather than standing alone,
+/// where it could fall behind them and would hand the activation back to no one.
+QWidget* ventanaDeTrabajo()
+{
+    if (QWidget* activa = QApplication::activeWindow())
+        return activa;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(ventana) && ventana->isVisible())
+            return ventana;
+    return nullptr;
+}
+
 /// The extension of the first pattern of a filter, "htm" for "HTML (*.htm)"; none for "Todos (*.*)".
 QString extensionDelFiltro(const QString& filtro)
 {
@@ -55,7 +72,7 @@ QString extensionDelFiltro(const QString& filtro)
 
 class ProgresoQt : public Progreso {
 public:
-    explicit ProgresoQt(const QString& titulo) : ventana_(titulo, {}, 0, 100, QApplication::activeWindow())
+    explicit ProgresoQt(const QString& titulo) : ventana_(titulo, {}, 0, 100, ventanaDeTrabajo())
     {
         ventana_.setWindowTitle(titulo);
         ventana_.setWindowModality(Qt::ApplicationModal);
@@ -94,7 +111,7 @@ protected:
 Respuesta DialogosQt::mostrar(const Mensaje& mensaje)
 {
     QMessageBox caja(icono(mensaje.icono), mensaje.titulo, mensaje.texto, QMessageBox::NoButton,
-                     QApplication::activeWindow());
+                     ventanaDeTrabajo());
     std::map<QAbstractButton*, Respuesta> respuestas;
     const auto todos = botones(mensaje.botones);
     for (const auto& [respuesta, texto] : todos) {
@@ -126,7 +143,7 @@ Respuesta DialogosQt::mostrar(const Mensaje& mensaje)
 
 QStringList DialogosQt::elegirArchivos(const PeticionDeArchivo& peticion)
 {
-    QFileDialog dialogo(QApplication::activeWindow(), peticion.titulo, peticion.inicial, peticion.filtro);
+    QFileDialog dialogo(ventanaDeTrabajo(), peticion.titulo, peticion.inicial, peticion.filtro);
     switch (peticion.clase) {
     case PeticionDeArchivo::Clase::Abrir: dialogo.setFileMode(QFileDialog::ExistingFile); break;
     case PeticionDeArchivo::Clase::AbrirVarios: dialogo.setFileMode(QFileDialog::ExistingFiles); break;
@@ -159,7 +176,7 @@ QStringList DialogosQt::elegirArchivos(const PeticionDeArchivo& peticion)
 
 std::optional<int> DialogosQt::elegirColor(int rgb)
 {
-    const QColor color = QColorDialog::getColor(QColor::fromRgb(QRgb(rgb)), QApplication::activeWindow());
+    const QColor color = QColorDialog::getColor(QColor::fromRgb(QRgb(rgb)), ventanaDeTrabajo());
     if (!color.isValid())
         return std::nullopt;
     return int(color.rgb() & 0xFFFFFF);

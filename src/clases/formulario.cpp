@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <utility>
@@ -292,7 +293,11 @@ void Formulario::keyPressEvent(QKeyEvent* event)
     // What reaches here is an Enter that the box itself did not want: a memo or a grid keeps its own.
     const bool intro = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (intro && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        QPushButton* boton = qobject_cast<QPushButton*>(focusWidget());
+        // A button the Tab key reached is pressed, a picture button too; a tick box is a box, and Enter moves
+        // on.
+        QAbstractButton* boton = qobject_cast<QPushButton*>(focusWidget());
+        if (!boton)
+            boton = qobject_cast<QToolButton*>(focusWidget());
         if (!boton && intro_ && intro_->isVisible())
             boton = intro_;
         if (boton) {

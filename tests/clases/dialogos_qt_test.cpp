@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -49,6 +51,34 @@ TEST(DialogosQt, EscAnswersNoOnlyWhereNoIsProposed)
                          Respuesta::No};
     EXPECT_EQ(responder(dialogos, borrar, "&Sí", seguia), Respuesta::No);
     EXPECT_FALSE(seguia);
+}
+
+// A message shown while no window of the program is active, as a second one is under a window manager while the
+// activation is still coming back from the first, stands over the window the user works in: the modal screen
+// he is in, else the main window; never alone, where it could fall behind them.
+TEST(DialogosQt, AMessageShownBetweenActivationsStandsOverTheWindowWorkedIn)
+{
+    DialogosQt dialogos;
+    QMainWindow principal;
+    principal.show();
+    const auto padreDelMensaje = [&] {
+        QApplication::setActiveWindow(nullptr);
+        QWidget* padre = nullptr;
+        QTimer::singleShot(50, [&] {
+            if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                padre = caja->parentWidget();
+                caja->done(0);
+            }
+        });
+        (void)dialogos.mostrar(
+            {"Director de Obra desconocido", "Advertencia", Icono::Aviso, Botones::AceptarCancelar});
+        return padre;
+    };
+    EXPECT_EQ(padreDelMensaje(), &principal);
+    QDialog modal(&principal);
+    modal.setModal(true);
+    modal.show();
+    EXPECT_EQ(padreDelMensaje(), &modal);
 }
 
 // A save dialog gives a name typed without an extension the one the request proposes or, where it offers

@@ -1,13 +1,16 @@
 // Where the browse-and-edit screens put the user: on turning to their list, and after a refused code.
+#include "clases/controles/botones.h"
 #include "clases/form_tabla.h"
 #include "clases/pantallas/directorio.h"
 #include "clases/pantallas/facturas.h"
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -347,6 +350,33 @@ TEST_F(FocoDeTablas, TheKeysThatTurnThePagesTurnThemFromAListBoxToo)
     pulsar(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(paginas->currentIndex(), 0);
     EXPECT_EQ(listas[1]->currentText(), "Uno");
+}
+
+// Enter on a button that the Tab key reached presses it, a picture button as the lines' lists have too, inside
+// the main window or not; it does not pass the user on to the next control.
+TEST_F(FocoDeTablas, EnterPressesTheButtonThatHasTheFocus)
+{
+    for (const bool dePintura : {false, true}) {
+        Formulario pantalla(app);
+        auto* caja = new QLineEdit;
+        QAbstractButton* boton =
+            dePintura ? static_cast<QAbstractButton*>(botonDeIcono("cmd_nueva", "list-add", "Nueva"))
+                      : new QPushButton("Nueva");
+        boton->setFocusPolicy(Qt::TabFocus);
+        auto* otro = new QPushButton("Otro");
+        auto* capa = new QVBoxLayout(&pantalla);
+        for (QWidget* parte : std::initializer_list<QWidget*>{caja, boton, otro})
+            capa->addWidget(parte);
+        int pulsado = 0;
+        QObject::connect(boton, &QAbstractButton::clicked, [&] { ++pulsado; });
+        mostrarActiva(pantalla);
+        caja->setFocus();
+        pulsar(Qt::Key_Tab);
+        ASSERT_TRUE(boton->hasFocus()) << dePintura;
+        pulsar(Qt::Key_Return);
+        EXPECT_EQ(pulsado, 1) << dePintura;
+        EXPECT_TRUE(boton->hasFocus()) << dePintura;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "clases/controles/cajas.h"
 #include "clases/controles/importes.h"
+#include "clases/formulario.h"
 #include "clases/pantallas/directorio.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/encargos.h"
@@ -7,6 +8,8 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -254,6 +257,36 @@ TEST_F(Numeros, UpAndDownMoveTheFocusAsTheTabKeysDo)
         pulsar(Qt::Key_Up);
         EXPECT_FALSE(prueba.caja->hasFocus()) << soloLectura;
         EXPECT_EQ(prueba.caja->numero(), Decimal(1500));
+    }
+}
+
+// Enter in a number box is the screen's, as in any other box: it moves on to the box after it, or presses the
+// button that the screen takes Enter for; it never sends the user back to the box before.
+TEST_F(Numeros, EnterInANumberBoxMovesOnOrAccepts)
+{
+    for (const bool conBoton : {false, true}) {
+        Formulario pantalla(app);
+        auto* antes = new QLineEdit;
+        auto* caja = new CajaNumero(7, 3, NumberFormat{});
+        auto* despues = new QLineEdit;
+        auto* aceptar = new QPushButton("Aceptar");
+        auto* capa = new QVBoxLayout(&pantalla);
+        for (QWidget* parte : std::initializer_list<QWidget*>{antes, caja, despues, aceptar})
+            capa->addWidget(parte);
+        int pulsado = 0;
+        QObject::connect(aceptar, &QPushButton::clicked, [&] { ++pulsado; });
+        if (conBoton)
+            pantalla.aceptarConIntro(aceptar);
+        mostrarActiva(pantalla);
+        caja->setFocus();
+        teclear("5");
+        pulsar(Qt::Key_Return);
+        EXPECT_EQ(pulsado, conBoton ? 1 : 0);
+        if (!conBoton) {
+            EXPECT_TRUE(despues->hasFocus());
+        }
+        EXPECT_FALSE(antes->hasFocus()) << conBoton;
+        EXPECT_EQ(caja->numero(), Decimal(5));
     }
 }
 

@@ -231,10 +231,6 @@ bool CajaNumero::enUnaRejilla() const
 void CajaNumero::keyPressEvent(QKeyEvent* evento)
 {
     switch (evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
     case Qt::Key_Up:
     case Qt::Key_Down:
         // Up and Down go to the box before or after, as Shift+Tab and Tab do; in a grid's cell they are the
@@ -244,6 +240,11 @@ void CajaNumero::keyPressEvent(QKeyEvent* evento)
             return;
         }
         [[fallthrough]];
+    // Enter is the screen's, which moves on or accepts, as from any other box.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_PageUp:

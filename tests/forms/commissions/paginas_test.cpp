@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -265,6 +267,30 @@ TEST_F(PaginasEncargoTest, ChoicesShowTheirUsualOptionAndAnEmptyClassificationTa
                                                                                    {&encargos.t_interv, "01"},
                                                                                    {&encargos.t_interv2, ""}})
         EXPECT_EQ((*guardado)[*campo], valor) << campo->name().toStdString();
+}
+
+// The classifications of the statistics page show each of their entries whole, the longest intervention and
+// destination too, and line up at one width where their entries are shorter.
+TEST_F(PaginasEncargoTest, TheClassificationsAreAsWideAsTheirLongestEntry)
+{
+    int anchoComun = 0;
+    for (const char* nombre : {"TIPO_IN", "TIPO_IN2", "Tipo_ob", "destino", "Clase_pr"}) {
+        auto* lista = ficha->findChild<QComboBox*>(nombre);
+        ASSERT_TRUE(lista) << nombre;
+        ASSERT_GT(lista->count(), 0) << nombre;
+        QStyleOptionComboBox opcion;
+        opcion.initFrom(lista);
+        const int hueco =
+            lista->style()
+                ->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, lista)
+                .width();
+        for (int i = 0; i < lista->count(); ++i)
+            EXPECT_LE(lista->fontMetrics().horizontalAdvance(lista->itemText(i)), hueco)
+                << nombre << ": " << lista->itemText(i).toStdString();
+        if (QString(nombre) == "Clase_pr")
+            anchoComun = lista->width();
+    }
+    EXPECT_EQ(ficha->findChild<QComboBox*>("Tipo_ob")->width(), anchoComun);
 }
 
 TEST_F(PaginasEncargoTest, TheVisaTypeOpensThePreviousFileAndOnlyRegisteredKeepsTheClassAtNone)

@@ -61,6 +61,7 @@ void FichaEncargo::paginaEstadisticas()
                 {r[interven.codi].trimmed(), r[interven.codi].trimmed() + "  " + r[interven.descrip]});
         return opciones;
     };
+    std::vector<Lista*> clasificaciones;
     const auto clasificacion = [&](const QString& etiqueta, const Text& campo, const char* grupo,
                                    const char* nombre) {
         auto* caja = new Lista(codigos(grupo));
@@ -77,7 +78,7 @@ void FichaEncargo::paginaEstadisticas()
             };
         Campo lista = enlazar(etiqueta, campo, caja, alFoco);
         caja->setObjectName(nombre);
-        caja->setFixedWidth(anchoPara(*caja, 34));
+        clasificaciones.push_back(caja);
         return lista;
     };
     const auto opcion = [&](const QString& etiqueta, const Text& campo) {
@@ -144,6 +145,12 @@ void FichaEncargo::paginaEstadisticas()
                   Form{Row{lista("Tipo de construcción", encargos.tipo_const, opcionesDeConstruccion()),
                            campo("Duración de la obra (meses) (*)", encargos.durac_obra)}}},
         });
+    // The classifications line up at one width, that of the longest entry among them, which each shows whole.
+    int ancho = anchoPara(*clasificaciones.front(), 34);
+    for (const Lista* caja : clasificaciones)
+        ancho = std::max(ancho, caja->minimumWidth());
+    for (Lista* caja : clasificaciones)
+        caja->setFixedWidth(ancho);
     // The fullest page of the card: its frames keep close margins, so that the card fits under the main
     // window's menu and toolbar on a screen of 768 lines.
     for (auto* grupo : paginas()->widget(paginas()->count() - 1)->findChildren<QGroupBox*>())
