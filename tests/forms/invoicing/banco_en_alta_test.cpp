@@ -64,5 +64,46 @@ TEST_F(BancoEnAlta, ANewAccountBegunFromTheNotesIsTypedOnItsFirstPageAndGivenUpW
     EXPECT_EQ(app.db.count(bancos), antes);
 }
 
+// A stored account edited part by part: the whole number follows each part as it is left; control digits that
+// no longer match are refused, and Revertir brings back the stored account in every box. With the digits made
+// to match, the account is stored as shown.
+TEST_F(BancoEnAlta, AnEditedAccountIsCheckedAgainAndRevertedWhole)
+{
+    elegirDelMenu("Mantenimiento/Bancos");
+    auto* form = abierta<FormBancos>();
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form);
+    ASSERT_EQ(form->fila()[bancos.codigo], "00001");
+    const QString guardada = "2100-0001-01-0123456789";
+    ASSERT_EQ(cajaDeCampo(*form, bancos.cc)->text(), guardada);
+
+    clic(form->boton("cmdEdit"));
+    ASSERT_TRUE(form->editable());
+    // 21000002 weighs 2*6 + 1*8 + 2*4 = 28; 11 - 28 mod 11 = 5. The account 0123456789 gives 1.
+    escribirEnCampo(*form, bancos.n_oficina, "2");
+    EXPECT_EQ(cajaDeCampo(*form, bancos.cc)->text(), "2100-0002-01-0123456789");
+    guion.espera("Codigo Cuenta Cliente INCORRECTO");
+    clic(form->boton("cmdAdd"));
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_TRUE(form->editable());
+    EXPECT_EQ(app.db.find(bancos.codigo, "00001").value()[bancos.cc], guardada);
+
+    clic(form->boton("cmdEdit"));
+    ASSERT_FALSE(form->editable());
+    EXPECT_EQ(cajaDeCampo(*form, bancos.n_oficina)->text(), "0001");
+    EXPECT_EQ(cajaDeCampo(*form, bancos.cc)->text(), guardada);
+
+    clic(form->boton("cmdEdit"));
+    escribirEnCampo(*form, bancos.n_oficina, "2");
+    escribirEnCampo(*form, bancos.n_dc, "51");
+    EXPECT_EQ(cajaDeCampo(*form, bancos.cc)->text(), "2100-0002-51-0123456789");
+    clic(form->boton("cmdAdd"));
+    ASSERT_FALSE(form->editable());
+    const Record fila = app.db.find(bancos.codigo, "00001").value();
+    EXPECT_EQ(fila[bancos.n_oficina], "0002");
+    EXPECT_EQ(fila[bancos.n_dc], "51");
+    EXPECT_EQ(fila[bancos.cc], "2100-0002-51-0123456789");
+}
+
 } // namespace
 } // namespace tavorix::test
