@@ -110,7 +110,6 @@ TEST_F(FocoTrasNegativa, ASaveRefusedOnTheWayToAnotherActionLeavesTheKeyboardInT
         else
             ficha->close();
         QApplication::processEvents();
-        alAbrirse({});
         ASSERT_TRUE(guion.cumplido());
         EXPECT_FALSE(abierta);
         EXPECT_TRUE(impresas.empty());
@@ -162,6 +161,39 @@ TEST_F(FocoTrasNegativa, AChangeKeptByTheCloseBoxMarksTheCommission)
         ASSERT_TRUE(guion.cumplido());
         EXPECT_FALSE(ficha->isVisible());
         EXPECT_TRUE(app.db.find(encargos.codigo, "00002").value()[caso.marca]);
+        guion.mensajes.clear();
+    }
+}
+
+// The picker of the commission's other papers left with Esc is a Cancelar: the paper on show stays and nothing
+// is said.
+TEST_F(FocoTrasNegativa, ThePickerOfOtherPapersLeftWithEscKeepsThePaperOnShow)
+{
+    const struct {
+        Ficha pantalla;
+        const char* codigo;
+        const Text& clave;
+    } casos[] = {
+        {pantallas::fichaDocumento, "00002", documen.cod_hoja},
+        {pantallas::fichaCertificado, "00001", certific.cod_certif},
+        {pantallas::fichaHojaPresentacion, "00001", presenta.cod_hoja},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Editar, caso.codigo, "00002"});
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        QString abierta;
+        alAbrirse([&abierta](QWidget& ventana) {
+            abierta = ventana.windowTitle();
+            pulsar(Qt::Key_Escape);
+        });
+        clic(ficha->boton("cmdBuscar"));
+        QApplication::processEvents();
+        EXPECT_FALSE(abierta.isEmpty());
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_TRUE(ficha->isVisible());
+        EXPECT_EQ(ficha->fila()[caso.clave], caso.codigo);
         guion.mensajes.clear();
     }
 }
