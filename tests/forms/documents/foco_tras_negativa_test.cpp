@@ -11,6 +11,7 @@
 #include "support/pantallas/pantallas.h"
 #include "support/rutas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -194,6 +195,47 @@ TEST_F(FocoTrasNegativa, ThePickerOfOtherPapersLeftWithEscKeepsThePaperOnShow)
         EXPECT_TRUE(guion.mensajes.empty());
         EXPECT_TRUE(ficha->isVisible());
         EXPECT_EQ(ficha->fila()[caso.clave], caso.codigo);
+        guion.mensajes.clear();
+    }
+}
+
+// A card opened to delete that moves to another paper with its search deletes the paper then on show, and the
+// one it was opened on stays.
+TEST_F(FocoTrasNegativa, ThePaperDeletedIsTheOneTheSearchBroughtOnShow)
+{
+    const struct {
+        Ficha pantalla;
+        const Table& tabla;
+        const Text& clave;
+        int fila;
+    } casos[] = {
+        {pantallas::fichaDocumento, documen, documen.cod_hoja, 0},
+        {pantallas::fichaCertificado, certific, certific.cod_certif, 1},
+        {pantallas::fichaHojaPresentacion, presenta, presenta.cod_hoja, 1},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        // Opened on 00002 for the document, on 00001 for the others; the search picks the other one.
+        const QString abierto = caso.fila == 0 ? "00002" : "00001";
+        const QString elegido = caso.fila == 0 ? "00001" : "00002";
+        auto ficha = abrirFicha<FormPlantilla>(caso.pantalla, {Accion::Borrar, abierto, "00002"});
+        ASSERT_TRUE(ficha);
+        mostrarActiva(*ficha);
+        QAbstractButton* buscar = ficha->boton("cmdBuscar");
+        ASSERT_TRUE(buscar && buscar->isVisible());
+        alAbrirse([&caso](QWidget& lista) {
+            clicCelda(lista.findChild<QAbstractItemView*>("Grid1"), caso.fila);
+            aceptarLista(lista);
+        });
+        clic(buscar);
+        QApplication::processEvents();
+        ASSERT_EQ(ficha->fila()[caso.clave], elegido);
+        guion.espera("¿Confirma la eliminación del registro activo", Respuesta::Si);
+        clic(ficha->boton("Cmdeliminar1"));
+        ASSERT_TRUE(guion.cumplido());
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_FALSE(app.db.first(caso.tabla, where(caso.clave, elegido)));
+        EXPECT_TRUE(app.db.first(caso.tabla, where(caso.clave, abierto)));
         guion.mensajes.clear();
     }
 }
