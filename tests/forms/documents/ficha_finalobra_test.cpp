@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -303,6 +304,36 @@ TEST_F(FichaFinalObraTest, TheFiguresFollowTheSeparatorsOfTheSettings)
     EXPECT_FALSE(ficha->isVisible());
     EXPECT_EQ(guardada("00002")[final_ob.valor_liq], Decimal::parse(std::string_view("12345.67")).value());
     EXPECT_EQ(guardada("00002")[final_ob.liquidacio], Decimal::parse(std::string_view("12.3")).value());
+}
+
+// The value's currency caption and its figure follow the commission's currency: thousands of euros when it
+// reads as the euro, millions of pesetas otherwise.
+TEST_F(FichaFinalObraTest, TheValuesCaptionAndFigureFollowTheCommissionsCurrency)
+{
+    const struct {
+        const char* moneda;
+        const char* valor;
+        const char* rotulo;
+        const char* cifra;
+    } casos[] = {
+        {"PTA", "123456789", "Ptas", "123.5"},
+        {" eurOS", "12345.67", "Euros", "12.3"},
+        {"USD", "2450000", "Ptas", "2.5"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.moneda);
+        app.db.execute(QString("UPDATE encargos SET moneda = '%1' WHERE codigo = '00002'").arg(caso.moneda));
+        auto ficha = abrir(Accion::Editar, "00002");
+        ASSERT_TRUE(ficha);
+        QStringList rotulos;
+        for (QLabel* l : ficha->findChildren<QLabel*>())
+            if (l->isVisible() && (l->text() == "Euros" || l->text() == "Ptas"))
+                rotulos << l->text();
+        EXPECT_EQ(rotulos, QStringList{caso.rotulo});
+        escribir(*ficha, final_ob.valor_liq, caso.valor);
+        clic(ficha->boton("Cmdvalidar1"));
+        EXPECT_EQ(guardada("00002")[final_ob.liquidacio], *Decimal::parse(std::string_view(caso.cifra)));
+    }
 }
 
 // An end date cleared clears its month and year, and the sheet is then refused for the missing date.
