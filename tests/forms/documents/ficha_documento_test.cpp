@@ -2096,6 +2096,37 @@ TEST_F(SeleccionTest, TheRecordsPickerStandsOnItsStartAndIsSearchedByTyping)
     EXPECT_EQ(std::any_cast<QString>(fuera->resultado()).trimmed(), "");
 }
 
+// The start is matched against the first column's field, trimmed and without regard to case, as the beginning
+// of its value; Aceptar still hands back the row's code, whichever field the first column shows.
+TEST_F(SeleccionTest, TheRecordsPickerMatchesItsStartAgainstTheBeginningOfTheFirstColumn)
+{
+    cargarDocumentos(app);
+    const struct {
+        const char* inicio;
+        int fila;
+        const char* codigo;
+    } casos[] = {
+        {"", 0, "00001"},          {"  acta DE ", 0, "00001"},
+        {"SOLICITUD", 1, "00002"}, {"solicitud de libro de órdenes y más", -1, ""},
+        {"órdenes", -1, ""},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.inicio);
+        pantallas::PeticionSeleccion peticion{
+            "vrhoja_documento",
+            {{{"concepto", "Documentos"}, {"Fecha", "Fecha"}, {"cod_hoja", "Nº Orden"}}},
+            "00002",
+            caso.inicio,
+            "Seleccionar Documento Encargo actual"};
+        auto picker = abrirLista(pantallas::listaCertificados, peticion);
+        ASSERT_TRUE(picker);
+        ASSERT_EQ(picker->modelo().rowCount(), 2);
+        EXPECT_EQ(picker->rejilla()->filaActual(), caso.fila);
+        clic(picker->boton("CmdAceptar"));
+        EXPECT_EQ(std::any_cast<QString>(picker->resultado()).trimmed(), caso.codigo);
+    }
+}
+
 // Editing the current commission's presentation sheet from the menu, when it has several, asks which: the
 // picker lists that commission's sheets alone, by their number, and the card opens on the one chosen.
 TEST_F(SeleccionTest, EditingTheSheetOfACommissionWithSeveralPicksItAmongThatCommissionsSheets)

@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -305,6 +306,36 @@ TEST_F(FichaFinalObraTest, TheFiguresFollowTheSeparatorsOfTheSettings)
     EXPECT_EQ(guardada("00002")[final_ob.liquidacio], Decimal::parse(std::string_view("12.3")).value());
 }
 
+// The value's currency caption and its figure follow the commission's currency: thousands of euros when it
+// reads as the euro, millions of pesetas otherwise.
+TEST_F(FichaFinalObraTest, TheValuesCaptionAndFigureFollowTheCommissionsCurrency)
+{
+    const struct {
+        const char* moneda;
+        const char* valor;
+        const char* rotulo;
+        const char* cifra;
+    } casos[] = {
+        {"PTA", "123456789", "Ptas", "123.5"},
+        {" eurOS", "12345.67", "Euros", "12.3"},
+        {"USD", "2450000", "Ptas", "2.5"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.moneda);
+        app.db.execute(QString("UPDATE encargos SET moneda = '%1' WHERE codigo = '00002'").arg(caso.moneda));
+        auto ficha = abrir(Accion::Editar, "00002");
+        ASSERT_TRUE(ficha);
+        QStringList rotulos;
+        for (QLabel* l : ficha->findChildren<QLabel*>())
+            if (l->isVisible() && (l->text() == "Euros" || l->text() == "Ptas"))
+                rotulos << l->text();
+        EXPECT_EQ(rotulos, QStringList{caso.rotulo});
+        escribir(*ficha, final_ob.valor_liq, caso.valor);
+        clic(ficha->boton("Cmdvalidar1"));
+        EXPECT_EQ(guardada("00002")[final_ob.liquidacio], *Decimal::parse(std::string_view(caso.cifra)));
+    }
+}
+
 // An end date cleared clears its month and year, and the sheet is then refused for the missing date.
 TEST_F(FichaFinalObraTest, AClearedEndDateClearsItsMonthAndYear)
 {
@@ -365,6 +396,38 @@ TEST_F(FichaFinalObraTest, AFigureTypedJustBeforeAButtonIsStoredWithWhatComesFro
     EXPECT_EQ(r[final_ob.fecha_f_o], Date(2012, 6, 15));
     EXPECT_EQ(r[final_ob.mes_term], 6);
     EXPECT_EQ(r[final_ob.ano_term], 12);
+}
+
+// The same holds on the paths that save after a question, where the box is not left before it: the close box
+// and the print, each answered Sí.
+TEST_F(FichaFinalObraTest, AFigureTypedJustBeforeTheCloseBoxOrThePrintIsStoredWithWhatComesFromIt)
+{
+    for (const char* boton : {static_cast<const char*>(nullptr), "Cmdimprimir1"}) {
+        SCOPED_TRACE(boton ? boton : "close box");
+        app.db.execute("UPDATE final_ob SET fecha_f_o = '2024-02-26', mes_term = 2, ano_term = 24, "
+                       "valor_liq = 38000, liquidacio = 38 WHERE cod_expte = '00002'");
+        auto ficha = abrir(Accion::Editar, "00002");
+        ASSERT_TRUE(ficha);
+        escribir(*ficha, final_ob.valor_liq, "45678");
+        QLineEdit* fecha = caja(*ficha, final_ob.fecha_f_o);
+        QTest::mouseClick(fecha, Qt::LeftButton);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+        teclear("15-06-2012");
+        guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+        if (boton)
+            clic(ficha->boton(boton));
+        else
+            ficha->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.cumplido());
+        const Record r = guardada("00002");
+        EXPECT_EQ(r[final_ob.fecha_f_o], Date(2012, 6, 15));
+        EXPECT_EQ(r[final_ob.mes_term], 6);
+        EXPECT_EQ(r[final_ob.ano_term], 12);
+        EXPECT_EQ(r[final_ob.liquidacio], *Decimal::parse(u"45.7"));
+        guion.mensajes.clear();
+    }
 }
 
 // The surfaces take six digits and no sign, so that a negative one cannot balance their sum, and the value two
