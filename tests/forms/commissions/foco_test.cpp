@@ -1,11 +1,16 @@
 // Where the commission card puts the user: as it opens, after Validar, after a save it refuses.
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/impresion.h"
 #include "clases/rejilla_lineas.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
+#include "inicio/ventana_principal.h"
+#include "platform/os/paths.h"
 #include "prgs/database/tablas/encargos.h"
+#include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -106,6 +111,58 @@ TEST_F(FocoTest, AShownOrDeletedCommissionOpensInItsMembersList)
         QApplication::processEvents();
         EXPECT_EQ(enfocado(), "Grid2");
     }
+}
+
+// The main menu's Guardar and Cerrar store a commission left as it was opened as Validar and Aceptar do: it
+// becomes the current one, named in full in the caption and written for the next start; Guardar keeps the card.
+TEST_F(FocoTest, TheMenusSaveOfAnUntouchedCommissionMakesItCurrentAndWritesItsFile)
+{
+    const QString titulo = "Edificio de 12 viviendas y garaje en la calle Peña de Francia";
+    const QString archivo = app.carpetas.ruta(ajustes::archivoEncargo);
+    for (const char* entrada : {"Archivo/Guardar", "Archivo/Cerrar"}) {
+        SCOPED_TRACE(entrada);
+        app.encargo = {"00001", "Edificio"};
+        QFile::remove(archivo);
+        elegirDelMenu("Documentos/Encargo de Intervención Profesional/Editar Encargo actual");
+        QPointer<FichaEncargo> ficha = abierta<FichaEncargo>();
+        ASSERT_TRUE(ficha);
+        elegirDelMenu(entrada);
+        QApplication::processEvents();
+        ASSERT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        EXPECT_EQ(app.encargo.titulo, titulo);
+        EXPECT_EQ(ventana->windowTitle(), ":: TAVORIX :: [" + titulo + "]");
+        ASSERT_TRUE(QFile::exists(archivo));
+        EXPECT_TRUE(QString::fromUtf8(*os::readFile(archivo)).contains(titulo));
+        const bool sigue = QString(entrada) == "Archivo/Guardar";
+        EXPECT_EQ(ficha && ficha->isVisible(), sigue);
+        if (ficha)
+            ficha->close();
+        QApplication::processEvents();
+    }
+}
+
+// A print of a commission nobody changed runs no save: the note prints, and the commission current before the
+// card was opened stays the current one, in the caption and in its file.
+TEST_F(FocoTest, PrintingAnUntouchedCommissionLeavesTheCurrentOneAsItWas)
+{
+    std::vector<QString> impresos;
+    registro.registrar(pantallas::imcopias,
+                       [&impresos](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+                           impresos.push_back(peticion.condcampo);
+                           return nullptr;
+                       });
+    app.db.execute("UPDATE encargos SET t_interv = '31', promotor = '1' WHERE codigo = '00002'");
+    app.encargo = {"00001", "Edificio de 12 viviendas y garaje en la calle Peña de Francia"};
+    const QString archivo = app.carpetas.ruta(ajustes::archivoEncargo);
+    QFile::remove(archivo);
+    auto ficha = abrirEncargo(Accion::Editar, "00002");
+    ASSERT_TRUE(ficha);
+    clic(ficha->findChild<QPushButton*>("Cmdimprimir1"));
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+    EXPECT_EQ(impresos, std::vector<QString>{"00002"});
+    EXPECT_EQ(app.encargo.codigo, "00001");
+    EXPECT_FALSE(QFile::exists(archivo));
+    EXPECT_TRUE(ficha->isVisible());
 }
 
 } // namespace
