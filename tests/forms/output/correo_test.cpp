@@ -1348,5 +1348,27 @@ TEST_F(FormCorreoTest, EnviarByItsKeyChecksTheAddressAsLeavingItByTheKeyboard)
     }
 }
 
+// The dialog's access keys answer as its buttons: Alt+A the boxes as they stand, Alt+C what it opened with.
+TEST_F(ConfigWordTest, TheAccessKeysAnswerAsTheButtons)
+{
+    for (const bool aceptar : {true, false}) {
+        SCOPED_TRACE(aceptar ? "Alt+A" : "Alt+C");
+        ConfigWord dialogo(app, {.docname = "Informe", .docdestino = carpeta.filePath("DOCS")});
+        dialogo.show();
+        QApplication::setActiveWindow(&dialogo);
+        auto* tipo = dialogo.findChild<QComboBox*>("tipoarchivo");
+        tipo->setFocus();
+        pulsar(Qt::Key_Down);
+        ASSERT_EQ(dialogo.personalizacion().formato, 6);
+        pulsar(aceptar ? Qt::Key_A : Qt::Key_C, Qt::AltModifier);
+        QTest::qWait(300); // an access key presses its button a moment later
+        EXPECT_FALSE(dialogo.isVisible());
+        const auto p = std::any_cast<std::optional<PersonalizacionDocumento>>(dialogo.resultado());
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->formato, aceptar ? 6 : 0);
+        EXPECT_EQ(p->destino, carpeta.filePath(aceptar ? "DOCS/Informe.rtf" : "DOCS/Informe.doc"));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -1332,5 +1332,54 @@ TEST_F(ImcopiasTest, ARefusedPrintSaysWhyInFullWithItsIconAndTitle)
     EXPECT_TRUE(dialogo->corridas.isEmpty());
 }
 
+// Aceptar by its access key takes what the user is still typing: a final date, or a member's code typed over
+// the proposed one, left in its box when Alt+A is pressed, filters the output as after a click.
+TEST_F(ImcopiasTest, AceptarByItsAccessKeyTakesTheBoxStillBeingTyped)
+{
+    QFile plantilla(app.carpetas.ruta("REPORTS/l_fechas.FRX"));
+    ASSERT_TRUE(plantilla.open(QIODevice::WriteOnly));
+    plantilla.write("source encargos\ncolumn 10 \"Código\" = codigo\n");
+    plantilla.close();
+    // The sample's commissions are of 22 January and 29 February 2024.
+    auto fechas = abrirDialogo({.archivo = "l_fechas", .fechas = "fecha", .etiqueta = "Fechas"});
+    ASSERT_FALSE(fechas->cerradoAlAbrir());
+    fechas->elegirSalida(Salida::Txt);
+    const QString listado = app.carpetas.trabajo + "/fechas.txt";
+    hijo<QLineEdit>(*fechas, "archivo")->setText(listado);
+    for (const auto& [caja, fecha] :
+         {std::pair{"fecha_inicial", "23-01-2024"}, {"fecha_final", "29-02-2024"}}) {
+        QLineEdit* texto = hijo<CajaFecha>(*fechas, caja)->texto();
+        texto->setFocus();
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(fecha);
+    }
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(300); // an access key presses its button a moment later
+    EXPECT_FALSE(fechas->isVisible());
+    QFile leido(listado);
+    ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
+    const QString filas = QString::fromUtf8(leido.readAll());
+    EXPECT_THAT(filas, Contiene("00002"));
+    EXPECT_THAT(filas, testing::Not(Contiene("00001")));
+
+    auto ficha = abrirDialogo({.archivo = "i_apa_f", .campo = "codigo", .dato = "00001"});
+    ASSERT_EQ(enfocado(), "codigo");
+    ficha->elegirSalida(Salida::Txt);
+    const QString archivo = app.carpetas.trabajo + "/ficha.txt";
+    hijo<QLineEdit>(*ficha, "archivo")->setText(archivo);
+    QLineEdit* codigo = hijo<QLineEdit>(*ficha, "codigo");
+    codigo->setFocus();
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    teclear("00002");
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_FALSE(ficha->isVisible());
+    QFile texto(archivo);
+    ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
+    const QString leida = QString::fromUtf8(texto.readAll());
+    EXPECT_THAT(leida, Contiene("Andrés Ortega Peña"));
+    EXPECT_THAT(leida, testing::Not(Contiene("Begoña")));
+}
+
 } // namespace
 } // namespace tavorix::test

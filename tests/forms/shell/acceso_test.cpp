@@ -1032,5 +1032,33 @@ TEST_F(Usuarios, ABlankBeforeTheNameFindsNoUser)
     EXPECT_EQ(enfocado(), "txtPassword");
 }
 
+// The access keys of the password change's buttons save and give up as their clicks do: Alt+A stores the new
+// password with today's date, Alt+C leaves the row as it was.
+TEST_F(Usuarios, ThePasswordChangesAccessKeysSaveAndGiveUpAsTheirButtons)
+{
+    alta("TECNICA2", "antigua", "3");
+    const Date cambiada = app.hoy();
+    app.reloj.stopAt(cambiada.addDays(20));
+    for (const bool guardar : {false, true}) {
+        SCOPED_TRACE(guardar ? "Alt+A" : "Alt+C");
+        std::unique_ptr<Formulario> cambio = abrir(pantallas::camlogin, QString("TECNICA2"));
+        ASSERT_EQ(enfocado(), "txtOldPassword");
+        teclear("antigua");
+        pulsar(Qt::Key_Tab);
+        ASSERT_EQ(enfocado(), "txtNewPassword");
+        teclear("tejado7");
+        pulsar(Qt::Key_Tab);
+        ASSERT_EQ(enfocado(), "txtConfirm");
+        teclear("tejado7");
+        pulsar(guardar ? Qt::Key_A : Qt::Key_C, Qt::AltModifier);
+        QTest::qWait(300); // an access key presses its button a moment later
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_FALSE(cambio->isVisible());
+        const Record fila = *app.db.first(users);
+        EXPECT_EQ(claveCorrecta(fila[users.password], "TEJADO7"), guardar);
+        EXPECT_EQ(Date(fila[users.fecha_pass]), guardar ? cambiada.addDays(20) : cambiada);
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

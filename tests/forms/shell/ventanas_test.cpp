@@ -3,8 +3,11 @@
 #include "prgs/settings/archivo_ajustes.h"
 #include "support/pantallas/pantallas.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 namespace tavorix::test {
 namespace {
@@ -99,6 +102,25 @@ TEST_F(Ventanas, TheToolbarSettingsWriteTheSettingsFileAnew)
     ASSERT_TRUE(ajustes::var_leer(siguiente, false));
     EXPECT_EQ(siguiente.ajustes._iva, 21);
     EXPECT_EQ(siguiente.ajustes._bigbotonesbarra, app.ajustes._bigbotonesbarra);
+}
+
+// The toolbar settings accepted by their access key save as the click does.
+TEST_F(Ventanas, TheToolbarSettingsAcceptedByTheirAccessKeySave)
+{
+    const QString archivo = app.carpetas.ruta("vGlobal.var");
+    QFile::remove(archivo);
+    app.ajustes._etiquetasbarra = true;
+    std::unique_ptr<Formulario> ventana = abrir(pantallas::formbarra);
+    clic(ventana->findChild<QCheckBox*>("ChkEtiqueta"));
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(300); // an access key presses its button a moment later
+    EXPECT_FALSE(ventana->isVisible());
+    ASSERT_TRUE(QFile::exists(archivo));
+    Guion otro;
+    Entorno siguiente(otro);
+    siguiente.carpetas = app.carpetas;
+    ASSERT_TRUE(ajustes::var_leer(siguiente, false));
+    EXPECT_FALSE(siguiente.ajustes._etiquetasbarra);
 }
 
 } // namespace
