@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <vector>
+
 namespace tavorix::test {
 
 ConPantallas::ConPantallas()
@@ -173,8 +175,27 @@ void aceptarLista(QWidget& lista)
     ADD_FAILURE() << "the list shows neither Aceptar nor Cerrar";
 }
 
+namespace {
+/// The waits set and not yet answered.
+std::vector<QPointer<QTimer>>& esperas()
+{
+    static std::vector<QPointer<QTimer>> pendientes;
+    return pendientes;
+}
+} // namespace
+
 void alAbrirse(std::function<void(QWidget& ventana)> accion)
 {
+    if (!accion) {
+        for (const QPointer<QTimer>& reloj : esperas())
+            if (reloj) {
+                reloj->stop();
+                reloj->deleteLater();
+            }
+        esperas().clear();
+        return;
+    }
+    std::erase_if(esperas(), [](const QPointer<QTimer>& reloj) { return !reloj; });
     // Held by a guard: the window the test stood in may close and another open at its very address.
     QPointer<QWidget> antes = QApplication::activeModalWidget();
     // The wait is the test's that set it: a window the test expected and that never came must not be answered
@@ -197,6 +218,7 @@ void alAbrirse(std::function<void(QWidget& ventana)> accion)
         QApplication::processEvents();
         accion(*ventana);
     });
+    esperas().emplace_back(reloj);
     reloj->start();
 }
 

@@ -136,7 +136,8 @@ QString textoDeCaja(QWidget& pantalla, const char* nombre);
 void clicPestana(QWidget& pantalla, int pagina, const char* marco = nullptr);
 
 /// Runs `accion` on the next modal window that opens, once it is shown; for dialogs that wait for the user.
-/// A window that opens only after the test has ended is left alone.
+/// A window that opens only after the test has ended is left alone. Without an action, gives up the waits set
+/// before and not yet answered.
 void alAbrirse(std::function<void(QWidget& ventana)> accion);
 
 /// When the Word document settings open next, names this file as the destination and accepts them.
