@@ -189,8 +189,30 @@ TEST_F(GeneradorDesdeElMenu, TheMenuKeepsOneWindowOfEachGenerator)
     primera->close();
 }
 
-// A processing-cost tariff typed in on the quota generator is the college's, is stored as typed and is offered
-// by the calculator of the college's processing costs under the group of its code's root.
+/// Adds a tariff of that code under the version chosen in the screen's list, with the formula 25, as the user
+/// does: the version picked by the keyboard, Agregar, the boxes typed, the number button, and Agregar to save.
+void agregarEnVersion(GeneradorFormulas& generador, const QString& version, const QString& codigo,
+                      const QString& denominacion)
+{
+    auto* versiones = generador.findChild<QComboBox*>("Versiones");
+    ASSERT_TRUE(versiones);
+    versiones->setFocus();
+    pulsar(Qt::Key_Home);
+    for (int i = 0; i < versiones->count() && versiones->currentData().toString() != version; ++i)
+        pulsar(Qt::Key_Down);
+    ASSERT_EQ(versiones->currentData().toString(), version);
+    clic(generador.boton("Agregar"));
+    QTest::mouseClick(generador.caja("tarifa"), Qt::LeftButton);
+    teclear(codigo);
+    QTest::mouseClick(generador.caja("denominacion"), Qt::LeftButton);
+    teclear(denominacion);
+    QTest::mouseClick(generador.caja("Numero"), Qt::LeftButton);
+    teclear("25");
+    clic(generador.boton("CmdNumero"));
+    clic(generador.boton("Agregar")); // saves it
+    ASSERT_EQ(generador.modo(), GeneradorDeTarifas::Modo::Consulta);
+}
+
 // A tariff added under a version takes that version, and the member's college only for the college's own
 // version; the general scales belong to no college.
 TEST_F(GeneradorDesdeElMenu, ATariffAddedTakesTheVersionShownAndTheCollegeOnlyOfItsOwnVersion)
@@ -198,8 +220,6 @@ TEST_F(GeneradorDesdeElMenu, ATariffAddedTakesTheVersionShownAndTheCollegeOnlyOf
     app.ajustes._ncolegio = 5;
     GeneradorFormulas* generador = honorarios();
     ASSERT_TRUE(generador);
-    auto* versiones = generador->findChild<QComboBox*>("Versiones");
-    ASSERT_TRUE(versiones);
     const struct {
         const char* version;
         const char* codigo;
@@ -207,21 +227,7 @@ TEST_F(GeneradorDesdeElMenu, ATariffAddedTakesTheVersionShownAndTheCollegeOnlyOf
     } casos[] = {{"A", "HX1", 0}, {"N", "HX2", 0}, {"C", "HX3", 5}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.version);
-        versiones->setFocus();
-        pulsar(Qt::Key_Home);
-        for (int i = 0; i < versiones->count() && versiones->currentData().toString() != caso.version; ++i)
-            pulsar(Qt::Key_Down);
-        ASSERT_EQ(versiones->currentData().toString(), caso.version);
-        clic(generador->boton("Agregar"));
-        QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
-        teclear(caso.codigo);
-        QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
-        teclear("EJEMPLO Honorarios");
-        QTest::mouseClick(generador->caja("Numero"), Qt::LeftButton);
-        teclear("25");
-        clic(generador->boton("CmdNumero"));
-        clic(generador->boton("Agregar")); // saves it
-        ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+        ASSERT_NO_FATAL_FAILURE(agregarEnVersion(*generador, caso.version, caso.codigo, "EJEMPLO Honorarios"));
         const auto fila = app.db.first(hono_tab, where(hono_tab.tarifa, caso.codigo));
         ASSERT_TRUE(fila);
         EXPECT_EQ((*fila)[hono_tab.version], caso.version);
@@ -264,8 +270,6 @@ TEST_F(GeneradorDesdeElMenu, TheQuotaScreenBrowsesTheMembersCollegeAndAddsToIt)
     EXPECT_EQ(generador->caja("tarifa")->text().trimmed(), "TB");
     EXPECT_EQ(recorridas(), (QStringList{"TB", "TC"}));
 
-    auto* versiones = generador->findChild<QComboBox*>("Versiones");
-    ASSERT_TRUE(versiones);
     const struct {
         const char* version;
         const char* codigo;
@@ -273,21 +277,7 @@ TEST_F(GeneradorDesdeElMenu, TheQuotaScreenBrowsesTheMembersCollegeAndAddsToIt)
     } casos[] = {{"C", "QC", 5}, {"A", "QA", 0}, {"T", "TD", 5}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.version);
-        versiones->setFocus();
-        pulsar(Qt::Key_Home);
-        for (int i = 0; i < versiones->count() && versiones->currentData().toString() != caso.version; ++i)
-            pulsar(Qt::Key_Down);
-        ASSERT_EQ(versiones->currentData().toString(), caso.version);
-        clic(generador->boton("Agregar"));
-        QTest::mouseClick(generador->caja("tarifa"), Qt::LeftButton);
-        teclear(caso.codigo);
-        QTest::mouseClick(generador->caja("denominacion"), Qt::LeftButton);
-        teclear("EJEMPLO Cuota");
-        QTest::mouseClick(generador->caja("Numero"), Qt::LeftButton);
-        teclear("25");
-        clic(generador->boton("CmdNumero"));
-        clic(generador->boton("Agregar")); // saves it
-        ASSERT_EQ(generador->modo(), GeneradorDeTarifas::Modo::Consulta);
+        ASSERT_NO_FATAL_FAILURE(agregarEnVersion(*generador, caso.version, caso.codigo, "EJEMPLO Cuota"));
         const auto fila = app.db.first(cuota_ip, where(cuota_ip.tarifa, caso.codigo));
         ASSERT_TRUE(fila);
         EXPECT_EQ((*fila)[cuota_ip.version], caso.version);
@@ -298,6 +288,8 @@ TEST_F(GeneradorDesdeElMenu, TheQuotaScreenBrowsesTheMembersCollegeAndAddsToIt)
     generador->close();
 }
 
+// A processing-cost tariff typed in on the quota generator is the college's, is stored as typed and is offered
+// by the calculator of the college's processing costs under the group of its code's root.
 TEST_F(GeneradorDesdeElMenu, AProcessingCostTypedInIsOfferedByTheCollegesCalculator)
 {
     GeneradorFormulas* generador =
