@@ -36,6 +36,8 @@ public:
 
     /// Columns whose text is composed from several fields cannot be searched.
     void setBuscable(int columna, bool buscable);
+    /// A column of ticks keeps its ticks: a key typed in it opens no search and tells nothing.
+    void setCasillas(int columna, bool casillas);
     /// A grid without cell search takes no typing at all: a printable key and F3 do nothing.
     void setConBusqueda(bool conBusqueda) { conBusqueda_ = conBusqueda; }
 
@@ -80,6 +82,7 @@ private:
     std::map<int, QStringList> mostradosAntes_; ///< the texts of each search's match shown last
     std::vector<QMetaObject::Connection> conexiones_;
     std::set<int> noBuscables_;
+    std::set<int> casillas_;
     bool conBusqueda_ = true;
     Orden modoOrden_ = Orden::CadaColumna;
     std::map<int, Qt::SortOrder> ordenes_; ///< each column's last sort
