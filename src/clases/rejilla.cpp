@@ -119,12 +119,12 @@ void Rejilla::setBuscable(int columna, bool buscable)
         noBuscables_.insert(columna);
 }
 
-void Rejilla::setCasillas(int columna, bool casillas)
+void Rejilla::setConControl(int columna, bool conControl)
 {
-    if (casillas)
-        casillas_.insert(columna);
+    if (conControl)
+        conControl_.insert(columna);
     else
-        casillas_.erase(columna);
+        conControl_.erase(columna);
 }
 
 int Rejilla::filaActual() const
@@ -352,7 +352,7 @@ void Rejilla::keyPressEvent(QKeyEvent* tecla)
     const QString texto = tecla->text();
     if (!texto.isEmpty() && texto.front().isPrint() && texto.front() != u'{' &&
         !(modificadores & (Qt::ControlModifier | Qt::AltModifier))) {
-        if (conBusqueda_ && !casillas_.contains(currentIndex().column()))
+        if (conBusqueda_ && !conControl_.contains(currentIndex().column()))
             buscar(currentIndex().column(), texto);
         return;
     }
