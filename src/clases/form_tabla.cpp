@@ -28,6 +28,7 @@ FormTabla::FormTabla(Contexto& app, const Table& tabla, std::vector<Columna> lis
     for (int i = 0; i < int(lista.size()); ++i) {
         rejilla_->setColumnWidth(i, rejilla_->anchoDeColumna(lista[i].titulo, lista[i].ancho));
         rejilla_->setBuscable(i, !lista[i].imagen && !lista[i].campo.isEmpty());
+        rejilla_->setConControl(i, lista[i].casilla || lista[i].imagen);
     }
     rejilla_->setSortingEnabled(false);
     rejilla_->horizontalHeader()->setSortIndicatorShown(false);

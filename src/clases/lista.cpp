@@ -27,6 +27,7 @@ FormLista::FormLista(Contexto& app, std::vector<Columna> columnas)
         const int pixeles = rejilla_->anchoDeColumna(columnas[i].titulo, columnas[i].ancho);
         rejilla_->setColumnWidth(i, pixeles);
         rejilla_->setBuscable(i, !columnas[i].imagen && !columnas[i].campo.isEmpty());
+        rejilla_->setConControl(i, columnas[i].casilla || columnas[i].imagen);
         ancho += pixeles;
     }
     rejilla_->setMinimumWidth(std::min(ancho + 24, 900));

@@ -119,6 +119,14 @@ void Rejilla::setBuscable(int columna, bool buscable)
         noBuscables_.insert(columna);
 }
 
+void Rejilla::setConControl(int columna, bool conControl)
+{
+    if (conControl)
+        conControl_.insert(columna);
+    else
+        conControl_.erase(columna);
+}
+
 int Rejilla::filaActual() const
 {
     return currentIndex().isValid() ? currentIndex().row() : -1;
@@ -344,7 +352,7 @@ void Rejilla::keyPressEvent(QKeyEvent* tecla)
     const QString texto = tecla->text();
     if (!texto.isEmpty() && texto.front().isPrint() && texto.front() != u'{' &&
         !(modificadores & (Qt::ControlModifier | Qt::AltModifier))) {
-        if (conBusqueda_)
+        if (conBusqueda_ && !conControl_.contains(currentIndex().column()))
             buscar(currentIndex().column(), texto);
         return;
     }

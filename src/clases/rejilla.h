@@ -36,6 +36,9 @@ public:
 
     /// Columns whose text is composed from several fields cannot be searched.
     void setBuscable(int columna, bool buscable);
+    /// A column that shows a control of its own, ticks or pictures, keeps it: a key typed in it opens no
+    /// search and tells nothing.
+    void setConControl(int columna, bool conControl);
     /// A grid without cell search takes no typing at all: a printable key and F3 do nothing.
     void setConBusqueda(bool conBusqueda) { conBusqueda_ = conBusqueda; }
 
@@ -80,6 +83,7 @@ private:
     std::map<int, QStringList> mostradosAntes_; ///< the texts of each search's match shown last
     std::vector<QMetaObject::Connection> conexiones_;
     std::set<int> noBuscables_;
+    std::set<int> conControl_;
     bool conBusqueda_ = true;
     Orden modoOrden_ = Orden::CadaColumna;
     std::map<int, Qt::SortOrder> ordenes_; ///< each column's last sort

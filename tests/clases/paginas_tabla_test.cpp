@@ -3,6 +3,7 @@
 #include "clases/pantallas/facturas.h"
 #include "prgs/database/tablas/directorio.h"
 #include "support/pantallas/pantallas.h"
+#include "support/prueba.h"
 
 #include <QApplication>
 #include <QDir>
@@ -207,6 +208,44 @@ TEST_F(PaginasDeTabla, TheRecordsOtherPagesGoOnEditingWithoutAQuestion)
     EXPECT_TRUE(guion.mensajes.empty());
     const QString codigo = tabla->control(clientes.codigo)->valor().toText();
     EXPECT_TRUE(app.db.find(clientes.codigo, codigo).value()[clientes.notas].contains("Pide presupuesto"));
+}
+
+// Every page that shows the record, not only Datos, brings the navigation back from the list: it fits the row
+// entered there, and before any row was entered it is the one the list was opened with.
+TEST_F(PaginasDeTabla, EachRecordPageBringsBackTheNavigationOfTheRowEnteredInTheList)
+{
+    struct Caso {
+        Pantalla<> pantalla;
+        const char* que;
+        const char* pagina;
+    };
+    for (const auto& [pantalla, que, destino] : {Caso{pantallas::tablaClientes, "clients", "Notas"},
+                                                 {pantallas::tablaClientes, "clients", "Representante"},
+                                                 {pantallas::bancos, "banks", "Notas"}}) {
+        SCOPED_TRACE(std::string(que) + ", " + destino);
+        if (pantalla.nombre == pantallas::bancos.nombre && app.db.count(bancos) < 2) {
+            Record otro = app.db.newRecord(bancos);
+            otro.set(bancos.codigo, "00009");
+            otro.set(bancos.c_entidad, "Caja de Béjar");
+            ASSERT_TRUE(succeeds(app.db.transaction([&] { app.db.insert(bancos, otro); })));
+        }
+        FormTabla* tabla = abrirTabla(pantalla);
+        ASSERT_TRUE(tabla);
+        ASSERT_GE(tabla->rejilla()->model()->rowCount(), 2);
+        const QString inicial = habilitados(*tabla);
+        pagina(*tabla, "Lista");
+        pagina(*tabla, destino);
+        EXPECT_EQ(habilitados(*tabla), inicial) << "no row entered";
+        pagina(*tabla, "Lista");
+        clicCelda(tabla->rejilla(), tabla->rejilla()->model()->rowCount() - 1, 1);
+        pagina(*tabla, destino);
+        EXPECT_EQ(habilitados(*tabla), "1100111") << "on the last row";
+        pagina(*tabla, "Lista");
+        clicCelda(tabla->rejilla(), 0, 1);
+        pagina(*tabla, destino);
+        EXPECT_EQ(habilitados(*tabla), "0011111") << "on the first row";
+        formulario.reset();
+    }
 }
 
 } // namespace

@@ -626,3 +626,55 @@ TEST_F(TablasDeRegistro, TheMailAndWebButtonsWaitWhileTheBarEdits)
 
 } // namespace
 } // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// The currencies' list shows its base currency as a tick: that column keeps its tick and a key typed in it
+// opens no search box and tells nothing, while the columns of text beside it are searched by typing.
+TEST_F(TablasDeRegistro, AColumnOfTicksIsNotSearchedByTyping)
+{
+    const Tabla monedas{"moneda", "moneda",
+                        "(codigo, moneda, abreviado, cambio, base) VALUES (91, 'Uno', 'A1', 2, 0), "
+                        "(92, 'Sur', 'A2', 3, 0), (93, 'Tres', 'A3', 4, 0)"};
+    FormTabla* tabla = abrirTabla(monedas);
+    ASSERT_TRUE(tabla);
+    clicPagina(*tabla, paginaLista(*tabla));
+    Rejilla* rejilla = tabla->rejilla();
+    int base = -1, nombre = -1;
+    for (int c = 0; c < rejilla->model()->columnCount(); ++c) {
+        const QString cabecera = rejilla->model()->headerData(c, Qt::Horizontal).toString();
+        if (cabecera == "Base")
+            base = c;
+        else if (cabecera == "Moneda")
+            nombre = c;
+    }
+    ASSERT_GE(base, 0);
+    ASSERT_GE(nombre, 0);
+    clicCelda(rejilla, 0, nombre);
+    bool abierta = false;
+    alAbrirse([&](QWidget& caja) {
+        abierta = true;
+        clic(caja.findChild<QAbstractButton*>("Cmdbuscar1"));
+    });
+    teclear("s");
+    EXPECT_TRUE(abierta) << "the column of names";
+    EXPECT_EQ(rejilla->model()->data(rejilla->model()->index(rejilla->currentIndex().row(), nombre)).toString(),
+              "Sur");
+
+    clicCelda(rejilla, 0, base);
+    abierta = false;
+    alAbrirse([&](QWidget& caja) {
+        abierta = true;
+        clic(caja.findChild<QAbstractButton*>("Cmdcancelar1"));
+    });
+    teclear("s");
+    QTest::qWait(50);
+    EXPECT_FALSE(abierta) << "the column of ticks";
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_TRUE(guion.notas.isEmpty()) << guion.notas.join('|').toStdString();
+    EXPECT_EQ(rejilla->currentIndex().row(), 0);
+}
+
+} // namespace
+} // namespace tavorix::test

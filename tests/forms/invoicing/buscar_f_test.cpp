@@ -421,6 +421,41 @@ TEST_F(BuscarFTest, EveryListShowsTheCurrencyPicture)
     }
 }
 
+// The currency's picture is a picture, not a text: a key typed in its column opens no search box and tells
+// nothing, while the currency's abbreviation beside it is searched by typing.
+TEST_F(BuscarFTest, TheCurrencyPicturesColumnIsNotSearchedByTyping)
+{
+    app.db.execute("UPDATE moneda SET imagen = '', bmp = ?", {cuadroEnBase64(Qt::blue)});
+    auto lista = abrir(pantallas::buscarF, {.vista = "vrfacturastodas"});
+    auto& buscar = dynamic_cast<BuscarF&>(*lista);
+    ASSERT_GE(buscar.modelo().rowCount(), 1);
+    ASSERT_EQ(buscar.modelo().columna(3).titulo, "Imagen");
+    auto* rejilla = lista->findChild<QTableView*>("Grid1");
+    ASSERT_TRUE(rejilla);
+
+    clicCelda(rejilla, 0, 2);
+    bool abierta = false;
+    alAbrirse([&](QWidget& caja) {
+        abierta = true;
+        clic(caja.findChild<QAbstractButton*>("Cmdcancelar1"));
+    });
+    teclear("E");
+    EXPECT_TRUE(abierta) << "the currency's abbreviation";
+
+    clicCelda(rejilla, 0, 3);
+    abierta = false;
+    guion.notas.clear();
+    alAbrirse([&](QWidget& caja) {
+        abierta = true;
+        clic(caja.findChild<QAbstractButton*>("Cmdcancelar1"));
+    });
+    teclear("E");
+    QTest::qWait(50);
+    EXPECT_FALSE(abierta) << "the currency's picture";
+    EXPECT_TRUE(guion.notas.isEmpty()) << guion.notas.join('|').toStdString();
+    EXPECT_TRUE(guion.mensajes.empty());
+}
+
 // Nuevo on the archive of every invoice makes a document of the current row's commission, not of the current
 // one; the list, read again, stands on the document made.
 TEST_F(BuscarFTest, NuevoInAnArchiveBillsTheCommissionOfTheRowAndLandsOnTheNewDocument)
