@@ -29,6 +29,24 @@ protected:
             "moneda, pem, tipo_in) VALUES ('00001', 'T', 'Q1', 37, 'T', 'Tramitación de muestra', 20, "
             "'Euro', 200000, '14')");
     }
+
+    /// The processing costs of the commission's interventions 14 and 15 on a budget of 100,000 euros, opened in
+    /// euros as the commission card opens them.
+    std::unique_ptr<Formulario> abrirEnEuros()
+    {
+        return abrir(pantallas::formCostes, {.codigo = "00001",
+                                             .tiposCoste = "C",
+                                             .demarcacion = 37,
+                                             .moneda = "Euro",
+                                             .presupuesto = 100'000,
+                                             .tiposIntervencion = {"14", "15"}});
+    }
+
+    /// The commission's stored lines, by intervention.
+    Records lineasGuardadas()
+    {
+        return app.db.select("SELECT * FROM costes_col WHERE codigo = '00001' ORDER BY tipo_in");
+    }
 };
 
 // Reopened with the pesetas, the screen keeps to the euros of its stored lines; turned to the pesetas and
@@ -75,19 +93,14 @@ TEST_F(CostesEnOtraMoneda, LinesAddedToStoredOnesInAnotherCurrencyTakeTheirCurre
     app.db.execute("INSERT INTO costes_col (codigo, tipo_coste, tarifa, colegio, version, concepto, importe, "
                    "moneda, pem, tipo_in) VALUES ('00001', 'C', 'Q1', 37, 'A', 'Cuota de muestra', 16639, "
                    "'PTA', 16638600, '14')");
-    auto ventana = abrir(pantallas::formCostes, {.codigo = "00001",
-                                                 .tiposCoste = "C",
-                                                 .demarcacion = 37,
-                                                 .moneda = "Euro",
-                                                 .presupuesto = 100'000,
-                                                 .tiposIntervencion = {"14", "15"}});
+    auto ventana = abrirEnEuros();
     auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
     EXPECT_EQ(costes.findChild<QComboBox*>("ComboMoneda")->currentText().trimmed(), "PTA");
     EXPECT_EQ(costes.findChild<QLineEdit*>("txtTotal")->text().trimmed(), "16.639");
     clic(costes.boton("Cmdaceptar"));
     EXPECT_FALSE(costes.isVisible());
 
-    const auto filas = app.db.select("SELECT * FROM costes_col WHERE codigo = '00001' ORDER BY tipo_in");
+    const auto filas = lineasGuardadas();
     ASSERT_EQ(filas.size(), 2u);
     for (const Record& fila : filas) {
         SCOPED_TRACE(fila.value(u"tipo_in").toText().toStdString());
@@ -96,12 +109,6 @@ TEST_F(CostesEnOtraMoneda, LinesAddedToStoredOnesInAnotherCurrencyTakeTheirCurre
     }
     EXPECT_EQ(filas[0].value(u"importe").toNumber(), 16639);
 }
-
-} // namespace
-} // namespace tavorix::test
-
-namespace tavorix::test {
-namespace {
 
 // Lines stored in two currencies are shown in that of the first: 10 euros beside 16,639 pesetas are 1,664
 // pesetas, 18,303 in all, and Aceptar stores both lines in pesetas.
@@ -112,18 +119,13 @@ TEST_F(CostesEnOtraMoneda, StoredLinesInTwoCurrenciesAreShownInTheFirstOnes)
                    "moneda, pem, tipo_in) VALUES ('00001', 'C', 'Q1', 37, 'A', 'Cuota de muestra', 16639, "
                    "'PTA', 16638600, '14'), ('00001', 'C', 'Q1', 37, 'A', 'Cuota de muestra', 10, 'Euro', "
                    "100000, '15')");
-    auto ventana = abrir(pantallas::formCostes, {.codigo = "00001",
-                                                 .tiposCoste = "C",
-                                                 .demarcacion = 37,
-                                                 .moneda = "Euro",
-                                                 .presupuesto = 100'000,
-                                                 .tiposIntervencion = {"14", "15"}});
+    auto ventana = abrirEnEuros();
     auto& costes = dynamic_cast<CostesTramitacion&>(*ventana);
     EXPECT_EQ(costes.findChild<QComboBox*>("ComboMoneda")->currentText().trimmed(), "PTA");
     EXPECT_EQ(costes.findChild<QLineEdit*>("txtTotal")->text().trimmed(), "18.303");
     clic(costes.boton("Cmdaceptar"));
 
-    const auto filas = app.db.select("SELECT * FROM costes_col WHERE codigo = '00001' ORDER BY tipo_in");
+    const auto filas = lineasGuardadas();
     ASSERT_EQ(filas.size(), 2u);
     EXPECT_EQ(filas[1].value(u"moneda").toText().trimmed(), "PTA");
     EXPECT_EQ(filas[1].value(u"importe").toNumber(), 1664);

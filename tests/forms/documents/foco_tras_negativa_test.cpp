@@ -146,11 +146,6 @@ TEST_F(FocoTrasNegativa, AChangeKeptByTheCloseBoxMarksTheCommission)
         ASSERT_TRUE(ficha);
         mostrarActiva(*ficha);
         QLineEdit* linea = caja(*ficha, caso.caja);
-        if (!linea)
-            for (QLineEdit* l : ficha->findChildren<QLineEdit*>())
-                if (l->isVisible())
-                    ADD_FAILURE() << l->objectName().toStdString() << " / "
-                                  << (l->parentWidget() ? l->parentWidget()->objectName().toStdString() : "");
         ASSERT_TRUE(linea);
         QTest::mouseClick(linea, Qt::LeftButton);
         linea->selectAll();

@@ -130,6 +130,14 @@ protected:
     }
 
     QString ajustesGuardados() { return QString::fromUtf8(*os::readFile(app.carpetas.ruta("vGlobal.var"))); }
+
+    /// The settings opened on a college that works the quota out with C.C.-1 at 1 and C.C.-2 at 2.
+    std::unique_ptr<Formulario> abrirConLosCc()
+    {
+        app.db.execute(
+            "UPDATE vglobal SET calculocip = 1, factor_cc1 = 1, factor_cc2 = 2 WHERE colegio = 'ALBACETE'");
+        return abrir(pantallas::config);
+    }
 };
 
 // Nothing is stored while a check fails: neither a login that nobody could pass nor a missing principal.
@@ -2258,9 +2266,7 @@ TEST_F(Configuracion, TheScaleStartsAtTheSettingsOneAndIsStoredInTheRowShown)
 // C.C.-2 takes C.C.-1's value however the focus leaves it: by a click on another box or on another page's tab.
 TEST_F(Configuracion, CcTwoFollowsCcOneWhereverTheFocusGoes)
 {
-    app.db.execute(
-        "UPDATE vglobal SET calculocip = 1, factor_cc1 = 1, factor_cc2 = 2 WHERE colegio = 'ALBACETE'");
-    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    std::unique_ptr<Formulario> config = abrirConLosCc();
     auto* cc1 = control<QLineEdit>(*config, "factor_cc1");
     auto* cc2 = control<QLineEdit>(*config, "factor_cc2");
     ASSERT_EQ(cc2->text(), "2,00");
@@ -2284,9 +2290,7 @@ TEST_F(Configuracion, CcTwoFollowsCcOneWhereverTheFocusGoes)
 // visit, whose leave copies the number as it now stands.
 TEST_F(Configuracion, CcTwoFollowsWhatIsTypedAfterAClickOnThePagesOwnTab)
 {
-    app.db.execute(
-        "UPDATE vglobal SET calculocip = 1, factor_cc1 = 1, factor_cc2 = 2 WHERE colegio = 'ALBACETE'");
-    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    std::unique_ptr<Formulario> config = abrirConLosCc();
     auto* cc1 = control<QLineEdit>(*config, "factor_cc1");
     auto* cc2 = control<QLineEdit>(*config, "factor_cc2");
     auto* paginas = config->findChild<QTabWidget*>();
@@ -2305,9 +2309,7 @@ TEST_F(Configuracion, CcTwoFollowsWhatIsTypedAfterAClickOnThePagesOwnTab)
 // Only visited, C.C.-1 is copied all the same: C.C.-2 takes its number when the focus moves on.
 TEST_F(Configuracion, CcTwoFollowsCcOneVisitedWithoutAChange)
 {
-    app.db.execute(
-        "UPDATE vglobal SET calculocip = 1, factor_cc1 = 1, factor_cc2 = 2 WHERE colegio = 'ALBACETE'");
-    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    std::unique_ptr<Formulario> config = abrirConLosCc();
     auto* cc1 = control<QLineEdit>(*config, "factor_cc1");
     auto* cc2 = control<QLineEdit>(*config, "factor_cc2");
     ASSERT_EQ(cc2->text(), "2,00");
