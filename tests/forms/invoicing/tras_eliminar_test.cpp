@@ -1,5 +1,6 @@
 // Where the invoicing registers and the lines of a document stand after a row is added or deleted.
 #include "clases/pantallas/facturas.h"
+#include "forms/invoicing/buscar_f.h"
 #include "forms/invoicing/ficha_factura.h"
 #include "forms/invoicing/tablas_facturacion.h"
 #include "prgs/database/tablas/catalogos.h"
@@ -12,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -199,6 +201,44 @@ TEST_F(TrasEliminar, ANewBankOrCurrencySavedIsCurrentInItsPlace)
     const QModelIndex actual = monedas.rejilla()->currentIndex();
     ASSERT_TRUE(actual.isValid());
     EXPECT_EQ(monedas.rejilla()->model()->index(actual.row(), 1).data().toString().trimmed(), "LIB");
+}
+
+// Ver opens the document beside the list, which stays on its row and reads nothing again, before and after the
+// card is left.
+TEST_F(TrasEliminar, VerLeavesTheListOnItsRowUnread)
+{
+    for (const char* orden : {"2024/00002", "2024/00003"}) {
+        Record f = app.db.find(factural.orden, "2024/00001").value();
+        f.set(factural.orden, orden);
+        f.set(factural.n_factura, QString(orden).right(5));
+        f.set(factural.ordfiscal, QString(orden).right(5) + "-2024");
+        app.db.insert(factural, f);
+    }
+    auto ventana = abrir(pantallas::buscarF, {.vista = "vrfacturastodas"});
+    auto& lista = dynamic_cast<BuscarF&>(*ventana);
+    mostrarActiva(lista);
+    clicCelda(lista.rejilla(), 1);
+    ASSERT_EQ(lista.codigoActual(), "2024/00002");
+    Record otra = app.db.find(factural.orden, "2024/00001").value();
+    otra.set(factural.orden, "2024/00004");
+    otra.set(factural.n_factura, "00004");
+    app.db.insert(factural, otra);
+    clic(lista.boton("cmd_ver"));
+    QApplication::processEvents();
+    EXPECT_TRUE(lista.isVisible());
+    EXPECT_EQ(lista.modelo().rowCount(), 3);
+    EXPECT_EQ(lista.codigoActual(), "2024/00002");
+    FichaFactura* ficha = nullptr;
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (auto* abierta = qobject_cast<FichaFactura*>(ventana); abierta && abierta->isVisible())
+            ficha = abierta;
+    ASSERT_TRUE(ficha);
+    EXPECT_EQ(ficha->fila()[factural.orden], "2024/00002");
+    clic(ficha->findChild<QPushButton*>("Cmdsalir1"));
+    QApplication::processEvents();
+    mostrarActiva(lista);
+    EXPECT_EQ(lista.modelo().rowCount(), 3);
+    EXPECT_EQ(lista.codigoActual(), "2024/00002");
 }
 
 } // namespace
