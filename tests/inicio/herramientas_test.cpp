@@ -106,6 +106,40 @@ TEST_F(Herramientas, TheToolbarSettingsOpenOnTheToolbarAndATipsChangeKeepsTheSiz
     EXPECT_EQ(salir->size(), QSize(38, 38));
 }
 
+// The toolbar settings left by their close box or by Esc, with both boxes changed, apply and save nothing;
+// while they are open their menu entry is held off, and given back as they close.
+TEST_F(Herramientas, TheToolbarSettingsClosedWithoutAceptarChangeNothing)
+{
+    app.ajustes._bigbotonesbarra = true;
+    app.ajustes._etiquetasbarra = true;
+    const QString archivo = app.carpetas.ruta("vGlobal.var");
+    QFile::remove(archivo);
+    for (const bool conEsc : {false, true}) {
+        SCOPED_TRACE(conEsc ? "Esc" : "close box");
+        elegirDelMenu("Ventana/Barra de herramientas ...");
+        QWidget* salir = ventana->barra()->widgetForAction(ventana->barra()->findChild<QAction*>("CmdSalir"));
+        QWidget* dialogo = visible("formbarra");
+        ASSERT_TRUE(dialogo);
+        ventana->actualizar();
+        EXPECT_FALSE(entradaDelMenu("Ventana/Barra de herramientas ...")->isEnabled());
+        clic(hijo<QCheckBox>(*dialogo, "chkGrande"));
+        clic(hijo<QCheckBox>(*dialogo, "ChkEtiqueta"));
+        if (conEsc)
+            pulsar(Qt::Key_Escape);
+        else
+            dialogo->close();
+        QApplication::processEvents();
+        EXPECT_FALSE(visible("formbarra"));
+        EXPECT_FALSE(QFile::exists(archivo));
+        EXPECT_TRUE(app.ajustes._bigbotonesbarra);
+        EXPECT_TRUE(app.ajustes._etiquetasbarra);
+        EXPECT_EQ(salir->size(), QSize(38, 38));
+        EXPECT_EQ(consejoDeSalir(), "Salir de TAVORIX");
+        ventana->actualizar();
+        EXPECT_TRUE(entradaDelMenu("Ventana/Barra de herramientas ...")->isEnabled());
+    }
+}
+
 // A change accepted in the toolbar settings writes the settings file anew with every setting, not only the two
 // it changed: the next start finds the college and the rates as they stood.
 TEST_F(Herramientas, TheToolbarSettingsWriteEverySettingWithTheirOwn)

@@ -245,7 +245,12 @@ void LanzadorListados::ejecutar()
 void LanzadorListados::buscar()
 {
     const QString buscado = busqueda_->text().trimmed().toUpper();
-    for (int fila = 0; fila < int(filas_.size()) && !buscado.isEmpty(); ++fila) {
+    siguienteBoton_->hide();
+    buscado_.clear();
+    // An empty box has nothing to correct: the user goes on where he went.
+    if (buscado.isEmpty())
+        return;
+    for (int fila = 0; fila < int(filas_.size()); ++fila) {
         if (texto(fila, listados.opciones).toUpper().contains(buscado)) {
             irA(fila);
             siguienteBoton_->show();
@@ -254,10 +259,7 @@ void LanzadorListados::buscar()
             return;
         }
     }
-    if (!buscado.isEmpty())
-        app.dialogos.aviso("Texto no encontrado", "ATENCION");
-    siguienteBoton_->hide();
-    buscado_.clear();
+    app.dialogos.aviso("Texto no encontrado", "ATENCION");
     busqueda_->setFocus();
 }
 

@@ -1186,6 +1186,31 @@ TEST_F(ConfigWordTest, AceptarAnswersTheBoxesAndEscTheOpening)
     }
 }
 
+// The window's close box, as Esc, answers what the dialog opened with, whatever was changed in it, and leaves
+// the current folder as it found it.
+TEST_F(ConfigWordTest, TheCloseBoxAnswersTheOpening)
+{
+    const QString antes = QDir::currentPath();
+    ConfigWord dialogo(app, {.incluirlogo = "S",
+                             .abrirword = "S",
+                             .docname = "Mi Certificado [00003]",
+                             .docdestino = carpeta.filePath("DOCS")});
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    clic(hijo<QToolButton>(dialogo, "alinear1"));
+    marcar(hijo<QCheckBox>(dialogo, "logo"));
+    dialogo.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(dialogo.isVisible());
+    const auto p = std::any_cast<std::optional<PersonalizacionDocumento>>(dialogo.resultado());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->alineacion, 2);
+    EXPECT_TRUE(p->logo);
+    EXPECT_TRUE(p->abrirWord);
+    EXPECT_EQ(p->destino, carpeta.filePath("DOCS/Mi Certificado [00003].doc"));
+    EXPECT_EQ(QDir::currentPath(), antes);
+}
+
 // A size picked is tried on the sample line at once.
 TEST_F(ConfigWordTest, APickedSizeSetsTheSamplesSize)
 {

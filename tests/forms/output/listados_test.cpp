@@ -207,6 +207,26 @@ TEST_F(ListadosTest, UnTextoQueNoEstaLoDice)
     EXPECT_EQ(arbol->currentItem()->text(0), "Fichas");
 }
 
+// An empty search box looks for nothing and holds nobody: Tab goes on, and a click on the tree leaves the
+// keyboard there, moving through the catalogue.
+TEST_F(ListadosTest, AnEmptySearchBoxLetsTheUserGoOn)
+{
+    QApplication::setActiveWindow(lanzador);
+    QTest::mouseClick(busqueda, Qt::LeftButton);
+    ASSERT_EQ(enfocado(), "busqueda");
+    pulsar(Qt::Key_Tab);
+    EXPECT_NE(enfocado(), "busqueda");
+
+    QTest::mouseClick(busqueda, Qt::LeftButton);
+    clicNodo(arbol, arbol->topLevelItem(0));
+    QApplication::processEvents();
+    EXPECT_EQ(enfocado(), "arbol");
+    pulsar(Qt::Key_Down);
+    EXPECT_NE(arbol->currentItem(), arbol->topLevelItem(0)) << "the arrow keys move through the tree";
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_FALSE(siguiente->isVisibleTo(lanzador));
+}
+
 // A row whose template is worked out from the settings prints, for each college, the template its expression
 // names for that college, chosen with a click on its node and on Continuar.
 TEST_F(ListadosTest, UnaFilaPuedeCalcularSuPlantilla)

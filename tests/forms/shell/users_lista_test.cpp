@@ -356,6 +356,38 @@ TEST_F(RegistroDeUsuarios, NoToTheListsQuestionDiscardsTheEdit)
     EXPECT_TRUE(tabla->boton("cmdDelete")->isEnabled());
 }
 
+// Turning to the list while adding: an id too short keeps the user in its box on the data page and stores
+// nothing; a whole one is left as the tab is clicked, so Sí to the list's question stores the new user with
+// his id as password, and the list stands on him with only Eliminar offered.
+TEST_F(RegistroDeUsuarios, ANewUserSavedByTheListsQuestionLogsInWithHisIdAndTheListStandsOnHim)
+{
+    ASSERT_TRUE(tabla);
+    clic(tabla->boton("cmdAdd"));
+    teclear("abc");
+    guion.espera("El nombre de usuario debe tener un mínimo de 6 de caracteres");
+    pagina("Lista");
+    ASSERT_TRUE(guion.cumplido());
+    EXPECT_EQ(tabla->findChild<QTabWidget*>()->currentIndex(), 0);
+    EXPECT_EQ(enfocado(), "userid");
+    EXPECT_TRUE(tabla->editable());
+    EXPECT_EQ(app.db.count(users), 3);
+
+    teclear("abcdefgh");
+    guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?", Respuesta::Si);
+    pagina("Lista");
+    ASSERT_TRUE(guion.cumplido());
+    const std::optional<Record> nuevo = acceso::cuenta(app.db, "ABCDEFGH");
+    ASSERT_TRUE(nuevo);
+    EXPECT_EQ(acceso::comprobar(*nuevo, "abcdefgh", app.hoy()), acceso::Veredicto::Entra);
+    EXPECT_FALSE(tabla->editable());
+    EXPECT_EQ(enfocado(), "Grid1");
+    EXPECT_EQ(tabla->rejilla()->currentIndex().row(), 0) << "the new user, first by his id";
+    EXPECT_FALSE(tabla->boton("cmdAdd")->isEnabled());
+    EXPECT_TRUE(tabla->boton("cmdDelete")->isEnabled());
+    pagina("USUARIO");
+    EXPECT_EQ(id(), "ABCDEFGH");
+}
+
 // Closing while adding asks only once something was typed, and the empty id box the user is merely in does
 // not stop the close with its check; Sí then stores the new user.
 TEST_F(RegistroDeUsuarios, ClosingWhileAddingAsksOnlyOnceSomethingWasTyped)
