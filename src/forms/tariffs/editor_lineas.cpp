@@ -592,8 +592,10 @@ void EditorLineas::agregar()
 
 void EditorLineas::borrar()
 {
-    const int fila = rejilla_->currentIndex().isValid() ? modelo_->enCursor(rejilla_->currentIndex().row())
-                                                        : filas_.position();
+    // Only a row the grid shows and stands on is deleted: with none shown, or none current, the cursor may
+    // still stand on a row of another college, list, year or tariff, which the user cannot see.
+    const int fila =
+        rejilla_->currentIndex().isValid() ? modelo_->enCursor(rejilla_->currentIndex().row()) : -1;
     if (editor_.borrar(fila)) {
         modelo_->refrescar();
         const int primera = edicion_.trasBorrar ? modelo_->visible(edicion_.trasBorrar(filas_)) : 0;

@@ -466,5 +466,29 @@ TEST_F(Calculadoras, AnotherTariffDropsTheValueOfTheListBefore)
     EXPECT_EQ(calculadora.importe(), 1);
 }
 
+// The question of a quota never worked out is titled with the caption of the mode the window is in, and
+// proposes No, so that Enter keeps the window open.
+TEST_F(Calculadoras, TheQuestionOnAcceptingProposesNoUnderTheModesCaption)
+{
+    for (const auto& [ambito, titulo] :
+         {std::pair{"C", "Cálculo de la Cuota de Intervención Profesional (C.I.P.)"},
+          {"T", "Cálculo de costes/derechos de visado y/o registro"},
+          {"G", "Cálculo de costes por tramitación de expedientes"}}) {
+        SCOPED_TRACE(ambito);
+        auto ventana = abrir(pantallas::calCip, {.encargo = "00001", .ambito = ambito});
+        const QString pregunta = "La cuota correspondiente no ha sido calculada.\n¿Desea abandonar el cálculo?";
+        guion.espera(pregunta, Respuesta::No);
+        clic(hijo(*ventana, "Cmdaceptar"));
+        ASSERT_TRUE(guion.cumplido());
+        const Mensaje& dicho = guion.mensajes.back();
+        EXPECT_EQ(dicho.titulo, titulo);
+        EXPECT_EQ(dicho.icono, Icono::Pregunta);
+        EXPECT_EQ(dicho.botones, Botones::SiNo);
+        EXPECT_EQ(dicho.porDefecto, Respuesta::No);
+        EXPECT_TRUE(ventana->isVisible());
+        clic(hijo(*ventana, "Cmdcancelar"));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -1059,6 +1059,47 @@ TEST_F(GeneradorDesdeElMenu, ADeletedTariffLeavesTheScreenOnAStoredOne)
     generador->close();
 }
 
+// After a deletion the bar offers the moves there are from where the screen now stands: none from the only
+// tariff left, and with none left no move, no picture of a currency and no description.
+TEST_F(GeneradorDesdeElMenu, AfterADeletionTheBarMovesOnlyWhereThereIsATariff)
+{
+    Record tarifa = app.db.first(hono_tab, where(hono_tab.tarifa, "HA")).value();
+    tarifa.set(hono_tab.tarifa, "HB");
+    tarifa.set(hono_tab.denominacion, "EJEMPLO Honorarios B");
+    app.db.insert(hono_tab, tarifa);
+    GeneradorFormulas* generador = honorarios();
+    ASSERT_TRUE(generador);
+    QApplication::setActiveWindow(generador);
+    const auto movimientos = [&] {
+        QStringList activos;
+        for (const char* nombre : {"Primero", "Anterior", "Siguiente", "Ultimo"})
+            if (generador->boton(nombre)->isEnabled())
+                activos << nombre;
+        return activos.join(',');
+    };
+    clic(generador->boton("Ultimo"));
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HB");
+    EXPECT_EQ(movimientos(), "Primero,Anterior");
+    guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si);
+    clic(generador->boton("Borrar"));
+    ASSERT_EQ(generador->caja("tarifa")->text().trimmed(), "HA");
+    EXPECT_EQ(movimientos(), "") << "the only tariff left";
+    guion.espera("¿Desea eliminar el registro seleccionado?", Respuesta::Si);
+    clic(generador->boton("Borrar"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_EQ(movimientos(), "");
+    EXPECT_FALSE(generador->findChild<QWidget*>("imagen_moneda")->isVisible());
+    bool descrita = false;
+    alAbrirse([&descrita](QWidget& ventana) {
+        descrita = true;
+        ventana.close();
+    });
+    clic(generador->boton("Cmdhelp1"));
+    alAbrirse({});
+    EXPECT_FALSE(descrita) << "no description to open";
+    generador->close();
+}
+
 /// The premium tariffs A and A1, each with a row of its Cc table.
 class GeneradorDePrimas : public ConVentana {
 protected:
