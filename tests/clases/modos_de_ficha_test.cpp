@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -403,6 +404,66 @@ TEST_F(ModosDeFicha, ACardChangedAsksOnItsCloseBoxAndNoKeepsTheRecord)
         ASSERT_TRUE(mismo && mismo->objectName() == nombre) << nombre.toStdString();
         EXPECT_EQ(mismo->text(), antes) << nombre.toStdString();
         otra->close();
+    }
+}
+
+} // namespace
+} // namespace tavorix::test
+
+namespace tavorix::test {
+namespace {
+
+// Walked through while edited, every box of every page reached by Tab and left without a key typed, a card
+// holds no change: its close box closes it unasked and it hands back what an untouched card does. A box that
+// stored back as changed what it only showed, or put in what the record lacked, would have it ask. (The map
+// buttons are hidden: once passed by, they take the close box away. The document and study cards date the
+// document from the date boxes of their pages as these are left, and are not walked here.)
+TEST_F(ModosDeFicha, ACardWalkedThroughWithoutTypingClosesUnasked)
+{
+    app.ajustes._vistamaps = false;
+    const struct {
+        Ficha pantalla;
+        QString codigo;
+        QString encargo;
+        QString resultado;
+    } fichas[] = {
+        {pantallas::fichaEncargo, "00001", {}},
+        {pantallas::fichaColegiado, {}, {}},
+        {pantallas::fichaSociedad, "00001", {}},
+        {pantallas::fichaSocio, "00001", {}},
+        {pantallas::fichaContrata, "00001", {}},
+        {pantallas::fichaTecnico, "00001", {}},
+        {pantallas::fichaCliente, "00002", {}},
+        {pantallas::fichaColProfesional, "00001", {}},
+        {pantallas::fichaFactura, "2024/00001", "00001", "2024/00001"},
+        {pantallas::fichaCertificado, "00001", "00002"},
+        {pantallas::fichaFinalObra, {}, "00002"},
+        {pantallas::fichaHojaPresentacion, "00001", "00002"},
+    };
+    for (const auto& caso : fichas) {
+        SCOPED_TRACE(caso.pantalla.nombre);
+        std::unique_ptr<Formulario> ficha =
+            abrir(caso.pantalla, Apertura{Accion::Editar, caso.codigo, caso.encargo});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        const auto recorrer = [] {
+            for (int i = 0; i < 60; ++i)
+                pulsar(Qt::Key_Tab);
+        };
+        recorrer();
+        for (QTabWidget* marco : ficha->findChildren<QTabWidget*>())
+            for (int pagina = 0; pagina < marco->count(); ++pagina) {
+                if (!marco->isVisible() || !marco->isTabEnabled(pagina))
+                    continue;
+                QTabBar* pestanas = marco->tabBar();
+                QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(pagina).center());
+                recorrer();
+            }
+        const auto mensajes = guion.mensajes.size();
+        ficha->close();
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_EQ(guion.mensajes.size(), mensajes);
+        EXPECT_EQ(std::any_cast<QString>(ficha->resultado()), caso.resultado);
+        guion.mensajes.clear();
     }
 }
 

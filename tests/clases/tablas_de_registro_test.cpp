@@ -676,5 +676,56 @@ TEST_F(TablasDeRegistro, AColumnOfTicksIsNotSearchedByTyping)
     EXPECT_EQ(rejilla->currentIndex().row(), 0);
 }
 
+// A record being edited and walked through, every box of the pages it is edited on reached by Tab and left
+// without a key typed, holds no change: the close box closes the screen unasked and the row stays as stored.
+// Only the currencies ask, as their date box takes today's date each time it is entered. (The map buttons are
+// hidden: once passed by, they take the close box away.)
+TEST_F(TablasDeRegistro, ARecordWalkedThroughWithoutTypingClosesUnasked)
+{
+    app.ajustes._vistamaps = false;
+    for (const Tabla* una : todasLasTablas()) {
+        const Tabla& caso = *una;
+        SCOPED_TRACE(caso.pantalla);
+        // The rows the practice holds, complete as their screens store them; a table it leaves empty gets the
+        // rows of this file, a municipality with its four-digit number.
+        if (app.db.scalar(QString("SELECT count(*) FROM %1").arg(caso.tabla)).toNumber() == 0) {
+            app.db.execute(QString("INSERT INTO %1 %2").arg(caso.tabla, caso.filas));
+            app.db.execute("UPDATE munici SET cod_muni = printf('%04d', municipio)");
+        }
+        pantalla_ = registro.crearMuestra(app, caso.pantalla);
+        auto* tabla = dynamic_cast<FormTabla*>(pantalla_.get());
+        ASSERT_TRUE(tabla);
+        mostrarActiva(*tabla);
+        ASSERT_FALSE(tabla->cursor().isEmpty());
+        const Records antes = app.db.select(QString("SELECT * FROM %1 ORDER BY _id").arg(caso.tabla));
+        clic(tabla->boton("cmdEdit"));
+        ASSERT_TRUE(tabla->editable());
+        QTabWidget* marco = paginas(*tabla);
+        for (int pagina = 0; pagina < marco->count(); ++pagina) {
+            // The list and the picture offer no editing: turning to them asks about the edit.
+            if (pagina == paginaLista(*tabla) || marco->tabText(pagina).remove('&') == "Imagen" ||
+                !marco->isTabEnabled(pagina))
+                continue;
+            clicPagina(*tabla, pagina);
+            for (int i = 0; i < 40; ++i)
+                pulsar(Qt::Key_Tab);
+        }
+        const bool fecha = std::string(caso.pantalla) == "moneda";
+        if (fecha)
+            guion.espera("Se encontraba editando un registro\n¿Desea grabar los cambios realizados?",
+                         Respuesta::No);
+        const auto mensajes = guion.mensajes.size();
+        tabla->close();
+        EXPECT_FALSE(tabla->isVisible());
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_EQ(guion.mensajes.size(), mensajes + (fecha ? 1 : 0));
+        const Records despues = app.db.select(QString("SELECT * FROM %1 ORDER BY _id").arg(caso.tabla));
+        ASSERT_EQ(despues.size(), antes.size());
+        for (std::size_t i = 0; i < antes.size(); ++i)
+            EXPECT_TRUE(std::ranges::equal(antes[i].values(), despues[i].values())) << "row " << i;
+        guion.mensajes.clear();
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -1543,5 +1543,25 @@ TEST_F(ListaEncargosTest, TheCurrentCommissionsFileIsWrittenAnewWhenItIsMadeCurr
     }
 }
 
+// On a list a search has left without rows there is no row to accept: Cerrar, and Aceptar of the picking list,
+// close it handing back nothing, and the current commission stays as it was, its file unwritten.
+TEST_F(ListaEncargosTest, AListASearchLeftEmptyHandsBackNothingAndLeavesTheCurrentCommission)
+{
+    for (const char* boton : {"cmd_salir", "CmdAceptar"}) {
+        SCOPED_TRACE(boton);
+        app.encargo = {"00001", "Edificio de 12 viviendas"};
+        QFile::remove(app.carpetas.ruta(ajustes::archivoEncargo));
+        auto lista = abrirLista({.seleccion = QString(boton) == "CmdAceptar"});
+        buscarTitulo(*lista, "ningún encargo se llama así");
+        ASSERT_EQ(codigos(*lista), QStringList());
+        EXPECT_EQ(QApplication::focusWidget(), lista->rejilla());
+        clic(lista->boton(boton));
+        EXPECT_FALSE(lista->isVisible());
+        EXPECT_EQ(std::any_cast<QString>(lista->resultado()), "");
+        EXPECT_EQ(app.encargo.codigo, "00001");
+        EXPECT_FALSE(QFile::exists(app.carpetas.ruta(ajustes::archivoEncargo)));
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
