@@ -2222,7 +2222,7 @@ TEST_F(Configuracion, ALogoWithoutAPictureShowsTheFoldersNoPhotoPicture)
         return visto;
     };
     const std::tuple<const char*, QColor, const char*> casos[] = {
-        {"logotipo", Qt::red, "Imagen  [Sinfoto.gif]"},
+        {"logotipo", Qt::red, "Imagen  [..\\bmps\\sinfoto.gif]"},
         {"logopers", Qt::blue, "Imagen  [escudo.png]"},
     };
     for (const auto& [nombre, color, titulo] : casos) {
