@@ -1,0 +1,127 @@
+// What the directory's screens offer as the settings choose, and how they answer the menu's save.
+#include "clases/ficha.h"
+#include "clases/pantallas/directorio.h"
+#include "inicio/ventana_principal.h"
+#include "prgs/database/tablas/directorio.h"
+#include "prgs/database/tablas/referencia.h"
+#include "support/pantallas/pantallas.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace tavorix::test {
+namespace {
+
+using SegunAjustesTest = ConPantallas;
+
+/// The buttons that send an e-mail through the mail form, on the screen shown, and whether each is shown.
+std::vector<std::pair<QString, bool>> botonesDeCorreo(QWidget& pantalla)
+{
+    std::vector<std::pair<QString, bool>> botones;
+    for (auto* boton : pantalla.findChildren<QToolButton*>())
+        if (boton->toolTip() == "Enviar e-mail" && boton->objectName() != "cmdescritorio")
+            botones.emplace_back(boton->objectName(), !boton->isHidden());
+    return botones;
+}
+
+// The mail setting at 1 hands e-mail to the desktop: no card or register of the directory offers the mail
+// form's send button then, and every other value offers it wherever an address is kept.
+TEST_F(SegunAjustesTest, TheSendButtonsFollowTheMailSettingOnEveryScreen)
+{
+    const struct {
+        const char* nombre;
+        std::function<std::unique_ptr<Formulario>()> abrirla;
+    } pantallasConCorreo[] = {
+        {"member",
+         [&] {
+             return abrir(pantallas::fichaColegiado, Apertura{Accion::Editar, "00001"});
+         }},
+        {"company",
+         [&] {
+             return abrir(pantallas::fichaSociedad, Apertura{Accion::Editar, "00001"});
+         }},
+        {"partner", [&] { return abrir(pantallas::fichaSocio, Apertura{Accion::Nuevo}); }},
+        {"client",
+         [&] {
+             return abrir(pantallas::fichaCliente, Apertura{Accion::Editar, "00001"});
+         }},
+        {"builder",
+         [&] {
+             return abrir(pantallas::fichaContrata, Apertura{Accion::Editar, "00001"});
+         }},
+        {"technician",
+         [&] {
+             return abrir(pantallas::fichaTecnico, Apertura{Accion::Editar, "00001"});
+         }},
+        {"professional college",
+         [&] { return abrir(pantallas::fichaColProfesional, Apertura{Accion::Nuevo}); }},
+        {"colleges", [&] { return abrir(pantallas::colegios); }},
+        {"professional colleges", [&] { return abrir(pantallas::colProfesionales); }},
+        {"clients table", [&] { return abrir(pantallas::tablaClientes); }},
+        {"technicians table", [&] { return abrir(pantallas::tablaTecnicos); }},
+    };
+    for (const int servicio : {1, 0, 2}) {
+        app.ajustes._email = servicio;
+        for (const auto& caso : pantallasConCorreo) {
+            SCOPED_TRACE(std::string(caso.nombre) + ", mail " + std::to_string(servicio));
+            std::unique_ptr<Formulario> pantalla = caso.abrirla();
+            ASSERT_TRUE(pantalla);
+            const auto botones = botonesDeCorreo(*pantalla);
+            ASSERT_FALSE(botones.empty());
+            for (const auto& [nombre, visto] : botones)
+                EXPECT_EQ(visto, servicio != 1) << nombre.toStdString();
+        }
+    }
+}
+
+/// The cards inside the main window, saved through the menu.
+using DesdeElMenuGuardarTest = ConVentana;
+
+// A card saved from the menu's Guardar or Cerrar with its name left empty says so, stays open and puts the user
+// in the name, wherever he stood: on another box or on another page.
+TEST_F(DesdeElMenuGuardarTest, AMenuSaveRefusedForTheNameLeavesTheUserInTheName)
+{
+    const struct {
+        Ficha ficha;
+        const FieldBase* nombre;
+        const FieldBase* otro; ///< where the user stands when he saves
+        const char* mensaje;
+    } casos[] = {
+        {pantallas::fichaCliente, &clientes.p_nombre, &clientes.telefono_p, "Nombre Cliente desconocido"},
+        {pantallas::fichaContrata, &contrata.c_nombre, &contrata.telefono_p,
+         "Nombre Constructor/Subcontratista desconocido"},
+        {pantallas::fichaTecnico, &tecnicos.nombre, &tecnicos.telefono, "Nombre del Técnico desconocido"},
+        {pantallas::fichaSocio, &otrossoc.nombre, &otrossoc.telefono1,
+         "Nombre y apellidos del Socio desconocido"},
+        {pantallas::fichaColProfesional, &col_prof.c_nombre, &col_prof.telefono,
+         "Nombre de Colegio Profesional desconocido"},
+        {pantallas::fichaColegiado, &personal.nombre, &personal.telefono1,
+         "Nombre y/o apellidos de Colegiado incompleto"},
+        {pantallas::fichaSociedad, &soc_prof.soc_nombre, &soc_prof.telefono1,
+         "El campo Nombre de la Sociedad no puede quedar vacio"},
+    };
+    entradaDelMenu("Archivo/Guardar");
+    for (const char* entrada : {"Archivo/Guardar", "Archivo/Cerrar"})
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.ficha.nombre) + " " + entrada);
+            app.registro.abrirNoModal(app, caso.ficha, Apertura{Accion::Nuevo});
+            QApplication::processEvents();
+            auto* ficha = abierta<FormPlantilla>();
+            ASSERT_TRUE(ficha);
+            QApplication::setActiveWindow(ventana.get());
+            ficha->control(*caso.otro)->widget()->setFocus();
+            teclear("923");
+            guion.espera(caso.mensaje);
+            elegirDelMenu(entrada);
+            EXPECT_TRUE(guion.cumplido());
+            EXPECT_TRUE(ficha->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), ficha->control(*caso.nombre)->widget());
+            guion.mensajes.clear();
+            clic(ficha->boton("Cmdcancelar1"));
+            QApplication::processEvents();
+        }
+}
+
+} // namespace
+} // namespace tavorix::test
