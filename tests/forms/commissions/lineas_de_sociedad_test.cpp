@@ -1,5 +1,6 @@
 // The member lines of a commission whose members act through a professional company.
 #include "clases/pantallas/encargos.h"
+#include "clases/pantallas/participantes.h"
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 #include "prgs/database/tablas/encargos.h"
 #include "support/pantallas/pantallas.h"
@@ -22,6 +23,37 @@ protected:
         return abrirFicha<FichaEncargo>(pantallas::fichaEncargo, {accion, codigo});
     }
 };
+
+// An edited member of a company is sought among the partners of his line's own company, also when it is not
+// the company of the first line, whose partners the card loaded.
+TEST_F(LineasDeSociedadTest, AnEditedMemberOfACompanyIsSoughtInHisLinesOwnCompany)
+{
+    app.ajustes._sociedad = true;
+    app.db.execute("UPDATE encargos SET apa_soc = 'J' WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_apas SET apa_soc = 'J', soc_id = '00001', porc_par = 30 WHERE codigo = '00001'");
+    app.db.execute("UPDATE enc_apas SET soc_id = '00009' WHERE codigo = '00001' AND rowid = "
+                   "(SELECT max(rowid) FROM enc_apas WHERE codigo = '00001')");
+    std::vector<pantallas::PeticionParticipante> pedidas;
+    registro.registrar(pantallas::selLinea,
+                       [&pedidas](Contexto& app, const pantallas::PeticionParticipante& p) {
+                           pedidas.push_back(p);
+                           return new Contesta(app, std::optional<pantallas::ParticipanteElegido>());
+                       });
+    auto ficha = abrirEncargo(Accion::Editar, "00001");
+    ASSERT_TRUE(ficha);
+    ficha->findChild<QTabWidget*>("Pageframe1")->setCurrentIndex(0);
+    Cursor& colegiados = ficha->lineas(FichaEncargo::Colegiados);
+    ASSERT_EQ(colegiados.size(), 2);
+    ASSERT_EQ(colegiados.at(1)[enc_apas.soc_id], "00009");
+    auto* rejilla =
+        ficha->findChild<QTabWidget*>("Pageframe1")->widget(0)->findChild<QAbstractItemView*>("Grid2");
+    ASSERT_TRUE(rejilla);
+    clicCelda(rejilla, 1);
+    clic(ficha->botonLineas(FichaEncargo::Colegiados, "cmd_editar"));
+    ASSERT_EQ(pedidas.size(), 1u);
+    EXPECT_EQ(pedidas[0].opcion, "APA_SOCIEDAD");
+    EXPECT_EQ(pedidas[0].sociedad, "00009");
+}
 
 // A company whose partners all belong to another college leaves no member line, yet its pick turns the line
 // buttons on: each then only says that nobody is chosen, in the words of a company's members.
