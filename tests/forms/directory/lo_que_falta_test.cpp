@@ -1,20 +1,25 @@
-// A company's partner row that names nobody, as data brought from elsewhere may hold.
+// What the company's and the directory's cards show for what a record lacks: a partner's code, a picture.
 #include "clases/pantallas/directorio.h"
 #include "forms/directory/ficha_sociedad.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace tavorix::test {
 namespace {
 
-using SocioSinCodigoTest = ConPantallas;
+using LoQueFaltaTest = ConPantallas;
 
 // The partner buttons for a row go on only when the row the list stands on names a partner; as the user comes
 // back to the card they follow the row he stands on, and a click on them for a row that names nobody says so.
-TEST_F(SocioSinCodigoTest, ThePartnerButtonsFollowWhetherTheRowStoodOnNamesAPartner)
+TEST_F(LoQueFaltaTest, ThePartnerButtonsFollowWhetherTheRowStoodOnNamesAPartner)
 {
     app.db.execute("UPDATE soc_apa SET codigo = '' WHERE soc_id = '00001' AND codigo = '00001'");
     auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
@@ -63,6 +68,42 @@ TEST_F(SocioSinCodigoTest, ThePartnerButtonsFollowWhetherTheRowStoodOnNamesAPart
         EXPECT_TRUE(guion.cumplido());
         EXPECT_EQ(guion.mensajes.back().titulo, "Socio desconocido");
         EXPECT_EQ(ficha->socios()->rowCount(), 2);
+    }
+}
+
+// A record without a picture shows the pictures folder's own "no photo" picture on the page that holds the
+// picture, on the client's and the builder's cards and the company's alike.
+TEST_F(LoQueFaltaTest, ARecordWithoutAPictureShowsTheFoldersNoPhotoPicture)
+{
+    const QString bmps = app.carpetas.ruta("BMPS");
+    QDir().mkpath(bmps);
+    QImage dibujo(20, 20, QImage::Format_RGB32);
+    dibujo.fill(Qt::red);
+    ASSERT_TRUE(dibujo.save(bmps + "/Sinfoto.gif", "PNG"));
+    app.db.execute("UPDATE clientes SET foto = ''");
+    app.db.execute("UPDATE contrata SET foto = ''");
+    app.db.execute("UPDATE soc_prof SET soc_logo = ''");
+    const std::pair<Ficha, QString> casos[] = {{pantallas::fichaCliente, "Notas/Imagen"},
+                                               {pantallas::fichaContrata, "Notas/Imagen"},
+                                               {pantallas::fichaSociedad, "Logotipo y Notas"}};
+    for (const auto& [ficha, nombrePagina] : casos) {
+        SCOPED_TRACE(ficha.nombre);
+        std::unique_ptr<Formulario> pantalla = abrir(ficha, Apertura{Accion::Editar, "00001"});
+        ASSERT_TRUE(pantalla);
+        auto* paginas = pantalla->findChild<QTabWidget*>();
+        ASSERT_TRUE(paginas);
+        int pagina = 0;
+        while (pagina < paginas->count() && paginas->tabText(pagina).remove('&') != nombrePagina)
+            ++pagina;
+        ASSERT_LT(pagina, paginas->count());
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(pagina).center());
+        QColor visto;
+        for (QLabel* etiqueta : paginas->widget(pagina)->findChildren<QLabel*>())
+            if (!etiqueta->pixmap().isNull()) {
+                const QImage imagen = etiqueta->pixmap().toImage();
+                visto = imagen.pixel(imagen.width() / 2, imagen.height() / 2);
+            }
+        EXPECT_EQ(visto, QColor(Qt::red));
     }
 }
 
