@@ -1,6 +1,7 @@
 // What the directory's screens offer as the settings choose, and how they answer the menu's save.
 #include "clases/ficha.h"
 #include "clases/pantallas/directorio.h"
+#include "clases/pantallas/impresion.h"
 #include "inicio/ventana_principal.h"
 #include "prgs/database/tablas/directorio.h"
 #include "prgs/database/tablas/referencia.h"
@@ -121,6 +122,40 @@ TEST_F(DesdeElMenuGuardarTest, AMenuSaveRefusedForTheNameLeavesTheUserInTheName)
             clic(ficha->boton("Cmdcancelar1"));
             QApplication::processEvents();
         }
+}
+
+// The company's card left open on a code that no company holds prints nothing from the menu, saying that the
+// company's data are missing, and the menu's Guardar stores nothing.
+TEST_F(DesdeElMenuGuardarTest, TheMenuPrintsNoCompanyWhenTheCardHoldsNone)
+{
+    int impresos = 0;
+    registro.registrar(pantallas::imcopias, [&impresos](Contexto&, const PeticionImpresion&) -> Formulario* {
+        ++impresos;
+        return nullptr;
+    });
+    entradaDelMenu("Archivo/Guardar");
+    app.registro.abrirNoModal(app, pantallas::fichaSociedad, Apertura{Accion::Editar, "00077"});
+    QApplication::processEvents();
+    auto* ficha = abierta<FormPlantilla>();
+    ASSERT_TRUE(ficha);
+    QApplication::setActiveWindow(ventana.get());
+    guion.espera("Faltan datos de la Sociedad Profesional ");
+    elegirDelMenu("Archivo/Imprimir...");
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_EQ(guion.mensajes.size(), 1u);
+    EXPECT_EQ(guion.mensajes.back().titulo, "Ficha de la Sociedad Profesional");
+    EXPECT_EQ(guion.mensajes.back().icono, Icono::Aviso);
+    EXPECT_EQ(impresos, 0);
+    EXPECT_TRUE(ficha->isVisible());
+
+    // Nor does it store a company of nothing.
+    const qint64 sociedades = app.db.count(soc_prof);
+    guion.mensajes.clear();
+    elegirDelMenu("Archivo/Guardar");
+    EXPECT_TRUE(guion.mensajes.empty());
+    EXPECT_EQ(app.db.count(soc_prof), sociedades);
+    EXPECT_EQ(app.db.count(soc_apa, where(soc_apa.soc_id, "00077")), 0);
+    EXPECT_TRUE(ficha->isVisible());
 }
 
 } // namespace
