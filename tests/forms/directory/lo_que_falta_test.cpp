@@ -1,4 +1,5 @@
-// What the company's and the directory's cards show for what a record lacks: a partner's code, a picture.
+// What the company's and the directory's cards show of their rows: partners without a code and in the order
+// they came, records without a picture.
 #include "clases/pantallas/directorio.h"
 #include "forms/directory/ficha_sociedad.h"
 #include "support/pantallas/pantallas.h"
@@ -69,6 +70,17 @@ TEST_F(LoQueFaltaTest, ThePartnerButtonsFollowWhetherTheRowStoodOnNamesAPartner)
         EXPECT_EQ(guion.mensajes.back().titulo, "Socio desconocido");
         EXPECT_EQ(ficha->socios()->rowCount(), 2);
     }
+}
+
+// The company's partners are listed in the order they were added, not by their codes.
+TEST_F(LoQueFaltaTest, ThePartnersAreListedInTheOrderTheyWereAdded)
+{
+    app.db.execute("UPDATE soc_apa SET codigo = '00009' WHERE soc_id = '00001' AND codigo = '00001'");
+    auto ficha = abrirFicha<FichaSociedad>(pantallas::fichaSociedad, {Accion::Editar, "00001"});
+    ASSERT_TRUE(ficha);
+    ASSERT_EQ(ficha->socios()->rowCount(), 2);
+    EXPECT_EQ(ficha->socios()->item(0, 0)->text(), "00009");
+    EXPECT_EQ(ficha->socios()->item(1, 0)->text(), "00002");
 }
 
 // A record without a picture shows the pictures folder's own "no photo" picture on the page that holds the
