@@ -200,6 +200,7 @@ QString FichaSociedad::trasEliminar(const QString& borrada)
 void FichaSociedad::alActivarse()
 {
     ponerTitulo();
+    habilitarSocios();
     // Each time the user comes back he starts from the code box, which a new company's proposed code passes on
     // from; back from a partner's picker, the partner's step says where he goes on.
     if (!deVueltaDePantalla())
@@ -232,7 +233,15 @@ void FichaSociedad::mostrarSocios()
     lista_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     if (socios_.size() > 0)
         lista_->setCurrentCell(std::clamp(actual, 0, socios_.size() - 1), 0);
-    const bool hay = socios_.size() > 0;
+    habilitarSocios();
+}
+
+void FichaSociedad::habilitarSocios()
+{
+    if (!lista_)
+        return;
+    // A row that names nobody offers nothing to edit, remove or look at.
+    const bool hay = haySocioElegido();
     for (int i = 2; i <= 4; ++i)
         if (auto* boton = findChild<QToolButton*>(QString("Cmd_lineas_socios%1").arg(i)))
             boton->setEnabled(hay);
@@ -262,6 +271,7 @@ void FichaSociedad::nuevoSocio()
     ponerSocio(socios_.append(), fila()[soc_prof.codigo], *socio);
     mostrarSocios();
     lista_->setCurrentCell(socios_.size() - 1, 0);
+    habilitarSocios();
     boton("Cmdaceptar1")->setFocus();
 }
 
@@ -306,6 +316,7 @@ void FichaSociedad::borrarSocio()
     mostrarSocios();
     if (socios_.size() > 0)
         lista_->setCurrentCell(0, 0);
+    habilitarSocios();
 }
 
 void FichaSociedad::verSocio()

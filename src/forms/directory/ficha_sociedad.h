@@ -47,6 +47,7 @@ private:
 
     void ponerTitulo();
     void mostrarSocios();
+    void habilitarSocios();
     void imprimirFicha();
     bool haySocioElegido();
     void descartarCambios(bool seguirAbierta);

@@ -255,6 +255,24 @@ TEST_F(Dec, ASecondExportStoresTheNewTextOverTheFirst)
     EXPECT_EQ(guardado[dec.texto].toLatin1(), bytes);
 }
 
+// A member line keeps its company, but the file names the company only while the commission's members act
+// through it: with any other class than exactly "J" its name, registration and tax number are blanks.
+TEST_F(Dec, TheCompanyIsNamedOnlyForMembersActingThroughIt)
+{
+    for (const char* clase : {"F", "j", ""}) {
+        SCOPED_TRACE(clase);
+        app.db.execute(QString("UPDATE encargos SET apa_soc = '%1' WHERE codigo = '00042'").arg(clase));
+        guion.espera("Se ha grabado con éxito el fichero 050120400042.dec");
+        ASSERT_TRUE(exportarDec(app, "00042", carpeta.path()));
+        const QList<QByteArray> lineas = os::readFile(carpeta.path() + "/050120400042.dec")->split('\n');
+        ASSERT_GT(lineas.size(), 8);
+        ASSERT_EQ(en(lineas[8], 1, 6), "060101");
+        EXPECT_EQ(en(lineas[8], 15, 19), " 1204");
+        EXPECT_EQ(en(lineas[8], 74, 123), QByteArray(50, ' '));
+        EXPECT_EQ(en(lineas[8], 165, 166), "37");
+    }
+}
+
 TEST(CaracterDec, EveryCharacterIsOneByteOfThePage)
 {
     const std::vector<std::pair<char32_t, char>> casos{

@@ -368,7 +368,7 @@ void FichaEncargo::refrescarBotones()
     const bool espejo = fila()[encargos.clien_prom];
     poner(Clientes, true, conPersona(clientes_, enc_clie.cliente_id));
     poner(Promotores, !espejo, !espejo && conPersona(promotores_, enc_prom.cliente_id));
-    poner(Colegiados, clase() == "F" || nuevoSocio_, !colegiados_.isEmpty());
+    poner(Colegiados, clase() == "F" || nuevoSocio_, !colegiados_.isEmpty() || trasSociedad_);
     poner(Autores, true, conPersona(autores_, enc_proy.tecnico_id));
     poner(Directores, true, conPersona(directores_, enc_dire.tecnico_id));
 }

@@ -141,6 +141,9 @@ private:
     Lineas activa_ = Colegiados;    ///< the list whose buttons the user last went to
     std::vector<Record> otraClase_; ///< member lines of the class not chosen, kept while the card is open
     bool nuevoSocio_ = true;        ///< the members' new button for class J
+    /// A company with member partners was just picked: the members' edit, delete and view buttons stay on,
+    /// with or without a line, until the class or a removal sets them by the lines again.
+    bool trasSociedad_ = false;
     /// The insurers' boxes that hold "MUSAAT" from a member's record: set as the commission is loaded and as
     /// the members change, never by what the user types into a box.
     std::array<bool, 5> aseguradorasFijas_{};

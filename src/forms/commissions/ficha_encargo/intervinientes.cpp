@@ -233,6 +233,7 @@ void FichaEncargo::aplicarClase()
     buscarSociedad_->setVisible(sociedad && editable());
     sociedad_->setText(colegiados_.isEmpty() ? QString() : colegiados_.current()[enc_apas.soc_nombre]);
     nuevoSocio_ = !sociedad;
+    trasSociedad_ = false;
     if (rejillas_[Colegiados])
         recargarRejillas();
 }
@@ -354,6 +355,7 @@ void FichaEncargo::lineaColegiado(int operacion)
                 colegiados_.remove(i);
         colegiados_.moveTo(0);
         nuevoSocio_ = true;
+        trasSociedad_ = false;
         break;
     }
     default:
@@ -401,6 +403,7 @@ void FichaEncargo::elegirSociedad()
     cargarSocios(elegida->codigo);
     if (socios_.isEmpty())
         return;
+    trasSociedad_ = true;
     for (int i = colegiados_.size() - 1; i >= 0; --i)
         if (colegiados_.at(i)[enc_apas.apa_soc] == "J")
             colegiados_.remove(i);
