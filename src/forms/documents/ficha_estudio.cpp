@@ -210,6 +210,15 @@ void FichaEstudio::alMostrar()
     dependencias();
 }
 
+void FichaEstudio::alRefrescar()
+{
+    // However the row came to be on show, typed or taken back, its type decides the pages and its ticks the
+    // boxes they enable.
+    if (paginaSimplificada_ > 0 && paginas()->isTabVisible(paginaSimplificada_) != (fila()[estudio.tipo] == 2))
+        mostrarTipo();
+    dependencias();
+}
+
 void FichaEstudio::dependencias()
 {
     if (!editable())

@@ -23,6 +23,7 @@ protected:
     void alMostrar() override;
     void alCambiar(const FieldBase& campo) override;
     void prepararNuevo() override;
+    void alRefrescar() override;
 
 private:
     FichaEstudio(Contexto& app, const AperturaEncargo& preparada);

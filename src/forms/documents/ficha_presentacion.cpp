@@ -320,6 +320,12 @@ void FichaPresentacion::aplicarReglas()
         }
 }
 
+void FichaPresentacion::alRefrescar()
+{
+    // However the row came to be on show, typed or taken back, its ticks govern the boxes they enable.
+    aplicarReglas();
+}
+
 void FichaPresentacion::alMostrar()
 {
     FormPlantilla::alMostrar();

@@ -25,6 +25,7 @@ public:
 protected:
     bool reglas() override;
     void escribir() override;
+    void alRefrescar() override;
     void alMostrar() override;
     void alActivarse() override;
     void alCambiar(const FieldBase& campo) override;
