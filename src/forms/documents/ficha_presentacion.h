@@ -23,6 +23,7 @@ public:
     bool campoEditable(const FieldBase& campo) const override;
 
 protected:
+    void descartar() override;
     bool reglas() override;
     void escribir() override;
     void alRefrescar() override;
@@ -31,6 +32,8 @@ protected:
     void alCambiar(const FieldBase& campo) override;
 
 private:
+    /// Shows the record under its own model: its page, its node and its template.
+    void mostrarModeloPropio();
     FichaPresentacion(Contexto& app, const AperturaEncargo& preparada);
     static const RegistrosDeEncargo& clase();
     void alArbol();

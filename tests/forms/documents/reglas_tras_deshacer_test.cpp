@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace tavorix::test {
 namespace {
@@ -108,6 +109,69 @@ TEST_F(ReglasTrasDeshacer, AStudysTypeTakenBackShowsItsOwnPages)
     auto* detallado = qobject_cast<QComboBox*>(visible(*ficha, "tipo"));
     ASSERT_TRUE(detallado);
     EXPECT_EQ(detallado->currentText(), "Detallado");
+}
+
+// A model clicked and then taken back by declining to keep the change before looking at the commission's other
+// papers leaves the paper with its own model on show: its page, its node, and its template when it prints.
+TEST_F(ReglasTrasDeshacer, AModelTakenBackShowsAndPrintsThePapersOwnModel)
+{
+    std::vector<PeticionImpresion> impresas;
+    registro.registrar(pantallas::imcopias, [&](Contexto&, const PeticionImpresion& peticion) -> Formulario* {
+        impresas.push_back(peticion);
+        return nullptr;
+    });
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+                   "('00002', '00002', '2024-03-09', 'Hoja de presentación. Proyecto básico', 'A')");
+    const struct {
+        Ficha ficha;
+        const char* codigo;
+        const char* propio; ///< the paper's own model
+        const char* otro;   ///< the model clicked
+        const char* cambio;
+        const char* pregunta;
+        const char* plantilla;
+        const char* etiqueta;
+        int pagina;
+    } casos[] = {
+        {pantallas::fichaDocumento, "00002", "D310", "D101",
+         "Ha cambiado a otro modelo de Documento\n¿Desea modificar el anterior modelo por el nuevo elegido?",
+         "¿Desea grabar el Documento actual ", "d_mod10", "Solicitud de Libro de Ordenes", 10},
+        {pantallas::fichaHojaPresentacion, "00001", "P10", "P01",
+         "Ha cambiado a otra opción de presentación de Documento\n¿Desea modificar la anterior opción por la "
+         "nueva elegida?",
+         "¿Desea grabar la Hoja de Presentación ", "i_pres_J", "Hoja de Presentación de Final de Obra", 10},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ficha.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(caso.ficha, {Accion::Editar, caso.codigo, "00002"});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+        auto* paginas = ficha->findChild<QTabWidget*>();
+        ASSERT_TRUE(arbol && paginas);
+        const auto nodo = [arbol](const QString& clave) -> QTreeWidgetItem* {
+            for (QTreeWidgetItem* n : arbol->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+                if (n->data(0, Qt::UserRole).toString() == clave)
+                    return n;
+            return nullptr;
+        };
+        ASSERT_EQ(arbol->currentItem(), nodo(caso.propio));
+        guion.espera(caso.cambio, Respuesta::Si);
+        clicNodo(arbol, nodo(caso.otro));
+        ASSERT_EQ(paginas->currentIndex(), 0);
+        guion.espera(caso.pregunta, Respuesta::No);
+        clic(ficha->boton("cmdBuscar"));
+        EXPECT_TRUE(guion.cumplido());
+        guion.mensajes.clear();
+        EXPECT_EQ(paginas->currentIndex(), caso.pagina - 1);
+        EXPECT_EQ(arbol->currentItem(), nodo(caso.propio));
+        clic(ficha->boton("Cmdimprimir1"));
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        ASSERT_EQ(impresas.size(), 1u);
+        EXPECT_EQ(impresas.back().archivo, caso.plantilla);
+        EXPECT_EQ(impresas.back().etiqueta.value_or(""), caso.etiqueta);
+        EXPECT_EQ(impresas.back().condcampo, caso.codigo);
+        impresas.clear();
+    }
 }
 
 } // namespace
