@@ -57,13 +57,9 @@ FichaCertificado::FichaCertificado(Contexto& app, const AperturaEncargo& prepara
         return;
     datos_->cargar(encargo_);
     const Record& e = encargoCursor_.current();
-    if (accion() == Accion::Nuevo) {
-        fila().set(certific.cod_prom, "*");
-        fila().set(certific.cod_expte, encargo_);
-        fila().set(certific.localidad, e[encargos.e_provi].trimmed().left(20));
-        fila().set(certific.fecha, app.hoy());
-        fila().set(certific.tipo, 1);
-    }
+    // Named in full: while the card is being built only its own version can run.
+    if (accion() == Accion::Nuevo)
+        FichaCertificado::prepararNuevo();
     const QString titulo = e[encargos.titulo].trimmed();
     setWindowTitle(titulo.isEmpty() ? "Informes y Certificados   [Nuevo]" : "Informes del Encargo: " + titulo);
 
@@ -104,6 +100,17 @@ FichaCertificado::FichaCertificado(Contexto& app, const AperturaEncargo& prepara
         conservarAlLeer(boton(nombre));
     conservarAlLeer(otros);
     mostrarValidar();
+}
+
+void FichaCertificado::prepararNuevo()
+{
+    // Also the blank certificate that takes the place of one whose entries the user declined to keep.
+    const Record& e = encargoCursor_.current();
+    fila().set(certific.cod_prom, "*");
+    fila().set(certific.cod_expte, encargo_);
+    fila().set(certific.localidad, e[encargos.e_provi].trimmed().left(20));
+    fila().set(certific.fecha, app.hoy());
+    fila().set(certific.tipo, 1);
 }
 
 QString FichaCertificado::clase(const Record& fila) const

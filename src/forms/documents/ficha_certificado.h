@@ -19,6 +19,7 @@ public:
 
 protected:
     void escribir() override;
+    void prepararNuevo() override;
 
 private:
     FichaCertificado(Contexto& app, const AperturaEncargo& preparada);

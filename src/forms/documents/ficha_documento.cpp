@@ -406,6 +406,24 @@ void FichaDocumento::mostrarModelo(const std::optional<Modelo>& modelo, bool esc
     refrescar();
 }
 
+void FichaDocumento::mostrarModeloPropio()
+{
+    const std::optional<Modelo> propio = modeloDe(catalogo_, fila()[documen.concepto], fila()[documen.tipo]);
+    arbol_->expandAll();
+    if (propio)
+        arbol_->seleccionar(propio->key);
+    mostrarModelo(propio, false);
+}
+
+void FichaDocumento::descartar()
+{
+    FichaSobreEncargo::descartar();
+    // A model clicked and then taken back leaves the record under its own again: its page, its node, and the
+    // template it prints with.
+    if (arbol_ && editable() && !cursor().isEmpty())
+        mostrarModeloPropio();
+}
+
 void FichaDocumento::elegirNodo(const QString& key)
 {
     if (!editable())
@@ -416,12 +434,7 @@ void FichaDocumento::elegirNodo(const QString& key)
                 "Ha cambiado a otro modelo de Documento\n¿Desea modificar el anterior modelo "
                 "por el nuevo elegido?",
                 "Cambio de Documento", Icono::Aviso)) {
-            const std::optional<Modelo> propio =
-                modeloDe(catalogo_, fila()[documen.concepto], fila()[documen.tipo]);
-            arbol_->expandAll();
-            if (propio)
-                arbol_->seleccionar(propio->key);
-            mostrarModelo(propio, false);
+            mostrarModeloPropio();
             return;
         }
         mensaje_ = false;

@@ -31,6 +31,7 @@ public:
     bool campoEditable(const FieldBase& campo) const override;
 
 protected:
+    void descartar() override;
     bool reglas() override;
     void escribir() override;
     void alGuardar() override;
@@ -38,6 +39,8 @@ protected:
     void alActivarse() override;
 
 private:
+    /// Shows the record under its own model: its page, its node and its template.
+    void mostrarModeloPropio();
     FichaDocumento(Contexto& app, const AperturaEncargo& preparada);
     static const RegistrosDeEncargo& clase();
 

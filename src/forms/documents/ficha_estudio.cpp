@@ -48,22 +48,8 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
         return;
     datos_->cargar(encargo_);
     const Record& e = encargoCursor_.current();
-    if (editable()) {
-        const auto poner = [this](const FieldBase& campo, const Value& valor) {
-            if (fila().value(campo).isBlank())
-                fila().setValue(campo, valor);
-        };
-        poner(estudio.cod_expte, encargo_);
-        poner(estudio.denomina, e.value(encargos.titulo));
-        poner(estudio.construc, e.value(encargos.construc));
-        if (fila()[estudio.tipo] == 0)
-            fila().set(estudio.tipo, 1);
-        if (!fila()[estudio.enc_antes] && !fila()[estudio.enc_post])
-            fila().set(estudio.enc_antes, true);
-        // A new study waits for the user's date: the table's today is nobody's choice.
-        if (fila().isNew())
-            fila().setValue(estudio.fecha, Value(Date()));
-    }
+    if (editable())
+        ponerDefectos();
     const QString titulo = e[encargos.titulo].trimmed();
     setWindowTitle(titulo.isEmpty() ? "Estudio y Análisis de Proyecto  [Nuevo]"
                                     : "Estudio y Análisis de Proyecto: " + titulo);
@@ -177,6 +163,32 @@ FichaEstudio::FichaEstudio(Contexto& app, const AperturaEncargo& preparada)
     mostrarValidar();
 }
 
+void FichaEstudio::ponerDefectos()
+{
+    const Record& e = encargoCursor_.current();
+    const auto poner = [this](const FieldBase& campo, const Value& valor) {
+        if (fila().value(campo).isBlank())
+            fila().setValue(campo, valor);
+    };
+    poner(estudio.cod_expte, encargo_);
+    poner(estudio.denomina, e.value(encargos.titulo));
+    poner(estudio.construc, e.value(encargos.construc));
+    if (fila()[estudio.tipo] == 0)
+        fila().set(estudio.tipo, 1);
+    if (!fila()[estudio.enc_antes] && !fila()[estudio.enc_post])
+        fila().set(estudio.enc_antes, true);
+    // A new study waits for the user's date: the table's today is nobody's choice.
+    if (fila().isNew())
+        fila().setValue(estudio.fecha, Value(Date()));
+}
+
+void FichaEstudio::prepararNuevo()
+{
+    // The blank study that takes the place of one whose entries the user declined to keep is the
+    // commission's too.
+    ponerDefectos();
+}
+
 void FichaEstudio::mostrarTipo()
 {
     const bool simplificado = fila()[estudio.tipo] == 2;
@@ -195,6 +207,15 @@ void FichaEstudio::alMostrar()
 {
     FormPlantilla::alMostrar();
     mostrarTipo();
+    dependencias();
+}
+
+void FichaEstudio::alRefrescar()
+{
+    // However the row came to be on show, typed or taken back, its type decides the pages and its ticks the
+    // boxes they enable.
+    if (paginaSimplificada_ > 0 && paginas()->isTabVisible(paginaSimplificada_) != (fila()[estudio.tipo] == 2))
+        mostrarTipo();
     dependencias();
 }
 

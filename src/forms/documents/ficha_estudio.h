@@ -22,10 +22,14 @@ protected:
     void alGuardar() override;
     void alMostrar() override;
     void alCambiar(const FieldBase& campo) override;
+    void prepararNuevo() override;
+    void alRefrescar() override;
 
 private:
     FichaEstudio(Contexto& app, const AperturaEncargo& preparada);
     static const UnicoDeEncargo& clase();
+    /// Fills what the study lacks from its commission: a new study's starting values.
+    void ponerDefectos();
     void mostrarTipo();
     void dependencias();
     void imprimirEstudio();

@@ -51,22 +51,8 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
         return;
     datos_->cargar(encargo_);
     const Record& e = encargoCursor_.current();
-    if (editable()) {
-        // A new sheet starts with none of its choices made, so that their checks ask for each one.
-        if (fila().isNew())
-            for (const Integer* eleccion : {&final_ob.tipo_ob, &final_ob.promotor, &final_ob.ejecucion})
-                fila().set(*eleccion, 0);
-        if (!e[encargos.expte_col].trimmed().isEmpty() || fila()[final_ob.expte_col].trimmed().isEmpty())
-            fila().set(final_ob.expte_col, e[encargos.expte_col]);
-        if (fila()[final_ob.cod_expte].trimmed().isEmpty())
-            fila().set(final_ob.cod_expte, encargo_);
-        if (fila()[final_ob.moneda].trimmed().isEmpty() || fila().isNew())
-            fila().set(final_ob.moneda, e[encargos.moneda]);
-        if (fila()[final_ob.colegio] == 0)
-            fila().set(final_ob.colegio, e[encargos.colegio]);
-        if (fila()[final_ob.cod_muni] == 0)
-            fila().set(final_ob.cod_muni, e[encargos.cod_muni].trimmed().toInt());
-    }
+    if (editable())
+        ponerDefectos();
     const QString titulo = e[encargos.titulo].trimmed();
     setWindowTitle(titulo.isEmpty() ? "Ficha estadística F.O. [Nuevo]" : "Ficha estadistica F.O.: " + titulo);
 
@@ -130,6 +116,32 @@ FichaFinalObra::FichaFinalObra(Contexto& app, const AperturaEncargo& preparada)
     for (const char* nombre : {"Cmdimprimir1", "Cmdword1"})
         conservarAlLeer(boton(nombre));
     mostrarValidar();
+}
+
+void FichaFinalObra::ponerDefectos()
+{
+    const Record& e = encargoCursor_.current();
+    // A new sheet starts with none of its choices made, so that their checks ask for each one.
+    if (fila().isNew())
+        for (const Integer* eleccion : {&final_ob.tipo_ob, &final_ob.promotor, &final_ob.ejecucion})
+            fila().set(*eleccion, 0);
+    if (!e[encargos.expte_col].trimmed().isEmpty() || fila()[final_ob.expte_col].trimmed().isEmpty())
+        fila().set(final_ob.expte_col, e[encargos.expte_col]);
+    if (fila()[final_ob.cod_expte].trimmed().isEmpty())
+        fila().set(final_ob.cod_expte, encargo_);
+    if (fila()[final_ob.moneda].trimmed().isEmpty() || fila().isNew())
+        fila().set(final_ob.moneda, e[encargos.moneda]);
+    if (fila()[final_ob.colegio] == 0)
+        fila().set(final_ob.colegio, e[encargos.colegio]);
+    if (fila()[final_ob.cod_muni] == 0)
+        fila().set(final_ob.cod_muni, e[encargos.cod_muni].trimmed().toInt());
+}
+
+void FichaFinalObra::prepararNuevo()
+{
+    // The blank sheet that takes the place of one whose entries the user declined to keep is the
+    // commission's too.
+    ponerDefectos();
 }
 
 void FichaFinalObra::alCambiar(const FieldBase& campo)

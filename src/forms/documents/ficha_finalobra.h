@@ -19,10 +19,13 @@ protected:
     bool reglas() override;
     void escribir() override;
     void alCambiar(const FieldBase& campo) override;
+    void prepararNuevo() override;
 
 private:
     FichaFinalObra(Contexto& app, const AperturaEncargo& preparada);
     static const UnicoDeEncargo& clase();
+    /// Fills what the sheet lacks from its commission: a new sheet's starting values.
+    void ponerDefectos();
     void imprimirFicha();
 
     PaginasEncargo* datos_;

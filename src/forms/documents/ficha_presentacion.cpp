@@ -277,6 +277,24 @@ void FichaPresentacion::mostrarModelo(const std::optional<Modelo>& modelo, bool 
     aplicarReglas();
 }
 
+void FichaPresentacion::mostrarModeloPropio()
+{
+    const std::optional<Modelo> propio = modeloDe(catalogo_, fila()[presenta.concepto], fila()[presenta.tipo]);
+    arbol_->expandAll();
+    if (propio)
+        arbol_->seleccionar(propio->key);
+    mostrarModelo(propio, false);
+}
+
+void FichaPresentacion::descartar()
+{
+    FichaSobreEncargo::descartar();
+    // A model clicked and then taken back leaves the record under its own again: its page, its node, and the
+    // template it prints with.
+    if (arbol_ && editable() && !cursor().isEmpty())
+        mostrarModeloPropio();
+}
+
 void FichaPresentacion::elegirNodo(const QString& key)
 {
     const std::optional<Modelo> elegido = modeloPorClave(catalogo_, key);
@@ -285,12 +303,7 @@ void FichaPresentacion::elegirNodo(const QString& key)
                 "Ha cambiado a otra opción de presentación de Documento\n¿Desea modificar la "
                 "anterior opción por la nueva elegida?",
                 "Cambio de opción", Icono::Aviso)) {
-            const std::optional<Modelo> propio =
-                modeloDe(catalogo_, fila()[presenta.concepto], fila()[presenta.tipo]);
-            arbol_->expandAll();
-            if (propio)
-                arbol_->seleccionar(propio->key);
-            mostrarModelo(propio, false);
+            mostrarModeloPropio();
             return;
         }
         mensaje_ = false;
@@ -318,6 +331,12 @@ void FichaPresentacion::aplicarReglas()
                 if (rotulo->buddy() == caja)
                     rotulo->setEnabled(parcial);
         }
+}
+
+void FichaPresentacion::alRefrescar()
+{
+    // However the row came to be on show, typed or taken back, its ticks govern the boxes they enable.
+    aplicarReglas();
 }
 
 void FichaPresentacion::alMostrar()

@@ -23,13 +23,17 @@ public:
     bool campoEditable(const FieldBase& campo) const override;
 
 protected:
+    void descartar() override;
     bool reglas() override;
     void escribir() override;
+    void alRefrescar() override;
     void alMostrar() override;
     void alActivarse() override;
     void alCambiar(const FieldBase& campo) override;
 
 private:
+    /// Shows the record under its own model: its page, its node and its template.
+    void mostrarModeloPropio();
     FichaPresentacion(Contexto& app, const AperturaEncargo& preparada);
     static const RegistrosDeEncargo& clase();
     void alArbol();
