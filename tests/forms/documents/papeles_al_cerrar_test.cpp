@@ -1,8 +1,11 @@
-// A study stored on its way out, by Aceptar or by Sí to the close box's question, hands the commission all that
-// a closing save gives it: its flag, the study's builder and, when the user agrees, the study's denomination
-// as its title, which the current commission takes too.
+// A commission's paper stored on its way out, by Aceptar or by Sí to the close box's question, hands the
+// commission all that a closing save gives it: the flag of that paper and, for a study, the study's builder
+// and, when the user agrees, its denomination as the title, which the current commission takes too.
 #include "clases/pantallas/documentos.h"
+#include "forms/documents/ficha_certificado.h"
 #include "forms/documents/ficha_estudio.h"
+#include "forms/documents/ficha_finalobra.h"
+#include "forms/documents/ficha_presentacion.h"
 #include "prgs/database/tablas/documentos.h"
 #include "prgs/database/tablas/encargos.h"
 #include "prgs/settings/archivo_ajustes.h"
@@ -17,9 +20,9 @@
 namespace tavorix::test {
 namespace {
 
-class CierreDelEstudio : public ConPantallas {
+class PapelesAlCerrar : public ConPantallas {
 protected:
-    CierreDelEstudio() { cargarDocumentos(app); }
+    PapelesAlCerrar() { cargarDocumentos(app); }
 
     /// Types over the visible box of that name, the builder's on the sixth page.
     static void escribirEn(QWidget& ficha, const char* nombre, const QString& texto)
@@ -40,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(CierreDelEstudio, EveryClosingSaveGivesTheCommissionItsFlagBuilderAndConfirmedTitle)
+TEST_F(PapelesAlCerrar, EveryClosingSaveOfAStudyGivesTheCommissionItsFlagBuilderAndConfirmedTitle)
 {
     struct Caso {
         const char* como;
@@ -79,6 +82,38 @@ TEST_F(CierreDelEstudio, EveryClosingSaveGivesTheCommissionItsFlagBuilderAndConf
         const Record s = app.db.first(estudio, where(estudio.cod_expte, "00002")).value();
         EXPECT_EQ(s[estudio.denomina], titulo);
         EXPECT_EQ(s[estudio.construc], constructora);
+    }
+}
+
+// The other cards of a commission's papers, closed with a change and Sí to the question, mark the commission
+// as having that paper, as their Aceptar does.
+TEST_F(PapelesAlCerrar, TheCloseBoxsSaveOfEachPaperMarksItsCommission)
+{
+    struct Caso {
+        const char* como;
+        Ficha pantalla;
+        const FieldBase* campo;
+        const char* texto;
+        const Logical* marca;
+    } casos[] = {
+        {"certificate", pantallas::fichaCertificado, &certific.asunto, "Cubierta revisada",
+         &encargos.certifica},
+        {"presentation sheet", pantallas::fichaHojaPresentacion, &presenta.feotrostxt, "Planos revisados",
+         &encargos.hoja_pres},
+        {"end-of-works sheet", pantallas::fichaFinalObra, &final_ob.num_vivie, "2", &encargos.f_o_estadi},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        app.db.execute(QString("UPDATE encargos SET %1 = 0 WHERE codigo = '00002'").arg(c.marca->name()));
+        auto ficha = abrirFicha<FichaSobreEncargo>(c.pantalla, {Accion::Editar, {}, "00002"});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        mostrarActiva(*ficha);
+        escribirEnCampo(*ficha, *c.campo, c.texto);
+        guion.espera("¿Desea grabar los cambios realizados?", Respuesta::Si);
+        ficha->close();
+        EXPECT_TRUE(guion.cumplido());
+        EXPECT_FALSE(ficha->isVisible());
+        EXPECT_TRUE(app.db.find(encargos.codigo, "00002").value()[*c.marca]);
     }
 }
 
