@@ -1050,8 +1050,9 @@ void Config::clausulas()
                                           QString((*p)[personal.cod_postal]).trimmed(),
                                           QString((*p)[personal.localidad]).trimmed()}
                                   .join(' ');
-        direccion = calle + (provincia.isEmpty() ? QString() : " (" + provincia + ')');
-        direccionCorreo = calle + " (" + provincia + ')';
+        // Both clauses place the member alike, the province's parentheses even when it has none.
+        direccion = calle + " (" + provincia + ')';
+        direccionCorreo = direccion;
     }
     if (email_->checkedId() == 2 && !emailfrom_->text().trimmed().isEmpty())
         correo = emailfrom_->text().trimmed();

@@ -2945,5 +2945,19 @@ TEST_F(Configuracion, WithMapsOffTheProviderStaysTheOneSavedUntilMapsAreSwitched
     }
 }
 
+// A member without a province is placed in both default clauses alike: the province's parentheses stay, empty,
+// after the street, postal code and locality.
+TEST_F(Configuracion, BothDefaultClausesWriteTheMembersAddressAlikeWithoutAProvince)
+{
+    app.db.execute("UPDATE personal SET direccion = 'Calle Mayor 3', cod_postal = '37001', "
+                   "localidad = 'Salamanca', provincia = ''");
+    app.ajustes._email = 1;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    EXPECT_THAT(control<QPlainTextEdit>(*config, "pdcptexto_defecto")->toPlainText(),
+                Contiene("\nDirección postal: Calle Mayor 3 37001 Salamanca ()\n"));
+    EXPECT_THAT(control<QPlainTextEdit>(*config, "pdcpemail_defecto")->toPlainText(),
+                Contiene("por correo ordinario a Calle Mayor 3 37001 Salamanca ()"));
+}
+
 } // namespace
 } // namespace tavorix::test
