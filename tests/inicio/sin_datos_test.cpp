@@ -229,5 +229,32 @@ TEST_F(SinDatos, AFolderTypedThatDoesNotExistIsAskedAboutAsOneWithoutData)
                                   "DATOS de la Aplicación"));
 }
 
+// A saved folder without data, and Sí: the dialog comes again, and a folder still without data there ends the
+// start in the words of a folder that was saved, at line 85, forgetting the folder.
+TEST_F(SinDatos, ASavedFolderStillWithoutDataAfterSiEndsTheStartAndForgetsIt)
+{
+    ASSERT_TRUE(servidor::guardar(inicio.path(),
+                                  {"", servidor::conBarra(vacia.path()), servidor::conBarra(inicio.path())}));
+    Guion g;
+    Contexto a(g, registro);
+    aceptarCarpeta(vacia.path());
+    g.espera(pregunta, Respuesta::Si)
+        .espera("No es posible conectar con la BASE DE DATOS de la Aplicación")
+        .espera("Error 5000: ODBC: No ha sido posible conectar con la BASE DE DATOS de la Aplicación");
+    EXPECT_FALSE(arrancar(a, inicio.path(), 1024));
+    ASSERT_TRUE(g.cumplido());
+    EXPECT_EQ(g.mensajes.front().icono, Icono::Pregunta);
+    EXPECT_EQ(g.mensajes[1].icono, Icono::Stop);
+    EXPECT_EQ(g.mensajes[1].botones, Botones::Aceptar);
+    EXPECT_FALSE(QFileInfo::exists(QDir(inicio.path()).filePath("servidor.cfg")));
+    const QStringList log = registro_();
+    EXPECT_THAT(log,
+                testing::Contains("* Error(5000): ODBC: No ha sido posible conectar con la BASE DE DATOS de "
+                                  "la Aplicación"));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& l) {
+        return l.startsWith("*    ") && l.endsWith("(85)");
+    })) << log.join('|').toStdString();
+}
+
 } // namespace
 } // namespace tavorix::test

@@ -829,14 +829,17 @@ QWidget* Config::paginaInternet()
     vistas->addRow("Clave de mapas de Bing", clavebing_);
     // The provider is offered only while maps are on, and the kind of view only for the one that has it.
     const auto reglaMapas = [this, vistas] {
-        if (!vistamaps_->isChecked())
-            clasemaps_->setCurrentIndex(1);
         const bool google = clasemaps_->currentData().toInt() == 2;
         vistas->setRowVisible(clasemaps_, vistamaps_->isChecked());
         vistas->setRowVisible(vistamapstipo_, vistamaps_->isChecked() && google);
         vistamapstipo_->setEnabled(google);
     };
-    connect(vistamaps_, &QCheckBox::toggled, this, reglaMapas);
+    // Switching maps off leaves Google Maps behind for the next time; maps found off keep the saved provider.
+    connect(vistamaps_, &QCheckBox::toggled, this, [this, reglaMapas](bool encendidos) {
+        if (!encendidos)
+            clasemaps_->setCurrentIndex(1);
+        reglaMapas();
+    });
     connect(clasemaps_, &QComboBox::currentIndexChanged, this, reglaMapas);
     reglaMapas();
     auto* columnas = new QHBoxLayout;
@@ -1047,8 +1050,9 @@ void Config::clausulas()
                                           QString((*p)[personal.cod_postal]).trimmed(),
                                           QString((*p)[personal.localidad]).trimmed()}
                                   .join(' ');
-        direccion = calle + (provincia.isEmpty() ? QString() : " (" + provincia + ')');
-        direccionCorreo = calle + " (" + provincia + ')';
+        // Both clauses place the member alike, the province's parentheses even when it has none.
+        direccion = calle + " (" + provincia + ')';
+        direccionCorreo = direccion;
     }
     if (email_->checkedId() == 2 && !emailfrom_->text().trimmed().isEmpty())
         correo = emailfrom_->text().trimmed();

@@ -2919,5 +2919,45 @@ TEST_F(Configuracion, TheCollegesAreOfferedByNameInSpanishOrder)
     EXPECT_EQ(colegio->maxVisibleItems(), 15);
 }
 
+// With maps off the provider kept is the one the settings hold: only switching maps off makes it Google Maps,
+// so switching them on shows it, and Aceptar with maps left alone keeps it.
+TEST_F(Configuracion, WithMapsOffTheProviderStaysTheOneSavedUntilMapsAreSwitchedOff)
+{
+    for (const bool encender : {false, true}) {
+        SCOPED_TRACE(encender ? "maps switched on" : "left alone");
+        app.ajustes._vistamaps = false;
+        app.ajustes._clasemaps = 1;
+        std::unique_ptr<Formulario> config = abrir(pantallas::config);
+        auto* mapas = control<QCheckBox>(*config, "vistamaps");
+        auto* proveedor = control<QComboBox>(*config, "clasemaps");
+        aSuPagina(mapas);
+        EXPECT_FALSE(proveedor->isVisible());
+        if (encender) {
+            clic(mapas);
+            EXPECT_TRUE(proveedor->isVisible());
+            EXPECT_EQ(proveedor->currentText(), "Bing Maps");
+            EXPECT_FALSE(control<QComboBox>(*config, "vistamapstipo")->isVisible());
+        }
+        clic(control<QPushButton>(*config, "cmdaceptar"));
+        ASSERT_FALSE(config->isVisible());
+        EXPECT_EQ(app.ajustes._vistamaps, encender);
+        EXPECT_EQ(app.ajustes._clasemaps, 1);
+    }
+}
+
+// A member without a province is placed in both default clauses alike: the province's parentheses stay, empty,
+// after the street, postal code and locality.
+TEST_F(Configuracion, BothDefaultClausesWriteTheMembersAddressAlikeWithoutAProvince)
+{
+    app.db.execute("UPDATE personal SET direccion = 'Calle Mayor 3', cod_postal = '37001', "
+                   "localidad = 'Salamanca', provincia = ''");
+    app.ajustes._email = 1;
+    std::unique_ptr<Formulario> config = abrir(pantallas::config);
+    EXPECT_THAT(control<QPlainTextEdit>(*config, "pdcptexto_defecto")->toPlainText(),
+                Contiene("\nDirección postal: Calle Mayor 3 37001 Salamanca ()\n"));
+    EXPECT_THAT(control<QPlainTextEdit>(*config, "pdcpemail_defecto")->toPlainText(),
+                Contiene("por correo ordinario a Calle Mayor 3 37001 Salamanca ()"));
+}
+
 } // namespace
 } // namespace tavorix::test
