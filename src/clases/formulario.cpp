@@ -162,8 +162,11 @@ void Formulario::quitarCajaDeCierre()
 void Formulario::closeEvent(QCloseEvent* event)
 {
     // Asked by the close box, or by the frame's, that is no longer there: the window manager may still offer
-    // it.
-    if (sinCajaDeCierre_ && isVisible()) {
+    // it, as it does to a window of its own that never asked for one.
+    const bool sinCajaPedida = event->spontaneous() && isWindow() &&
+                               windowFlags().testFlag(Qt::CustomizeWindowHint) &&
+                               !windowFlags().testFlag(Qt::WindowCloseButtonHint);
+    if ((sinCajaDeCierre_ || sinCajaPedida) && isVisible()) {
         event->ignore();
         return;
     }
