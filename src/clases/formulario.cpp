@@ -150,7 +150,8 @@ void Formulario::quitarCajaDeCierre()
         return flags & ~Qt::WindowCloseButtonHint;
     };
     if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        marco->setWindowFlags(sinCierre(marco->windowFlags()));
+        // The main window's frame draws its close button for as long as it has a window menu.
+        marco->setWindowFlags(sinCierre(marco->windowFlags()) & ~Qt::WindowSystemMenuHint);
     } else if (isWindow()) {
         // Told to the window as it stands: setting the flags anew would hide it, and end the wait of a caller.
         overrideWindowFlags(sinCierre(windowFlags()));
