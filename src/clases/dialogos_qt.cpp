@@ -91,7 +91,8 @@ private:
     QProgressDialog ventana_;
 };
 
-/// Swallows Esc, for a question that Esc must not answer.
+/// Swallows Esc, for a question that Esc must not answer, and the close box, which a window manager may offer
+/// whatever the window asks for and which the message box would take as its escape button.
 class SinEscape : public QObject {
 public:
     using QObject::QObject;
@@ -102,6 +103,10 @@ protected:
         if ((evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride) &&
             static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape)
             return true;
+        if (evento->type() == QEvent::Close) {
+            evento->ignore();
+            return true;
+        }
         return QObject::eventFilter(objeto, evento);
     }
 };

@@ -150,7 +150,8 @@ void Formulario::quitarCajaDeCierre()
         return flags & ~Qt::WindowCloseButtonHint;
     };
     if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        marco->setWindowFlags(sinCierre(marco->windowFlags()));
+        // The main window's frame draws its close button for as long as it has a window menu.
+        marco->setWindowFlags(sinCierre(marco->windowFlags()) & ~Qt::WindowSystemMenuHint);
     } else if (isWindow()) {
         // Told to the window as it stands: setting the flags anew would hide it, and end the wait of a caller.
         overrideWindowFlags(sinCierre(windowFlags()));
@@ -162,8 +163,11 @@ void Formulario::quitarCajaDeCierre()
 void Formulario::closeEvent(QCloseEvent* event)
 {
     // Asked by the close box, or by the frame's, that is no longer there: the window manager may still offer
-    // it.
-    if (sinCajaDeCierre_ && isVisible()) {
+    // it, as it does to a window of its own that never asked for one.
+    const bool sinCajaPedida = event->spontaneous() && isWindow() &&
+                               windowFlags().testFlag(Qt::CustomizeWindowHint) &&
+                               !windowFlags().testFlag(Qt::WindowCloseButtonHint);
+    if ((sinCajaDeCierre_ || sinCajaPedida) && isVisible()) {
         event->ignore();
         return;
     }

@@ -22,6 +22,8 @@
 #include <QShortcut>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tavorix {
@@ -303,7 +305,7 @@ void VentanaPrincipal::editar(Edicion edicion)
 void VentanaPrincipal::ventanas(Ventanas orden)
 {
     switch (orden) {
-    case Ventanas::Organizar: escritorio_->tileSubWindows(); break;
+    case Ventanas::Organizar: organizar(); break;
     case Ventanas::Ocultar:
         if (QMdiSubWindow* ventana = escritorio_->activeSubWindow())
             ventana->hide();
@@ -399,6 +401,33 @@ void VentanaPrincipal::colocar(QMdiSubWindow& ventana, bool deNuevo)
     const QSize pedido = medidas.pedido.expandedTo(medidas.minimo);
     ventana.setProperty("recortada", lugar.width() < pedido.width() || lugar.height() < pedido.height());
     ventana.setGeometry(lugar);
+}
+
+void VentanaPrincipal::organizar()
+{
+    // The desk's own tiling widens the whole main window, past the screen, to give a screen that cannot shrink
+    // to its tile the room it needs. Here the tiles share the room there is: each screen takes its tile, or the
+    // least it needs where that is more, and stays inside the room, over its neighbour if it must.
+    QList<QMdiSubWindow*> mostradas;
+    for (QMdiSubWindow* ventana : escritorio_->subWindowList())
+        if (ventana->isVisible() && !ventana->isMinimized())
+            mostradas << ventana;
+    if (mostradas.isEmpty())
+        return;
+    const int columnas = int(std::ceil(std::sqrt(double(mostradas.size()))));
+    const int filas = int((mostradas.size() + columnas - 1) / columnas);
+    const QSize sala = escritorio_->viewport()->size();
+    const QSize mosaico(sala.width() / columnas, sala.height() / filas);
+    for (int i = 0; i < mostradas.size(); ++i) {
+        QMdiSubWindow& ventana = *mostradas[i];
+        if (ventana.isMaximized())
+            ventana.showNormal();
+        const QSize tamano =
+            mosaico.expandedTo(ventana.minimumSizeHint()).expandedTo(ventana.minimumSize()).boundedTo(sala);
+        const QPoint esquina(std::min(i % columnas * mosaico.width(), sala.width() - tamano.width()),
+                             std::min(i / columnas * mosaico.height(), sala.height() - tamano.height()));
+        ventana.setGeometry(QRect(esquina, tamano));
+    }
 }
 
 void VentanaPrincipal::alojar(Formulario& formulario)

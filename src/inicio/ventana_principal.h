@@ -57,6 +57,8 @@ private:
     void actualizarLuego();
     /// Places a screen in the work area: `deNuevo` as it asks, centred; otherwise where it stands, inside.
     void colocar(QMdiSubWindow& ventana, bool deNuevo);
+    /// Lays the screens shown side by side, as tiles of the work area, each wholly inside it.
+    void organizar();
     /// Brings the next screen shown to the front when the one in front was hidden or closed: the desk would
     /// leave none in front, or one the user hid, while others are in sight.
     void alFrenteLaSiguiente();

@@ -18,13 +18,18 @@
 namespace tavorix::test {
 namespace {
 
-/// Presses Esc on the question once it shows, then answers it with the button of that text if it is still up.
-Respuesta responder(DialogosQt& dialogos, const Mensaje& mensaje, const QString& boton, bool& seguia)
+/// Dismisses the question once it shows, by Esc or by its close box, which a window manager may offer whatever
+/// the window asks for, then answers it with the button of that text if it is still up.
+Respuesta responder(DialogosQt& dialogos, const Mensaje& mensaje, bool conEscape, const QString& boton,
+                    bool& seguia)
 {
     QTimer::singleShot(50, [&] {
         auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(caja);
-        QTest::keyClick(caja, Qt::Key_Escape);
+        if (conEscape)
+            QTest::keyClick(caja, Qt::Key_Escape);
+        else
+            caja->close();
         QApplication::processEvents();
         seguia = caja->isVisible();
         if (!seguia)
@@ -36,21 +41,23 @@ Respuesta responder(DialogosQt& dialogos, const Mensaje& mensaje, const QString&
     return dialogos.mostrar(mensaje);
 }
 
-// Esc answers "No" where "No" is proposed; where "Sí" is, a "No" would throw the user's work away, and Esc
-// leaves the question up.
-TEST(DialogosQt, EscAnswersNoOnlyWhereNoIsProposed)
+// Esc and the close box answer "No" where "No" is proposed; where "Sí" is, a "No" would throw the user's work
+// away, and both leave the question up.
+TEST(DialogosQt, EscAndTheCloseBoxAnswerNoOnlyWhereNoIsProposed)
 {
     DialogosQt dialogos;
-    bool seguia = false;
     const Mensaje grabar{"Se han realizado cambios\n¿Desea grabar los cambios realizados?",
                          "Registro en edición", Icono::Pregunta, Botones::SiNo};
-    EXPECT_EQ(responder(dialogos, grabar, "&Sí", seguia), Respuesta::Si);
-    EXPECT_TRUE(seguia);
-
     const Mensaje borrar{"¿Desea suprimir este registro?", "Borrar", Icono::Pregunta, Botones::SiNo,
                          Respuesta::No};
-    EXPECT_EQ(responder(dialogos, borrar, "&Sí", seguia), Respuesta::No);
-    EXPECT_FALSE(seguia);
+    for (const bool conEscape : {true, false}) {
+        SCOPED_TRACE(conEscape ? "Esc" : "close box");
+        bool seguia = false;
+        EXPECT_EQ(responder(dialogos, grabar, conEscape, "&Sí", seguia), Respuesta::Si);
+        EXPECT_TRUE(seguia);
+        EXPECT_EQ(responder(dialogos, borrar, conEscape, "&Sí", seguia), Respuesta::No);
+        EXPECT_FALSE(seguia);
+    }
 }
 
 // A message shown while no window of the program is active, as a second one is under a window manager while the

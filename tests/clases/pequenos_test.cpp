@@ -688,6 +688,9 @@ TEST_F(SelectorFilasTest, WithoutATitleItIsSeleccionarAndAnEmptyListHandsBackNot
     EXPECT_EQ(selector.windowTitle(), "Seleccionar");
     EXPECT_FALSE(selector.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(selector.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    // A window manager may offer a close box all the same: it closes nothing.
+    EXPECT_FALSE(cierraConLaCajaDelGestor(selector));
+    EXPECT_TRUE(selector.isVisible());
     for (const auto& [nombre, texto] : {std::pair{"CmdAceptar", "&Aceptar"}, {"CmdCancelar", "&Cancelar"}}) {
         QPushButton* boton = selector.boton(nombre);
         EXPECT_EQ(boton->text(), texto);

@@ -7,8 +7,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QToolButton>
@@ -36,6 +39,19 @@ protected:
     {
         elegirDelMenu("Documentos/Encargo de Intervención Profesional/Editar Encargo actual");
         return ventana ? ventana->activa() : nullptr;
+    }
+
+    /// Whether the frame of a screen inside the main window draws a close button on its title bar.
+    static bool dibujaCierre(QMdiSubWindow& marco)
+    {
+        QStyleOptionTitleBar barra;
+        barra.initFrom(&marco);
+        barra.subControls = QStyle::SC_All;
+        barra.titleBarFlags = marco.windowFlags();
+        barra.rect.setHeight(marco.style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, &marco));
+        return marco.style()
+            ->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, &marco)
+            .isValid();
     }
 
     /// The card's map button, on whichever page holds it.
@@ -107,11 +123,18 @@ TEST_F(Salida, LeavingAMapButtonTakesTheCloseBoxAway)
     ASSERT_TRUE(mapa && mapa->isVisible());
     QWidget* marco = ficha->isWindow() ? ficha : ficha->parentWidget();
     EXPECT_TRUE(marco->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    if (auto* alojado = qobject_cast<QMdiSubWindow*>(marco)) {
+        EXPECT_TRUE(dibujaCierre(*alojado));
+    }
     mapa->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(mapa->hasFocus());
     pulsar(Qt::Key_Tab);
     EXPECT_FALSE(mapa->hasFocus());
     EXPECT_FALSE(marco->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    // Nor does the main window's frame still draw one that does nothing.
+    if (auto* alojado = qobject_cast<QMdiSubWindow*>(marco)) {
+        EXPECT_FALSE(dibujaCierre(*alojado));
+    }
     EXPECT_FALSE(marco->close());
     EXPECT_TRUE(ficha->isVisible());
     ficha->terminar();

@@ -2301,11 +2301,11 @@ TEST_F(MenuDeLaVentana, AKeyOfAnEntryThatIsOffDoesNothing)
     EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.size();
 }
 
-// Organizar todo lays the screens inside the main window side by side: none overlaps another, and each lies
-// wholly inside the window's room for them.
+// Organizar todo lays the screens inside the main window side by side: in a room that holds them so, none
+// overlaps another, and each lies wholly inside it.
 TEST_F(MenuDeLaVentana, OrganizarTodoLaysTheScreensAsTilesThatDoNotOverlap)
 {
-    ventana.resize(1200, 800);
+    ventana.resize(2200, 800);
     QApplication::processEvents();
     Formulario* colegios = app.registro.abrirNoModal(app, pantallas::colegios);
     Formulario* municipios = app.registro.abrirNoModal(app, pantallas::municip);
@@ -2324,6 +2324,34 @@ TEST_F(MenuDeLaVentana, OrganizarTodoLaysTheScreensAsTilesThatDoNotOverlap)
     EXPECT_FALSE(uno->geometry().intersects(otro->geometry()))
         << uno->geometry().x() << "," << uno->geometry().y() << " " << otro->geometry().x() << ","
         << otro->geometry().y();
+    const QRect sala = escritorio->viewport()->rect();
+    EXPECT_TRUE(sala.contains(uno->geometry())) << "inside the room";
+    EXPECT_TRUE(sala.contains(otro->geometry()));
+    colegios->terminar();
+    municipios->terminar();
+    QApplication::processEvents();
+}
+
+// Screens that cannot shrink to their tiles keep the main window as large as it was: each stays inside the room
+// for them, whole, rather than the window growing past the screen to hold them side by side.
+TEST_F(MenuDeLaVentana, OrganizarTodoKeepsTheMainWindowsSizeForScreensWiderThanTheirTiles)
+{
+    ventana.resize(640, 520);
+    QApplication::processEvents();
+    Formulario* colegios = app.registro.abrirNoModal(app, pantallas::colegios);
+    Formulario* municipios = app.registro.abrirNoModal(app, pantallas::municip);
+    ASSERT_TRUE(colegios && municipios);
+    QApplication::processEvents();
+    auto* escritorio = ventana.findChild<QMdiArea*>();
+    ASSERT_TRUE(escritorio);
+    auto* uno = qobject_cast<QMdiSubWindow*>(colegios->parentWidget());
+    auto* otro = qobject_cast<QMdiSubWindow*>(municipios->parentWidget());
+    ASSERT_TRUE(uno && otro);
+    ASSERT_GT(uno->minimumSizeHint().width() + otro->minimumSizeHint().width(), escritorio->viewport()->width())
+        << "side by side they do not fit";
+    abrirMenus({"Ventana", "Organizar todo"});
+    QApplication::processEvents();
+    EXPECT_EQ(ventana.size(), QSize(640, 520));
     const QRect sala = escritorio->viewport()->rect();
     EXPECT_TRUE(sala.contains(uno->geometry())) << "inside the room";
     EXPECT_TRUE(sala.contains(otro->geometry()));
@@ -2856,6 +2884,7 @@ TEST_F(MenuDeLaVentana, AHiddenScreenIsNotTheOneInFront)
 // and leaves it hidden, Recorrer passes it by, and closing the screen in front brings the next one shown.
 TEST_F(MenuDeLaVentana, TheWindowCommandsPassAHiddenScreenBy)
 {
+    ventana.resize(2200, 800); // room for two screens side by side
     Formulario* colegios = app.registro.abrirNoModal(app, pantallas::colegios);
     Formulario* municipios = app.registro.abrirNoModal(app, pantallas::municip);
     Formulario* bancos = app.registro.abrirNoModal(app, pantallas::bancos);
@@ -2950,9 +2979,11 @@ TEST_F(VentanasDelMenu, HideShowAndCycleTheScreens)
     EXPECT_NE(area->activeSubWindow(), antes);
 }
 
-// Organizar todo lays the screens side by side, none over another.
+// Organizar todo lays the screens side by side, none over another, in a room that holds them so.
 TEST_F(VentanasDelMenu, ArrangeAllLeavesNoScreenOverAnother)
 {
+    ventana->resize(2200, 800);
+    QApplication::processEvents();
     clientes->move(0, 0);
     bancos->move(10, 10);
     ASSERT_TRUE(clientes->geometry().intersects(bancos->geometry()));

@@ -754,6 +754,10 @@ TEST_F(SelLineaTest, ThePickerHasNoCloseBoxAndTheCompanysShareIsOnlyShown)
         SCOPED_TRACE(opcion);
         auto selector = abrirLinea({.opcion = opcion, .codigo = "00001"});
         EXPECT_FALSE(selector->window()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        // The one a window manager may draw all the same leaves it up.
+        selector->show();
+        EXPECT_FALSE(cierraConLaCajaDelGestor(*selector));
+        EXPECT_TRUE(selector->isVisible());
         auto* porcentaje = selector->findChild<QLineEdit*>("nPorc");
         ASSERT_TRUE(porcentaje);
         if (QString(opcion) != "TECNICO") {

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -228,6 +230,17 @@ QString enfocado()
         if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
             return widget->objectName();
     return {};
+}
+
+bool cierraConLaCajaDelGestor(QWidget& ventana)
+{
+    // The window system's request, as it reaches the window; a close the window accepts then hides it.
+    QCloseEvent cierre;
+    QSpontaneKeyEvent::setSpontaneous(&cierre);
+    QApplication::instance()->notify(&ventana, &cierre);
+    if (cierre.isAccepted())
+        ventana.hide();
+    return cierre.isAccepted();
 }
 
 QAction* entradaDeMenu(const QMenuBar& barra, const QStringList& ruta)

@@ -146,6 +146,10 @@ void alGuardarComo(const QString& destino);
 /// Where the focus is: its objectName, or that of the nearest parent that has one.
 QString enfocado();
 
+/// Clicks the close box that the window manager draws on a window of its own, whatever the window asked for:
+/// true when the window lets itself be closed.
+bool cierraConLaCajaDelGestor(QWidget& ventana);
+
 /// The entry or submenu of the menu bar's path, its texts as shown without their access marks.
 QAction* entradaDeMenu(const QMenuBar& barra, const QStringList& ruta);
 
