@@ -60,5 +60,27 @@ TEST_F(DestinoDeSalida, EachKindOfFileIsOfferedAloneAndTheBoxTakesWhatIsChosen)
     EXPECT_TRUE(guion.cumplido());
 }
 
+// The folder of the file proposed is not there yet: the button offers to make it, and Yes makes it and opens
+// the dialog in it.
+TEST_F(DestinoDeSalida, AMissingFolderIsMadeOnYesAndTheDialogOpensInIt)
+{
+    std::unique_ptr<Formulario> dialogo =
+        abrir(pantallas::imcopias, {.archivo = "C:\\otra\\l_client.doc", .etiqueta = "Listado de Clientes"});
+    ASSERT_TRUE(dialogo);
+    clicCelda(dialogo->findChild<QListWidget*>("salidas"), int(Salida::Pdf));
+    const QString propuesto = dialogo->findChild<QLineEdit*>("archivo")->text();
+    const QString carpetaPropuesta = QFileInfo(propuesto).path();
+    ASSERT_FALSE(QFileInfo::exists(carpetaPropuesta));
+    guion.espera("No existe el directorio " + carpetaPropuesta + QString(15, ' ') +
+                     "\n¿Desea crear el directorio?",
+                 Respuesta::Si);
+    guion.elige({});
+    clic(dialogo->findChild<QToolButton*>("cmdArchivo"));
+    EXPECT_TRUE(guion.cumplido());
+    EXPECT_TRUE(QFileInfo(carpetaPropuesta).isDir());
+    ASSERT_FALSE(guion.peticiones.empty());
+    EXPECT_EQ(QDir::cleanPath(guion.peticiones.back().inicial), QDir::cleanPath(propuesto));
+}
+
 } // namespace
 } // namespace tavorix::test
