@@ -1,9 +1,10 @@
+#include "clases/pantallas/documentos.h"
 #include "support/pantallas/pantallas.h"
 
 #include <QApplication>
-
-#include <QTabWidget>
+#include <QPushButton>
 #include <QToolButton>
+
 #include <functional>
 
 namespace tavorix::test {
@@ -30,9 +31,9 @@ private:
     const QWidget*& pantalla_;
 };
 
-class BotonesDeCorreoYMapa : public ConPantallas {
+class BotonesMostrados : public ConPantallas {
 protected:
-    BotonesDeCorreoYMapa()
+    BotonesMostrados()
     {
         cargarReferencia(app);
         // The maintainer, whom alone the command window opens for.
@@ -53,7 +54,7 @@ protected:
 // The mail setting chooses the send buttons of every card and register: the mail form's while it is not the
 // desktop's client, the desktop client's (on the clients' table) while it is; the map setting shows or hides
 // every map button. No screen opened under any of them shows a button as a window of its own.
-TEST_F(BotonesDeCorreoYMapa, EveryScreenShowsTheButtonsItsSettingsChoose)
+TEST_F(BotonesMostrados, EveryScreenShowsTheButtonsItsSettingsChoose)
 {
     const QStringList alFormulario{"cmdemail", "cmdenviar"};
     const QStringList alEscritorio{"cmdescritorio"};
@@ -112,7 +113,7 @@ TEST_F(BotonesDeCorreoYMapa, EveryScreenShowsTheButtonsItsSettingsChoose)
 // Nor does any other setting that a screen reads as it is built make a part of it show up as a window of its
 // own: the surcharges and the college's boxes of the economic page, the costs and quota methods, the
 // companies, and the login with a user who may do nothing, whose buttons stay greyed or hidden.
-TEST_F(BotonesDeCorreoYMapa, NoSettingAScreenReadsMakesAPartOfItFlashUp)
+TEST_F(BotonesMostrados, NoSettingAScreenReadsMakesAPartOfItFlashUp)
 {
     const struct {
         const char* nombre;
@@ -175,6 +176,82 @@ TEST_F(BotonesDeCorreoYMapa, NoSettingAScreenReadsMakesAPartOfItFlashUp)
             guion.mensajes.clear();
         }
     }
+}
+
+// A card opened to view or to delete a record shows neither its mail nor its map buttons, whatever the
+// settings; opened in any mode, under either setting, it shows none of its buttons as a window of its own.
+TEST_F(BotonesMostrados, ACardShowsTheButtonsOnlyWhereItMayBeWorkedOn)
+{
+    const QStringList botones{"cmdemail", "cmdenviar", "cmdescritorio", "cmdmaps", "Cmdmaps1"};
+    const QWidget* pantalla = nullptr;
+    VentanasSueltas sueltas(pantalla);
+    for (const bool activados : {true, false}) {
+        app.ajustes._email = activados ? 2 : 1;
+        app.ajustes._vistamaps = activados;
+        for (const std::string& nombre : registro.nombres()) {
+            const std::any muestra = registro.muestra(nombre);
+            const Apertura* apertura = std::any_cast<Apertura>(&muestra);
+            if (!apertura)
+                continue;
+            for (const Accion accion : {Accion::Nuevo, Accion::Editar, Accion::Ver, Accion::Borrar}) {
+                // A new paper of a commission first asks which or chooses its number; a stored one needs a
+                // code.
+                if (accion == Accion::Nuevo ? !apertura->encargo.isEmpty() : apertura->codigo.isEmpty())
+                    continue;
+                SCOPED_TRACE(testing::Message() << nombre << ", action " << int(accion) << ", settings "
+                                                << (activados ? "on" : "off"));
+                Apertura esta = *apertura;
+                esta.opcion = accion;
+                std::unique_ptr<Formulario> formulario = registro.crear(app, nombre, std::any(esta));
+                ASSERT_TRUE(formulario);
+                if (formulario->cerradoAlAbrir())
+                    continue;
+                pantalla = formulario.get();
+                formulario->show();
+                QApplication::processEvents();
+                EXPECT_TRUE(sueltas.vistas.empty()) << sueltas.vistas.join(", ").toStdString();
+                sueltas.vistas.clear();
+                const QStringList vistos = mostrados(*formulario, botones);
+                if (accion == Accion::Ver || accion == Accion::Borrar) {
+                    EXPECT_TRUE(vistos.isEmpty()) << vistos.join(", ").toStdString();
+                }
+                formulario->terminar();
+                guion.mensajes.clear();
+            }
+        }
+    }
+}
+
+// A paper of a commission that has others of its kind offers them through its button; opened to edit it or to
+// view it, the card shows that button in its place, not as a window of its own.
+TEST_F(BotonesMostrados, ThePaperOfACommissionWithOthersShowsItsButtonForThemInPlace)
+{
+    cargarDocumentos(app);
+    // A second certificate and presentation sheet beside the sample's; its two documents are there already.
+    app.db.execute("INSERT INTO certific (cod_certif, cod_expte, cod_prom, tipo, asunto, localidad, fecha) "
+                   "VALUES ('00002', '00002', '*', 1, 'Estado de la fachada', 'BÉJAR', '2024-03-07')");
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo, colegio) "
+                   "VALUES ('00002', '00002', '2024-03-08', 'Hoja de presentación. Certificado', 'J', 37)");
+    const QWidget* pantalla = nullptr;
+    VentanasSueltas sueltas(pantalla);
+    for (const Ficha ficha :
+         {pantallas::fichaDocumento, pantallas::fichaCertificado, pantallas::fichaHojaPresentacion})
+        for (const Accion accion : {Accion::Editar, Accion::Ver}) {
+            SCOPED_TRACE(testing::Message() << ficha.nombre << ", action " << int(accion));
+            std::unique_ptr<Formulario> formulario = registro.crear(app, ficha, {accion, "00001", "00002"});
+            ASSERT_TRUE(formulario && !formulario->cerradoAlAbrir());
+            pantalla = formulario.get();
+            formulario->show();
+            QApplication::processEvents();
+            EXPECT_TRUE(sueltas.vistas.empty()) << sueltas.vistas.join(", ").toStdString();
+            sueltas.vistas.clear();
+            auto* otros = formulario->findChild<QPushButton*>("cmdBuscar");
+            ASSERT_TRUE(otros);
+            EXPECT_TRUE(otros->isVisible());
+            formulario->terminar();
+            EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+            guion.mensajes.clear();
+        }
 }
 
 } // namespace
