@@ -1,6 +1,7 @@
 #include "forms/directory/tablas_directorio.h"
 
 #include "clases/controles/botones.h"
+#include "clases/controles/visible.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
 #include "forms/directory/cajas_directorio.h"
@@ -57,7 +58,7 @@ QToolButton* botonCorreoEscritorio(FormDatos& form, const FieldBase& campo)
                 form.app.dialogos.aviso(abierto.error().message, "Enviar e-mail");
         });
     boton->setStatusTip("Enviar e-mail por Outlook Express");
-    boton->setVisible(form.app.ajustes._email == 1);
+    mostrarSi(boton, form.app.ajustes._email == 1);
     return boton;
 }
 

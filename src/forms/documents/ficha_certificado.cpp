@@ -1,6 +1,7 @@
 #include "forms/documents/ficha_certificado.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/visible.h"
 #include "clases/paginas_encargo.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/pantallas/salida.h"
@@ -84,7 +85,7 @@ FichaCertificado::FichaCertificado(Contexto& app, const AperturaEncargo& prepara
     auto* otros = nuevoBoton("cmdBuscar", "Otros", "edit-find");
     otros->setToolTip("Otros informes");
     otros->setStatusTip("Ver otros Informes");
-    otros->setVisible(accion() != Accion::Nuevo && contarRegistros(app, clase(), encargo_) > 1);
+    mostrarSi(otros, accion() != Accion::Nuevo && contarRegistros(app, clase(), encargo_) > 1);
     connect(otros, &QPushButton::clicked, this, &FichaCertificado::otrosCertificados);
     if (auto* marco = qobject_cast<QVBoxLayout*>(layout()))
         if (auto* cabecera = qobject_cast<QHBoxLayout*>(marco->itemAt(0)->layout()))

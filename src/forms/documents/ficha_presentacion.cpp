@@ -1,6 +1,7 @@
 #include "forms/documents/ficha_presentacion.h"
 
 #include "clases/controles/cajas.h"
+#include "clases/controles/visible.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
 #include "forms/documents/arbol_modelos.h"
@@ -178,7 +179,7 @@ FichaPresentacion::FichaPresentacion(Contexto& app, const AperturaEncargo& prepa
     auto* otras = nuevoBoton("cmdBuscar", "Otras", "edit-find");
     otras->setToolTip("Hojas de presentación");
     otras->setStatusTip("Ver otras hojas de presentación");
-    otras->setVisible(accion() != Accion::Nuevo && contarRegistros(app, clase(), encargo_) > 1);
+    mostrarSi(otras, accion() != Accion::Nuevo && contarRegistros(app, clase(), encargo_) > 1);
     connect(otras, &QPushButton::clicked, this, &FichaPresentacion::otrasHojas);
     if (auto* fila = qobject_cast<QHBoxLayout*>(marco->itemAt(0)->layout()))
         fila->insertWidget(2, otras);

@@ -457,8 +457,9 @@ void FichaFactura::construir()
     };
     herramienta("cmdnuevalinea", "list-add", "Nuevo concepto", &FichaFactura::nuevaLinea)
         ->setStatusTip("Nueva linea de factura (Concepto)");
-    herramienta("cmdlista", "view-list-text", "Lista de conceptos", &FichaFactura::elegirConcepto)
-        ->setVisible(editable());
+    // The row of buttons is not in the card yet: a button simply shown now would flash up as a window.
+    mostrarSi(herramienta("cmdlista", "view-list-text", "Lista de conceptos", &FichaFactura::elegirConcepto),
+              editable());
     QToolButton* calculadora = herramienta("cmdcalhono", "accessories-calculator", "Calcular Honorarios",
                                            &FichaFactura::calcularHonorarios);
     calculadora->setEnabled(editable());
@@ -480,10 +481,10 @@ void FichaFactura::construir()
     connect(rejilla_->selectionModel(), &QItemSelectionModel::currentChanged, calculadora, ofrecerCalculadora);
     herramienta("cmdborrarlinea", "list-remove", "Borrar concepto", &FichaFactura::borrarLinea)
         ->setStatusTip("Borrar linea de factura");
-    herramienta("cmdpago", "wallet-open", "Forma de pago", &FichaFactura::formaDePago)->setVisible(editable());
+    mostrarSi(herramienta("cmdpago", "wallet-open", "Forma de pago", &FichaFactura::formaDePago), editable());
     QToolButton* otras = herramienta("cmdotras", "document-open", "Otras facturas o propuestas de minutas",
                                      &FichaFactura::otrasFacturas);
-    otras->setVisible(accion() != Accion::Nuevo && documentosDelEncargo(app.db, encargo_).size() > 1);
+    mostrarSi(otras, accion() != Accion::Nuevo && documentosDelEncargo(app.db, encargo_).size() > 1);
     botonesLineas->addStretch(1);
     facturado_ = new QLabel;
     facturado_->setObjectName("facturado");

@@ -2,6 +2,7 @@
 
 #include "forms/commissions/ficha_encargo/ficha_encargo.h"
 
+#include "clases/controles/visible.h"
 #include "clases/pantallas/impresion.h"
 #include "clases/registro.h"
 #include "platform/values/text.h"
@@ -184,7 +185,7 @@ void FichaEncargo::cabecera()
     QToolButton* copia =
         botonDeCampo("cmdCopia", "edit-copy", "Replicar Encargo ", [this] { copiarEncargo(); });
     copia->setStatusTip("Copiar Encargo existente");
-    copia->setVisible(accion() == Accion::Nuevo);
+    mostrarSi(copia, accion() == Accion::Nuevo);
     filaCabecera->insertWidget(filaCabecera->count() - 1, copia);
 }
 
