@@ -13,11 +13,13 @@
 namespace tavorix::test {
 namespace {
 
-/// Each screen with the one row of its table it shows.
+/// Each screen with the one row of its table it shows, and how many rows it does not show: the municipalities
+/// of another province than the college's, the postal codes of a province other than the first.
 const struct {
     const char* pantalla;
     const char* tabla;
     const char* fila;
+    int ajenas = 0;
 } registros[] = {
     {"col_profesionales", "col_prof", "(codigo, tipo, c_nombre) VALUES ('00001', 'AS', 'Uno')"},
     {"colegios", "colegios", "(codigo, provincia, nombre_c) VALUES ('91', 'Uno', 'Uno')"},
@@ -26,6 +28,11 @@ const struct {
     {"moneda", "moneda", "(codigo, moneda, abreviado, cambio) VALUES (91, 'Uno', 'A1', 2)"},
     {"bancos", "bancos", "(codigo, c_entidad) VALUES ('00001', 'Uno')"},
     {"concepto", "concepto", "(codigo, concepto) VALUES ('00001', 'Uno')"},
+    {"municip", "munici", "(provincia, municipio, nombre) VALUES (37, 1, 'Uno'), (45, 5, 'Otra provincia')", 1},
+    {"c_postal", "cpostal",
+     "(provincia, cp, poblacion) SELECT coalesce((SELECT min(codigo) FROM cciudad), '01'), '37001', 'Uno' "
+     "UNION ALL SELECT 'ZZ', '99999', 'Otra provincia'",
+     1},
 };
 
 using ListaVaciada = ConPantallas;
@@ -72,7 +79,9 @@ TEST_F(ListaVaciada, TheOnlyRowDeletedFromTheListLeavesOnlyAgregarOnTheDataPage)
         guion.espera("", Respuesta::Si);
         clic(tabla->boton("cmdDelete"));
         ASSERT_TRUE(guion.cumplido());
-        EXPECT_EQ(app.db.scalar(QString("SELECT count(*) FROM %1").arg(caso.tabla)).toNumber(), 0);
+        EXPECT_EQ(app.db.scalar(QString("SELECT count(*) FROM %1").arg(caso.tabla)).toNumber().toInt(),
+                  caso.ajenas)
+            << "only the row shown is gone";
         EXPECT_EQ(tabla->rejilla()->model()->rowCount(), 0);
         EXPECT_EQ(habilitados(*tabla), "0000000") << "nothing left to delete";
         const std::size_t preguntas = guion.mensajes.size();
