@@ -186,8 +186,12 @@ void BuscarDirectorio::alAceptar()
 
 void BuscarDirectorio::trasEliminar(bool)
 {
-    // Whatever the card handed back, the commission the list now stands on is the current one.
-    hacerActual();
+    // Whatever the card handed back, the commission the list now stands on is the current one; with none
+    // left to stand on, no commission is current.
+    if (cambiaEncargoActual() && modelo().rowCount() == 0)
+        ajustes::hacerActual(app, {});
+    else
+        hacerActual();
 }
 
 } // namespace tavorix
