@@ -217,5 +217,45 @@ TEST_F(AvisosReales, APasswordChangeRefusalLeavesTheUserInTheEmptiedBox)
     cambio->terminar();
 }
 
+// A commission refused for what lies on another page: the message closed, the card shows that page with the
+// user in the box it names, from whichever page Validar was pressed.
+TEST_F(AvisosReales, ACommissionRefusedForAnotherPageLeavesTheUserInThatPagesBox)
+{
+    const struct {
+        const char* cambio;
+        const char* mensaje;
+        int pagina;
+        const char* caja;
+    } casos[] = {
+        {"ob_trabajo = ''", "Tipo Intervención Profesional/Objeto del Encargo desconocido", 1,
+         "Objeto_trabajo"},
+        {"cod_muni = ''", "Localidad desconocida o incorrecta", 1, "municipio"},
+        {"fecha = ''", "Fecha del encargo desconocida", 3, "fecha"},
+    };
+    app.db.execute("CREATE TEMP TABLE guardado AS SELECT * FROM encargos WHERE codigo = '00001'");
+    for (const auto& caso : casos) {
+        for (const int desde : {0, 4}) {
+            SCOPED_TRACE(std::string(caso.mensaje) + ", from page " + std::to_string(desde));
+            app.db.execute("UPDATE encargos SET ob_trabajo = (SELECT ob_trabajo FROM guardado), cod_muni = "
+                           "(SELECT cod_muni FROM guardado), fecha = (SELECT fecha FROM guardado) "
+                           "WHERE codigo = '00001'");
+            app.db.execute(QString("UPDATE encargos SET %1 WHERE codigo = '00001'").arg(caso.cambio));
+            dialogos.vistos.clear();
+            std::unique_ptr<Formulario> ficha =
+                abrirActiva(pantallas::fichaEncargo, Apertura{Accion::Editar, "00001"});
+            ASSERT_TRUE(ficha);
+            clicPestana(*ficha, desde, "Pageframe1");
+            clic(ficha->findChild<QAbstractButton*>("Cmdvalidar1"));
+            const QString foco = vuelveA(*ficha);
+            ASSERT_FALSE(dialogos.vistos.isEmpty());
+            EXPECT_EQ(dialogos.vistos.back(), caso.mensaje);
+            ASSERT_TRUE(ficha->isVisible());
+            EXPECT_EQ(ficha->findChild<QTabWidget*>("Pageframe1")->currentIndex(), caso.pagina);
+            EXPECT_EQ(foco, caso.caja);
+            ficha->terminar();
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorix::test
