@@ -454,7 +454,8 @@ bool FichaEncargo::reglas()
     }
     if (isBlank(e[encargos.cod_muni])) {
         app.dialogos.mostrar({"Localidad desconocida o incorrecta", "Código de municipio", Icono::Stop});
-        enfocar(encargos.cod_muni);
+        // The municipality is also shown on the control page; it is chosen in the list of the object's page.
+        enfocar(encargos.cod_muni, 1);
         return false;
     }
     if (e[encargos.fecha].isEmpty()) {
