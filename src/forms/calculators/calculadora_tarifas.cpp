@@ -71,11 +71,15 @@ void CalculadoraTarifas::crearArbol(int caracteres)
     connect(arbol_, &QTreeWidget::itemCollapsed, this, ajustar);
     // The tariffs sit two levels down, so the tree is wider than their text by two indentations.
     arbol_->setMinimumWidth(anchoPara(*arbol_, caracteres) + 2 * arbol_->indentation());
-    connect(arbol_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    const auto elegir = [this](QTreeWidgetItem* item) {
         elegirNodo(item->data(0, Qt::UserRole).toString());
         mostrarCalculo(true);
         hacerSitio();
-    });
+    };
+    connect(arbol_, &QTreeWidget::itemClicked, this, elegir);
+    // From the keyboard the arrows reach a node and Enter takes it, as a click does; Enter then goes on to
+    // the tariff's first box.
+    connect(arbol_, &QTreeWidget::itemActivated, this, elegir);
 }
 
 std::map<QString, QTreeWidgetItem*> CalculadoraTarifas::llenarArbol()

@@ -103,6 +103,39 @@ TEST_F(FocoDeCalculadoras, CalculatingWithoutATariffGoesBackToTheTree)
     }
 }
 
+// A tariff is chosen from the keyboard alone: the arrows reach it in the tree and Enter takes it, as a click
+// does, in each calculator opened on no tariff.
+TEST_F(FocoDeCalculadoras, EnterOnATariffInTheTreeChoosesIt)
+{
+    const Caso calculadoras[] = {
+        {pantallas::calHono, {.moneda = "Euro"}},
+        {pantallas::calCip, {.moneda = "Euro"}},
+        {pantallas::calCip, {.moneda = "Euro", .participacion = 100, .ambito = "T"}},
+    };
+    for (const Caso& caso : calculadoras) {
+        SCOPED_TRACE(caso.calculadora.nombre);
+        auto ventana = abrirCalculadora(caso.calculadora, caso.peticion);
+        auto* arbol = ventana->findChild<QTreeWidget*>("Arbol");
+        auto* tarifa = ventana->findChild<QLabel*>("Tarifa");
+        ASSERT_TRUE(arbol && tarifa);
+        ASSERT_EQ(enfocado(), "Arbol");
+        ASSERT_EQ(tarifa->text(), "");
+        // Right opens a group and then steps into it, down to the first tariff of the first group.
+        const auto enUnaTarifa = [&] {
+            const QTreeWidgetItem* nodo = arbol->currentItem();
+            return nodo && nodo->childCount() == 0 && nodo->parent() && nodo->parent()->parent();
+        };
+        for (int paso = 0; paso < 4 && !enUnaTarifa(); ++paso)
+            pulsar(Qt::Key_Right);
+        ASSERT_TRUE(enUnaTarifa());
+        EXPECT_EQ(tarifa->text(), "") << "the arrows alone choose nothing";
+        pulsar(Qt::Key_Return);
+        EXPECT_NE(tarifa->text(), "");
+        EXPECT_TRUE(arbol->currentItem()->text(0).contains(tarifa->text().simplified()))
+            << arbol->currentItem()->text(0).toStdString() << " / " << tarifa->text().toStdString();
+    }
+}
+
 // A pick in the second list or the third table takes the user to the calculate button, which computes it.
 TEST_F(FocoDeCalculadoras, APickInATariffsListGoesToTheCalculateButton)
 {
