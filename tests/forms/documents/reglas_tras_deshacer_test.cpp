@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -172,6 +173,52 @@ TEST_F(ReglasTrasDeshacer, AModelTakenBackShowsAndPrintsThePapersOwnModel)
         EXPECT_EQ(impresas.back().condcampo, caso.codigo);
         impresas.clear();
     }
+}
+
+// A document's entries the user declines to keep before looking at the commission's other documents are shown
+// again as stored: the lists of the statistics page read their stored texts and its tick its stored state.
+TEST_F(ReglasTrasDeshacer, ADocumentsListsAndTickPutBackShowWhatIsStored)
+{
+    app.db.execute(
+        "INSERT INTO documen (cod_expte, cod_hoja, tipo, concepto, colegio, fecha, fecha_fo, fl_pem, "
+        "fo_ejec, fo_tipo_ob, fo_legal) VALUES ('00002', '00003', '28', 'Estadística de final de obra', "
+        "37, '2024-03-01', '2024-02-26', 38000, 2, 1, 1)");
+    auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaDocumento, {Accion::Editar, "00003", "00002"});
+    ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+    auto* ejecucion = qobject_cast<QComboBox*>(visible(*ficha, "fo_ejec"));
+    auto* tipo = qobject_cast<QComboBox*>(visible(*ficha, "fo_tipo_ob"));
+    auto* legal = qobject_cast<QAbstractButton*>(visible(*ficha, "fo_legal"));
+    ASSERT_TRUE(ejecucion && tipo && legal);
+    ASSERT_EQ(ejecucion->currentText(), "Total. Varias fases");
+    ASSERT_EQ(tipo->currentText(), "Obra nueva");
+    ASSERT_TRUE(legal->isChecked());
+
+    for (QComboBox* lista : {ejecucion, tipo}) {
+        // The list opened with a click, the next text taken with the keys.
+        QTest::mouseClick(lista, Qt::LeftButton);
+        QApplication::processEvents();
+        QWidget* desplegada = QApplication::activePopupWidget();
+        ASSERT_TRUE(desplegada);
+        QWidget* filas = desplegada->focusWidget() ? desplegada->focusWidget() : desplegada;
+        QTest::keyClick(filas, Qt::Key_Down);
+        QTest::keyClick(filas, Qt::Key_Return);
+    }
+    clic(legal);
+    ASSERT_EQ(ejecucion->currentText(), "Parcialmente");
+    ASSERT_EQ(tipo->currentText(), "Ampliación");
+    ASSERT_FALSE(legal->isChecked());
+
+    guion.espera("¿Desea grabar el Documento actual ", Respuesta::No);
+    clic(ficha->boton("cmdBuscar"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_TRUE(ficha->isVisible());
+    EXPECT_EQ(ejecucion->currentText(), "Total. Varias fases");
+    EXPECT_EQ(tipo->currentText(), "Obra nueva");
+    EXPECT_TRUE(legal->isChecked());
+    EXPECT_EQ(ficha->fila()[documen.fo_ejec], 2);
+    EXPECT_EQ(ficha->fila()[documen.fo_tipo_ob], 1);
+    EXPECT_TRUE(ficha->fila()[documen.fo_legal]);
 }
 
 } // namespace
