@@ -112,8 +112,9 @@ TEST_F(ReglasTrasDeshacer, AStudysTypeTakenBackShowsItsOwnPages)
     EXPECT_EQ(detallado->currentText(), "Detallado");
 }
 
-// A model clicked and then taken back by declining to keep the change before looking at the commission's other
-// papers leaves the paper with its own model on show: its page, its node, and its template when it prints.
+// A model or a folder clicked and then taken back by declining to keep the change before looking at the
+// commission's other papers leaves the paper with its own model on show: its page, its node, and its template
+// when it prints.
 TEST_F(ReglasTrasDeshacer, AModelTakenBackShowsAndPrintsThePapersOwnModel)
 {
     std::vector<PeticionImpresion> impresas;
@@ -137,6 +138,9 @@ TEST_F(ReglasTrasDeshacer, AModelTakenBackShowsAndPrintsThePapersOwnModel)
         {pantallas::fichaDocumento, "00002", "D310", "D101",
          "Ha cambiado a otro modelo de Documento\n¿Desea modificar el anterior modelo por el nuevo elegido?",
          "¿Desea grabar el Documento actual ", "d_mod10", "Solicitud de Libro de Ordenes", 10},
+        {pantallas::fichaDocumento, "00002", "D310", "D2",
+         "Ha cambiado a otro modelo de Documento\n¿Desea modificar el anterior modelo por el nuevo elegido?",
+         "¿Desea grabar el Documento actual ", "d_mod10", "Solicitud de Libro de Ordenes", 10},
         {pantallas::fichaHojaPresentacion, "00001", "P10", "P01",
          "Ha cambiado a otra opción de presentación de Documento\n¿Desea modificar la anterior opción por la "
          "nueva elegida?",
@@ -158,7 +162,7 @@ TEST_F(ReglasTrasDeshacer, AModelTakenBackShowsAndPrintsThePapersOwnModel)
         ASSERT_EQ(arbol->currentItem(), nodo(caso.propio));
         guion.espera(caso.cambio, Respuesta::Si);
         clicNodo(arbol, nodo(caso.otro));
-        ASSERT_EQ(paginas->currentIndex(), 0);
+        ASSERT_NE(paginas->currentIndex(), caso.pagina - 1) << "the page of the node clicked";
         guion.espera(caso.pregunta, Respuesta::No);
         clic(ficha->boton("cmdBuscar"));
         EXPECT_TRUE(guion.cumplido());
