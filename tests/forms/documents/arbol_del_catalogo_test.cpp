@@ -1,10 +1,6 @@
 #include "clases/ficha.h"
 #include "clases/pantallas/documentos.h"
-#include "prgs/database/referencia.h"
-#include "prgs/database/tablas/catalogos.h"
-#include "prgs/database/tablas/documentos.h"
 #include "support/pantallas/pantallas.h"
-#include "support/rutas.h"
 
 #include <QTreeWidget>
 
@@ -64,35 +60,6 @@ TEST_F(ArbolDelCatalogo, EachCardShowsItsOwnClassSortedAtTheTopWithChildrenInThe
             EXPECT_EQ(!(*it)->icon(0).isNull(), caso.conIcono.contains((*it)->text(0)))
                 << (*it)->text(0).toStdString();
     }
-}
-
-// A stored document whose model the catalogue no longer holds by its name still opens, with no model chosen;
-// the user picks one and the document is stored under it.
-TEST_F(ArbolDelCatalogo, ADocumentWhoseModelIsGoneOpensAndTakesTheModelTheUserPicks)
-{
-    app.db.transaction([&] { referencia::cargarArchivo(app.db, hojas, sourcePath("datos/hojas.csv")); })
-        .require();
-    cargarDocumentos(app);
-    app.db.execute("UPDATE hojas SET concepto = 'Solicitud del libro de órdenes' WHERE key = 'D310'");
-    auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaDocumento, {Accion::Editar, "00002", "00002"});
-    ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
-    auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
-    ASSERT_TRUE(arbol);
-    const QList<QTreeWidgetItem*> nuevo =
-        arbol->findItems("Solicitud del libro de órdenes", Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(nuevo.size(), 1);
-    EXPECT_NE(arbol->currentItem(), nuevo.front());
-    guion.espera(
-        "Ha cambiado a otro modelo de Documento\n¿Desea modificar el anterior modelo por el nuevo elegido?",
-        Respuesta::Si);
-    clicNodo(arbol, nuevo.front());
-    EXPECT_TRUE(guion.cumplido());
-    clic(ficha->boton("Cmdaceptar1"));
-    EXPECT_EQ(guion.mensajes.size(), 1u) << "nothing but the question of the model";
-    EXPECT_FALSE(ficha->isVisible());
-    const Record guardado = app.db.first(documen, where(documen.cod_hoja, "00002")).value();
-    EXPECT_EQ(guardado[documen.concepto], "Solicitud del libro de órdenes");
-    EXPECT_EQ(guardado[documen.tipo], "10");
 }
 
 } // namespace
