@@ -176,5 +176,40 @@ TEST_F(FocoDocumentos, AnsweringTheQuestionOfAnotherModelLeavesTheUserInTheTree)
     }
 }
 
+// Another paper of the commission taken from the picker of the other papers puts the keyboard in the tree, on
+// the node of its model, wherever the user had left it on the page.
+TEST_F(FocoDocumentos, AnotherPaperTakenFromThePickerLeavesTheUserInTheTree)
+{
+    app.db.execute("INSERT INTO presenta (cod_hoja, cod_expte, fecha, concepto, tipo) VALUES "
+                   "('00002', '00002', '2024-03-09', 'Hoja de presentación. Proyecto básico', 'A')");
+    registro.registrar(pantallas::listaCertificados,
+                       [](Contexto& app, const pantallas::PeticionSeleccion&) -> Formulario* {
+                           return new Contesta(app, QString("00002"));
+                       });
+    for (const Ficha pantalla : {pantallas::fichaDocumento, pantallas::fichaHojaPresentacion}) {
+        SCOPED_TRACE(pantalla.nombre);
+        auto ficha = abrirFicha<FormPlantilla>(pantalla, {Accion::Editar, "00001", "00002"});
+        ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+        mostrarActiva(*ficha);
+        // A box of text the user merely passes through: no date box, whose rules may date the paper.
+        QLineEdit* caja = nullptr;
+        for (QLineEdit* l : ficha->findChildren<QLineEdit*>())
+            if (l->isVisible() && l->isEnabled() && !l->isReadOnly() &&
+                !dynamic_cast<CajaFecha*>(l->parent()) && !caja)
+                caja = l;
+        ASSERT_TRUE(caja);
+        QTest::mouseClick(caja, Qt::LeftButton);
+        ASSERT_NE(enfocado(), "oleTree");
+        clic(ficha->boton("cmdBuscar"));
+        QApplication::processEvents();
+        EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().texto.toStdString();
+        EXPECT_EQ(ficha->fila().value(u"cod_hoja").toText(), "00002");
+        EXPECT_EQ(enfocado(), "oleTree");
+        auto* arbol = ficha->findChild<QTreeWidget*>("oleTree");
+        ASSERT_TRUE(arbol && arbol->currentItem());
+        EXPECT_EQ(arbol->currentItem()->text(0), ficha->fila().value(u"concepto").toText().trimmed());
+    }
+}
+
 } // namespace
 } // namespace tavorix::test

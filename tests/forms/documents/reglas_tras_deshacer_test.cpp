@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tavorix::test {
@@ -111,8 +112,9 @@ TEST_F(ReglasTrasDeshacer, AStudysTypeTakenBackShowsItsOwnPages)
     EXPECT_EQ(detallado->currentText(), "Detallado");
 }
 
-// A model clicked and then taken back by declining to keep the change before looking at the commission's other
-// papers leaves the paper with its own model on show: its page, its node, and its template when it prints.
+// A model or a folder clicked and then taken back by declining to keep the change before looking at the
+// commission's other papers leaves the paper with its own model on show: its page, its node, and its template
+// when it prints.
 TEST_F(ReglasTrasDeshacer, AModelTakenBackShowsAndPrintsThePapersOwnModel)
 {
     std::vector<PeticionImpresion> impresas;
@@ -136,6 +138,9 @@ TEST_F(ReglasTrasDeshacer, AModelTakenBackShowsAndPrintsThePapersOwnModel)
         {pantallas::fichaDocumento, "00002", "D310", "D101",
          "Ha cambiado a otro modelo de Documento\n¿Desea modificar el anterior modelo por el nuevo elegido?",
          "¿Desea grabar el Documento actual ", "d_mod10", "Solicitud de Libro de Ordenes", 10},
+        {pantallas::fichaDocumento, "00002", "D310", "D2",
+         "Ha cambiado a otro modelo de Documento\n¿Desea modificar el anterior modelo por el nuevo elegido?",
+         "¿Desea grabar el Documento actual ", "d_mod10", "Solicitud de Libro de Ordenes", 10},
         {pantallas::fichaHojaPresentacion, "00001", "P10", "P01",
          "Ha cambiado a otra opción de presentación de Documento\n¿Desea modificar la anterior opción por la "
          "nueva elegida?",
@@ -157,7 +162,7 @@ TEST_F(ReglasTrasDeshacer, AModelTakenBackShowsAndPrintsThePapersOwnModel)
         ASSERT_EQ(arbol->currentItem(), nodo(caso.propio));
         guion.espera(caso.cambio, Respuesta::Si);
         clicNodo(arbol, nodo(caso.otro));
-        ASSERT_EQ(paginas->currentIndex(), 0);
+        ASSERT_NE(paginas->currentIndex(), caso.pagina - 1) << "the page of the node clicked";
         guion.espera(caso.pregunta, Respuesta::No);
         clic(ficha->boton("cmdBuscar"));
         EXPECT_TRUE(guion.cumplido());
@@ -172,6 +177,52 @@ TEST_F(ReglasTrasDeshacer, AModelTakenBackShowsAndPrintsThePapersOwnModel)
         EXPECT_EQ(impresas.back().condcampo, caso.codigo);
         impresas.clear();
     }
+}
+
+// A document's entries the user declines to keep before looking at the commission's other documents are shown
+// again as stored: the lists of the statistics page read their stored texts and its tick its stored state.
+TEST_F(ReglasTrasDeshacer, ADocumentsListsAndTickPutBackShowWhatIsStored)
+{
+    app.db.execute(
+        "INSERT INTO documen (cod_expte, cod_hoja, tipo, concepto, colegio, fecha, fecha_fo, fl_pem, "
+        "fo_ejec, fo_tipo_ob, fo_legal) VALUES ('00002', '00003', '28', 'Estadística de final de obra', "
+        "37, '2024-03-01', '2024-02-26', 38000, 2, 1, 1)");
+    auto ficha = abrirFicha<FormPlantilla>(pantallas::fichaDocumento, {Accion::Editar, "00003", "00002"});
+    ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+    auto* ejecucion = qobject_cast<QComboBox*>(visible(*ficha, "fo_ejec"));
+    auto* tipo = qobject_cast<QComboBox*>(visible(*ficha, "fo_tipo_ob"));
+    auto* legal = qobject_cast<QAbstractButton*>(visible(*ficha, "fo_legal"));
+    ASSERT_TRUE(ejecucion && tipo && legal);
+    ASSERT_EQ(ejecucion->currentText(), "Total. Varias fases");
+    ASSERT_EQ(tipo->currentText(), "Obra nueva");
+    ASSERT_TRUE(legal->isChecked());
+
+    for (QComboBox* lista : {ejecucion, tipo}) {
+        // The list opened with a click, the next text taken with the keys.
+        QTest::mouseClick(lista, Qt::LeftButton);
+        QApplication::processEvents();
+        QWidget* desplegada = QApplication::activePopupWidget();
+        ASSERT_TRUE(desplegada);
+        QWidget* filas = desplegada->focusWidget() ? desplegada->focusWidget() : desplegada;
+        QTest::keyClick(filas, Qt::Key_Down);
+        QTest::keyClick(filas, Qt::Key_Return);
+    }
+    clic(legal);
+    ASSERT_EQ(ejecucion->currentText(), "Parcialmente");
+    ASSERT_EQ(tipo->currentText(), "Ampliación");
+    ASSERT_FALSE(legal->isChecked());
+
+    guion.espera("¿Desea grabar el Documento actual ", Respuesta::No);
+    clic(ficha->boton("cmdBuscar"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.cumplido());
+    ASSERT_TRUE(ficha->isVisible());
+    EXPECT_EQ(ejecucion->currentText(), "Total. Varias fases");
+    EXPECT_EQ(tipo->currentText(), "Obra nueva");
+    EXPECT_TRUE(legal->isChecked());
+    EXPECT_EQ(ficha->fila()[documen.fo_ejec], 2);
+    EXPECT_EQ(ficha->fila()[documen.fo_tipo_ob], 1);
+    EXPECT_TRUE(ficha->fila()[documen.fo_legal]);
 }
 
 } // namespace
