@@ -302,6 +302,18 @@ void FichaColegiado::alMostrar()
     alActivarse();
 }
 
+void FichaColegiado::alRefrescar()
+{
+    // However the row came to be on show, typed or taken back, it governs the caption, the guarantee box, the
+    // other insurer's name and the class of fee.
+    if (!cuota_ || cursor().isEmpty())
+        return;
+    llenarGarantias();
+    control(personal.nomb_segur)->widget()->setEnabled(editable() && fila()[personal.otro_segur]);
+    mostrarCuota(colegioConCuotas());
+    alActivarse();
+}
+
 void FichaColegiado::alActivarse()
 {
     if (cuota_ && fila()[personal.cod_col] == colegioConClasesDeCuota)

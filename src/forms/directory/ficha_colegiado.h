@@ -28,6 +28,7 @@ protected:
     void alActivarse() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void prepararNuevo() override;
+    void alRefrescar() override;
 
 private:
     struct Inicio {

@@ -196,6 +196,12 @@ QString FichaSociedad::trasEliminar(const QString& borrada)
     return isBlank(vecina) ? QString() : vecina;
 }
 
+void FichaSociedad::alRefrescar()
+{
+    // However the row came to be on show, typed or taken back, its name is the caption's.
+    ponerTitulo();
+}
+
 void FichaSociedad::alActivarse()
 {
     ponerTitulo();

@@ -36,6 +36,7 @@ protected:
     /// The next company, or the previous one; nothing at all once the last company is gone.
     QString trasEliminar(const QString& borrada) override;
     void prepararNuevo() override;
+    void alRefrescar() override;
 
 private:
     struct Inicio {

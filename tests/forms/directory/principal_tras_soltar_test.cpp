@@ -77,6 +77,7 @@ TEST_F(PrincipalTrasSoltar, TheFirstPrincipalStaysAsMadeAfterADroppedChange)
         ASSERT_TRUE(principal);
         EXPECT_TRUE(principal->isChecked());
         EXPECT_EQ(ficha->control(soc_prof.soc_nombre)->valor().toText().trimmed(), "");
+        EXPECT_EQ(ficha->windowTitle(), "Sociedad Profesional  [Nuevo]");
     }
     EXPECT_EQ(impresos, (std::vector<QString>{"00001", "00001"}));
 }
@@ -103,6 +104,27 @@ TEST_F(PrincipalTrasSoltar, TheFirstMemberWrittenAfterADroppedChangeIsStoredAsTh
     EXPECT_EQ((*guardado)[personal.colegio].trimmed(), app.ajustes._nombrecol.trimmed());
     EXPECT_EQ((*guardado)[personal.modo_ejerc], 1);
     EXPECT_EQ(app.ajustes._colpral, "00001");
+}
+
+// A stored member's change dropped before a print puts back what the row governs: the caption names him as
+// stored, and the other insurer's name is closed again with its box unticked.
+TEST_F(PrincipalTrasSoltar, AMembersDroppedChangeGivesBackTheCaptionAndTheBoxesItOpened)
+{
+    auto ficha = abrirFicha<FichaColegiado>(pantallas::fichaColegiado, {Accion::Editar, "00002"});
+    ASSERT_TRUE(ficha && !ficha->cerradoAlAbrir());
+    const QString titulo = ficha->windowTitle();
+    QTabBar* pestanas = ficha->findChild<QTabWidget*>()->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+    auto* aseguradora = qobject_cast<QLineEdit*>(ficha->control(personal.nomb_segur)->widget());
+    ASSERT_FALSE(aseguradora->isEnabled());
+    clic(qobject_cast<QAbstractButton*>(ficha->control(personal.otro_segur)->widget()));
+    ASSERT_TRUE(aseguradora->isEnabled());
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(0).center());
+    imprimirSinGuardar(*ficha, personal.nombre, "¿Desea confirmar los datos del Colegiado?");
+    EXPECT_EQ(ficha->windowTitle(), titulo);
+    EXPECT_FALSE(aseguradora->isEnabled());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(ficha->control(personal.otro_segur)->widget())->isChecked());
+    EXPECT_EQ(impresos, std::vector<QString>{"00002"});
 }
 
 } // namespace
