@@ -99,13 +99,9 @@ FichaColegiado::FichaColegiado(Contexto& app, const Inicio& inicio)
     }
     if (cerradoAlAbrir())
         return;
-    if (inicio.primerColegiado) {
-        fila().set(personal.codigo, "00001");
-        fila().set(personal.principal, true);
-        fila().set(personal.colegio, app.ajustes._nombrecol);
-        fila().set(personal.cod_col, app.ajustes._ncolegio);
-        fila().set(personal.modo_ejerc, 1);
-    }
+    primerColegiado_ = inicio.primerColegiado;
+    // Named in full: while the card is being built only its own version can run.
+    FichaColegiado::prepararNuevo();
 
     garantias_->setObjectName("garantia_e");
     garantias_->setAccessibleName("Garantía");
@@ -306,6 +302,18 @@ void FichaColegiado::alMostrar()
     alActivarse();
 }
 
+void FichaColegiado::alRefrescar()
+{
+    // However the row came to be on show, typed or taken back, it governs the caption, the guarantee box, the
+    // other insurer's name and the class of fee.
+    if (!cuota_ || cursor().isEmpty())
+        return;
+    llenarGarantias();
+    control(personal.nomb_segur)->widget()->setEnabled(editable() && fila()[personal.otro_segur]);
+    mostrarCuota(colegioConCuotas());
+    alActivarse();
+}
+
 void FichaColegiado::alActivarse()
 {
     if (cuota_ && fila()[personal.cod_col] == colegioConClasesDeCuota)
@@ -362,6 +370,18 @@ void FichaColegiado::elegirGarantia(int fila)
     this->fila().set(personal.garantia_e, euros);
     this->fila().set(personal.garantia, pesetasDe(tramos_, euros));
     garantias_->setToolTip(textoDeGarantia(euros) + " Euros");
+}
+
+void FichaColegiado::prepararNuevo()
+{
+    // The first member is the principal one, also when his first entries were dropped and he starts again.
+    if (!primerColegiado_)
+        return;
+    fila().set(personal.codigo, "00001");
+    fila().set(personal.principal, true);
+    fila().set(personal.colegio, app.ajustes._nombrecol);
+    fila().set(personal.cod_col, app.ajustes._ncolegio);
+    fila().set(personal.modo_ejerc, 1);
 }
 
 void FichaColegiado::imprimirFicha()

@@ -27,6 +27,8 @@ protected:
     void alMostrar() override;
     void alActivarse() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void prepararNuevo() override;
+    void alRefrescar() override;
 
 private:
     struct Inicio {
@@ -51,6 +53,7 @@ private:
     QComboBox* garantias_;
     QWidget* cuota_ = nullptr;
     QWidget* principal_ = nullptr;
+    bool primerColegiado_ = false;
 };
 
 } // namespace tavorix

@@ -96,10 +96,9 @@ FichaSociedad::FichaSociedad(Contexto& app, const Inicio& inicio)
         app.dialogos.mostrar({"Parámetro de código desconocido", "Error", Icono::Stop});
     if (cerradoAlAbrir())
         return;
-    if (inicio.primeraSociedad) {
-        fila().set(soc_prof.codigo, "00001");
-        fila().set(soc_prof.principal, true);
-    }
+    primeraSociedad_ = inicio.primeraSociedad;
+    // Named in full: while the card is being built only its own version can run.
+    FichaSociedad::prepararNuevo();
     socios_.load(where(soc_apa.soc_id, fila()[soc_prof.codigo]));
 
     lista_ = new QTableWidget(0, 6);
@@ -195,6 +194,12 @@ QString FichaSociedad::trasEliminar(const QString& borrada)
 {
     const QString vecina = FormPlantilla::trasEliminar(borrada);
     return isBlank(vecina) ? QString() : vecina;
+}
+
+void FichaSociedad::alRefrescar()
+{
+    // However the row came to be on show, typed or taken back, its name is the caption's.
+    ponerTitulo();
 }
 
 void FichaSociedad::alActivarse()
@@ -425,6 +430,15 @@ void FichaSociedad::alCambiar(const FieldBase& campo)
     FormPlantilla::alCambiar(campo);
     if (&campo == &soc_prof.soc_nombre)
         ponerTitulo();
+}
+
+void FichaSociedad::prepararNuevo()
+{
+    // The first company is the principal one, also when its first entries were dropped and it starts again.
+    if (!primeraSociedad_)
+        return;
+    fila().set(soc_prof.codigo, "00001");
+    fila().set(soc_prof.principal, true);
 }
 
 void FichaSociedad::imprimirFicha()

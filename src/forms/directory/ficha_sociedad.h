@@ -35,6 +35,8 @@ protected:
     void alActivarse() override;
     /// The next company, or the previous one; nothing at all once the last company is gone.
     QString trasEliminar(const QString& borrada) override;
+    void prepararNuevo() override;
+    void alRefrescar() override;
 
 private:
     struct Inicio {
@@ -55,6 +57,7 @@ private:
     std::vector<ColegioOfrecido> colegios_;
     Cursor socios_;
     QTableWidget* lista_ = nullptr;
+    bool primeraSociedad_ = false;
 };
 
 } // namespace tavorix
