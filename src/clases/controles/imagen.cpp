@@ -194,10 +194,9 @@ void CajaImagen::ampliar() const
     VisorImagen visor(archivo.isEmpty() ? sinFoto(carpeta_) : os::resolve(carpeta_, archivo), {400, 220},
                       archivo.isEmpty() ? VisorImagen::Ajuste::Recortar : VisorImagen::Ajuste::Isometrico,
                       const_cast<CajaImagen*>(this));
-    // Without a picture the caption names the pictures folder's placeholder by its relative path, as it is
-    // known whichever spelling the folder holds.
-    if (archivo.isEmpty())
-        visor.setWindowTitle("Imagen  [..\\bmps\\sinfoto.gif]");
+    // The caption names the picture as the box holds it, whichever spelling the folder gives the file; without
+    // a picture it names the pictures folder's placeholder by its relative path.
+    visor.setWindowTitle("Imagen  [" + (archivo.isEmpty() ? QString("..\\bmps\\sinfoto.gif") : archivo) + ']');
     visor.exec();
 }
 
