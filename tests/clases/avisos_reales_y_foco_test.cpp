@@ -24,28 +24,6 @@
 namespace tavorix::test {
 namespace {
 
-/// The program's own message boxes, each closed with Enter once it shows; what they said is kept.
-class CerradosConEnter : public DialogosQt {
-public:
-    QStringList vistos;
-
-    Respuesta mostrar(const Mensaje& mensaje) override
-    {
-        vistos << mensaje.texto;
-        auto* reloj = new QTimer;
-        reloj->setInterval(10);
-        QObject::connect(reloj, &QTimer::timeout, reloj, [reloj] {
-            if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                QTest::keyClick(caja, Qt::Key_Return);
-                reloj->deleteLater();
-            }
-        });
-        reloj->start();
-        return DialogosQt::mostrar(mensaje);
-    }
-    void nota(const QString&, std::chrono::milliseconds) override {}
-};
-
 class AvisosReales : public testing::Test {
 protected:
     AvisosReales()
@@ -85,7 +63,7 @@ protected:
     }
 
     QTemporaryDir carpeta;
-    CerradosConEnter dialogos;
+    ConEnter dialogos;
     Registro registro;
     Contexto app{dialogos, registro};
 };

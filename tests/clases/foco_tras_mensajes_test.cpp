@@ -18,28 +18,6 @@
 namespace tavorix::test {
 namespace {
 
-/// The program's own message boxes, each answered with Enter, its proposed button, once it shows.
-class ConEnter : public DialogosQt {
-public:
-    QStringList vistos;
-
-    Respuesta mostrar(const Mensaje& mensaje) override
-    {
-        vistos << mensaje.texto;
-        auto* reloj = new QTimer;
-        reloj->setInterval(10);
-        QObject::connect(reloj, &QTimer::timeout, reloj, [reloj] {
-            if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                QTest::keyClick(caja, Qt::Key_Return);
-                reloj->deleteLater();
-            }
-        });
-        reloj->start();
-        return DialogosQt::mostrar(mensaje);
-    }
-    void nota(const QString&, std::chrono::milliseconds) override {}
-};
-
 class FocoTrasMensajes : public testing::Test {
 protected:
     FocoTrasMensajes()

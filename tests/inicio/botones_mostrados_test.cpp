@@ -10,27 +10,6 @@
 namespace tavorix::test {
 namespace {
 
-/// Notes every window that is shown, but for the screen itself and the passing ones (menus, tips, pop-ups).
-class VentanasSueltas : public QObject {
-public:
-    explicit VentanasSueltas(const QWidget*& pantalla) : pantalla_(pantalla) { qApp->installEventFilter(this); }
-    ~VentanasSueltas() override { qApp->removeEventFilter(this); }
-    QStringList vistas;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        auto* ventana = qobject_cast<QWidget*>(objeto);
-        if (evento->type() == QEvent::Show && ventana && ventana->isWindow() && ventana != pantalla_ &&
-            !(ventana->windowFlags() & (Qt::Popup | Qt::ToolTip) & ~Qt::Window))
-            vistas << QString(objeto->metaObject()->className()) + ' ' + objeto->objectName();
-        return false;
-    }
-
-private:
-    const QWidget*& pantalla_;
-};
-
 class BotonesMostrados : public ConPantallas {
 protected:
     BotonesMostrados()

@@ -78,27 +78,6 @@ TEST_F(Pantallas, EveryScreenOpensFitsAndIsPhotographed)
     }
 }
 
-/// Notes every window that is shown, but for the screen itself and the passing ones (menus, tips, pop-ups).
-class VentanasSueltas : public QObject {
-public:
-    explicit VentanasSueltas(const QWidget*& pantalla) : pantalla_(pantalla) { qApp->installEventFilter(this); }
-    ~VentanasSueltas() override { qApp->removeEventFilter(this); }
-    QStringList vistas;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        auto* ventana = qobject_cast<QWidget*>(objeto);
-        if (evento->type() == QEvent::Show && ventana && ventana->isWindow() && ventana != pantalla_ &&
-            !(ventana->windowFlags() & (Qt::Popup | Qt::ToolTip) & ~Qt::Window))
-            vistas << QString(objeto->metaObject()->className()) + ' ' + objeto->objectName();
-        return false;
-    }
-
-private:
-    const QWidget*& pantalla_;
-};
-
 // No part of a screen flashes up as a window of its own while the screen is built and shown: such a window
 // takes the focus from the screen, which then has none for the user's keys.
 TEST_F(Pantallas, NoPartOfAScreenFlashesUpAsAWindowOfItsOwn)

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpontaneKeyEvent>
@@ -412,6 +413,40 @@ QStringList fueraDeSitioAlMinimo(QWidget& marco, QWidget& pantalla)
     }
     defectos.removeDuplicates();
     return defectos;
+}
+
+VentanasSueltas::VentanasSueltas(const QWidget*& pantalla) : pantalla_(pantalla)
+{
+    qApp->installEventFilter(this);
+}
+
+VentanasSueltas::~VentanasSueltas()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool VentanasSueltas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    auto* ventana = qobject_cast<QWidget*>(objeto);
+    if (evento->type() == QEvent::Show && ventana && ventana->isWindow() && ventana != pantalla_ &&
+        !(ventana->windowFlags() & (Qt::Popup | Qt::ToolTip) & ~Qt::Window))
+        vistas << QString(objeto->metaObject()->className()) + ' ' + objeto->objectName();
+    return false;
+}
+
+Respuesta ConEnter::mostrar(const Mensaje& mensaje)
+{
+    vistos << mensaje.texto;
+    auto* reloj = new QTimer;
+    reloj->setInterval(10);
+    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj] {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QTest::keyClick(caja, Qt::Key_Return);
+            reloj->deleteLater();
+        }
+    });
+    reloj->start();
+    return DialogosQt::mostrar(mensaje);
 }
 
 } // namespace tavorix::test

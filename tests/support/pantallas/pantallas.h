@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clases/dialogos_qt.h"
 #include "clases/ficha.h"
 #include "clases/form_datos.h"
 #include "clases/lista.h"
@@ -177,6 +178,30 @@ public:
     void editar(Edicion) override {}
     void ventanas(Ventanas) override {}
     void salir() override {}
+};
+
+/// Notes every window that is shown, but for the screen itself and the passing ones (menus, tips, pop-ups).
+class VentanasSueltas : public QObject {
+public:
+    explicit VentanasSueltas(const QWidget*& pantalla);
+    ~VentanasSueltas() override;
+    QStringList vistas;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    const QWidget*& pantalla_;
+};
+
+/// The program's own message boxes, each answered with Enter, its proposed button, once it shows; what they
+/// said is kept.
+class ConEnter : public DialogosQt {
+public:
+    QStringList vistos;
+
+    Respuesta mostrar(const Mensaje& mensaje) override;
+    void nota(const QString&, std::chrono::milliseconds) override {}
 };
 
 } // namespace tavorix::test
